@@ -1,0 +1,7 @@
+// corvantis: the game.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}

@@ -1,0 +1,323 @@
+#include "cli/commands.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "cli/bench.h"
+#include "cli/console_host.h"
+#include "engine/game.h"
+#include "files/layout_file.h"
+#include "files/program_paths.h"
+#include "files/settings.h"
+#include "files/text_file.h"
+
+namespace corvantis::cli {
+
+namespace {
+
+struct CliError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::optional<std::uint64_t> seed;
+    std::string appPath;
+    bool autoReply = false;
+};
+
+long long ParseCount(const std::string& text, const std::string& what) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 18) {
+        throw CliError("bad " + what + ": " + text);
+    }
+    return std::stoll(text);
+}
+
+void PrintSection(std::ostream& out, const std::string& name) { out << '[' << name << "]\n"; }
+
+void PrintList(std::ostream& out, const std::string& name, const TextList& list) {
+    PrintSection(out, name);
+    for (const std::string& line : list) out << line << '\n';
+}
+
+void PrintTable(std::ostream& out, const std::string& name, const Board& board, const CellTable& table) {
+    PrintSection(out, name);
+    for (int r = 1; r <= board.BoardRows; ++r) {
+        for (int c = 1; c <= board.BoardCols; ++c) {
+            out << (c > 1 ? " " : "") << table[Board::Index(r, c)];
+        }
+        out << '\n';
+    }
+}
+
+void PrintMessages(std::ostream& out, const ConsoleHost& host) {
+    PrintSection(out, "Messages");
+    for (const std::string& line : host.messages()) out << line << '\n';
+}
+
+// A session of the console: one game on one layout.
+class Session {
+public:
+    Session(const Options& options, const std::string& layoutPath)
+        : paths_(options.appPath.empty() ? ExecutableFolder() : options.appPath), game_(&host_) {
+        if (options.seed) game_.Seed(*options.seed);
+        game_.autoReply = options.autoReply;
+        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath)) != 0) {
+            throw CliError("cannot read layout: " + layoutPath);
+        }
+        settings_.CurrentLayoutPath = layoutPath;
+        game_.LayoutLoaded(layoutPath);
+    }
+
+    Game& game() { return game_; }
+    const ConsoleHost& host() const { return host_; }
+
+private:
+    ConsoleHost host_;
+    files::ProgramPaths paths_;
+    files::Settings settings_;
+    Game game_;
+};
+
+CellRef ParseCell(const std::string& text) {
+    if (text.size() != 4 || text.find_first_not_of("0123456789") != std::string::npos) {
+        throw CliError("bad cell: " + text);
+    }
+    return {std::stoi(text.substr(0, 2)), std::stoi(text.substr(2, 2))};
+}
+
+struct MoveArg {
+    CellRef from, to;
+};
+
+MoveArg ParseMove(const std::string& step, const std::string& text) {
+    const auto dash = text.find('-');
+    if (dash == std::string::npos) throw CliError("bad step: " + step);
+    MoveArg move{ParseCell(text.substr(0, dash)), ParseCell(text.substr(dash + 1))};
+    return move;
+}
+
+void RequirePlaying(const Board& board, CellRef cell, const std::string& step) {
+    if (!board.IsPlayingCell(cell.row, cell.col)) throw CliError("cell off the board in step: " + step);
+}
+
+// Checks every step before any is carried out, so a bad step prints nothing but the error.
+using Step = std::function<void(Game&)>;
+
+Step ParseStep(const std::string& step, const Board& board) {
+    if (step == "A") return [](Game& g) { g.MakeRedAutoMove(); };
+    if (step == "D") return [](Game& g) { g.MakeGreenAutoMove(); };
+    if (step == "z") return [](Game& g) { g.UndoLastMove(); };
+    if (step == "r:0") return [](Game& g) { g.RandomMove(0); };
+    if (step == "r:1") return [](Game& g) { g.RandomMove(1); };
+    if (step.rfind("h:", 0) == 0) {
+        const int line = static_cast<int>(ParseCount(step.substr(2), "history line"));
+        return [line](Game& g) { g.RestoreHistoryLine(line); };
+    }
+    if (step.size() > 2 && step[1] == ':' && (step[0] == 'u' || step[0] == 'a' || step[0] == 'd')) {
+        const MoveArg m = ParseMove(step, step.substr(2));
+        RequirePlaying(board, m.from, step);
+        RequirePlaying(board, m.to, step);
+        switch (step[0]) {
+            case 'u':
+                return [m](Game& g) {
+                    g.PointerOverBoard(m.from.row, m.from.col);
+                    g.PressOnBoard(MouseButton::Left, m.from.row, m.from.col);
+                    g.PointerOverBoard(m.to.row, m.to.col);
+                    g.ReleaseOnBoard(MouseButton::Left);
+                };
+            case 'a':
+                return [m](Game& g) { g.PlayAttackerMove(m.from.row, m.from.col, m.to.row, m.to.col); };
+            default:
+                return [m](Game& g) { g.PlayDefenderMove(m.from.row, m.from.col, m.to.row, m.to.col); };
+        }
+    }
+    throw CliError("unknown step: " + step);
+}
+
+void CommandState(Session& s, std::ostream& out) { out << s.game().LayoutLine() << '\n'; }
+
+void CommandReach(Session& s, std::ostream& out) {
+    const Game& g = s.game();
+    const Board& b = g.board();
+    PrintSection(out, "Reach");
+    for (int r = 1; r <= b.BoardRows; ++r) {
+        for (int c = 1; c <= b.BoardCols; ++c) {
+            const CellCode code = b.at(r, c);
+            if (code == CellDefender || code == CellAttacker) {
+                out << CellText(r, c) << ' ' << g.reach().ReachList(r, c) << '\n';
+            }
+        }
+    }
+    PrintSection(out, "Flags");
+    for (int r = 1; r <= b.BoardRows; ++r) {
+        for (int c = 1; c <= b.BoardCols; ++c) {
+            const bool d = g.reach().ReachFlag(CellDefender, r, c);
+            const bool a = g.reach().ReachFlag(CellAttacker, r, c);
+            out << (d && a ? 'b' : d ? 'd' : a ? 'a' : '.');
+        }
+        out << '\n';
+    }
+    PrintSection(out, "AttackerCaptureSpots");
+    out << g.reach().AttackerCaptureSpots << '\n';
+    PrintSection(out, "DefenderCaptureSpots");
+    out << g.reach().DefenderCaptureSpots << '\n';
+    PrintSection(out, "KingCaptureSpots");
+    out << g.reach().KingCaptureSpots << '\n';
+}
+
+void CommandRankAttacker(Session& s, std::ostream& out) {
+    Game& g = s.game();
+    g.GetAttackerRank();
+    PrintList(out, "AttackerMovesRank", g.AttackerMovesRank);
+    PrintList(out, "List2A", g.List2A);
+    PrintList(out, "List1A", g.List1A);
+    PrintTable(out, "RA", g.board(), g.RA);
+    PrintTable(out, "RA0", g.board(), g.RA0);
+    PrintMessages(out, s.host());
+}
+
+void CommandRankDefender(Session& s, std::ostream& out) {
+    Game& g = s.game();
+    g.GetDefenderRank();
+    PrintList(out, "DefenderMovesRank", g.DefenderMovesRank);
+    PrintList(out, "List2D", g.List2D);
+    PrintList(out, "List1D", g.List1D);
+    PrintTable(out, "RD", g.board(), g.RD);
+    PrintList(out, "AttackerMovesRank", g.AttackerMovesRank);
+    PrintList(out, "List1A", g.List1A);
+    PrintMessages(out, s.host());
+}
+
+void CommandPlay(Session& s, const std::vector<std::string>& steps, std::ostream& out) {
+    Game& g = s.game();
+    std::vector<Step> parsed;
+    for (const std::string& step : steps) parsed.push_back(ParseStep(step, g.board()));
+    for (const Step& step : parsed) step(g);
+    PrintSection(out, "Layout");
+    out << g.LayoutLine() << '\n';
+    PrintList(out, "Undo", g.Undo());
+    PrintSection(out, "EventLog");
+    for (const EventLine& line : g.eventLog().lines()) out << line.text << '\n';
+    PrintMessages(out, s.host());
+    PrintSection(out, "Enabled");
+    out << (g.BoardEnabled() ? "yes" : "no") << '\n';
+}
+
+void CommandAutoGame(Session& s, int maxPlies, std::ostream& out) {
+    Game& g = s.game();
+    const AutoGameResult result = g.AutoGame(maxPlies);
+    PrintSection(out, "EventLog");
+    const auto& lines = g.eventLog().lines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) out << it->text << '\n';
+    PrintMessages(out, s.host());
+    PrintSection(out, "Result");
+    switch (result) {
+        case AutoGameResult::Defenders: out << "defenders\n"; break;
+        case AutoGameResult::Attackers: out << "attackers\n"; break;
+        case AutoGameResult::Limit: out << "limit\n"; break;
+        default: out << "no move\n"; break;
+    }
+    out << g.autoGamePlies() << '\n';
+}
+
+void CommandReplay(const Options& options, const std::string& logPath, std::ostream& out) {
+    const files::ProgramPaths paths(options.appPath.empty() ? ExecutableFolder() : options.appPath);
+    const auto lines = files::ReadLines(paths.Resolve(logPath));
+    if (!lines) throw CliError("cannot read moves log: " + logPath);
+    if (lines->empty()) throw CliError("no layouts in the moves log: " + logPath);
+    ConsoleHost host;
+    Game game(&host);
+    if (files::LoadLayoutLine(game, lines->front()) != 0) throw CliError("cannot read moves log: " + logPath);
+    // Every step is decoded with the size of the first line, as the replay does.
+    PrintSection(out, "Steps");
+    for (const std::string& line : *lines) {
+        game.DecodeBoardState(std::string_view(line).substr(std::min<std::size_t>(4, line.size())));
+        out << game.LayoutLine() << '\n';
+    }
+}
+
+int Run(const std::vector<std::string>& args, std::ostream& out) {
+    Options options;
+    std::size_t i = 0;
+    for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
+        if (args[i] == "--seed" && i + 1 < args.size()) {
+            options.seed = static_cast<std::uint64_t>(ParseCount(args[++i], "seed"));
+        } else if (args[i] == "--app-path" && i + 1 < args.size()) {
+            options.appPath = args[++i];
+        } else if (args[i] == "--auto-reply") {
+            options.autoReply = true;
+        } else {
+            throw CliError("unknown option: " + args[i]);
+        }
+    }
+    if (i >= args.size()) throw CliError("no command given");
+    const std::string command = args[i++];
+    if (command == "bench") {
+        if (i != args.size()) throw CliError("bench takes no arguments");
+        return RunBench(options.seed.value_or(7), options.appPath.empty() ? ExecutableFolder() : options.appPath, out);
+    }
+    if (i >= args.size()) throw CliError(command + ": no layout given");
+    const std::string layout = args[i++];
+    const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
+    auto noArguments = [&] {
+        if (!rest.empty()) throw CliError(command + ": unexpected argument: " + rest.front());
+    };
+    if (command == "replay") {
+        noArguments();
+        CommandReplay(options, layout, out);
+        return 0;
+    }
+    if (command != "state" && command != "reach" && command != "play" && command != "rank-attacker" &&
+        command != "rank-defender" && command != "autogame") {
+        throw CliError("unknown command: " + command);
+    }
+    int maxPlies = 500;
+    if (command == "autogame") {
+        if (rest.size() == 2 && rest[0] == "--max-plies") {
+            maxPlies = static_cast<int>(std::min<long long>(ParseCount(rest[1], "plies"),
+                                                            std::numeric_limits<int>::max()));
+        } else {
+            noArguments();
+        }
+    } else if (command != "play") {
+        noArguments();
+    }
+    Session session(options, layout);
+    if (command == "state") CommandState(session, out);
+    if (command == "reach") CommandReach(session, out);
+    if (command == "play") CommandPlay(session, rest, out);
+    if (command == "rank-attacker") CommandRankAttacker(session, out);
+    if (command == "rank-defender") CommandRankDefender(session, out);
+    if (command == "autogame") CommandAutoGame(session, maxPlies, out);
+    return 0;
+}
+
+}  // namespace
+
+std::string ExecutableFolder() {
+    char buffer[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return "./";
+    return files::FolderOf(std::string(buffer, static_cast<std::size_t>(length)));
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::ostringstream buffered;
+    try {
+        const int status = Run(args, buffered);
+        out << buffered.str();
+        return status;
+    } catch (const CliError& error) {
+        err << "corvantis-cli: " << error.what() << '\n';
+        return 2;
+    }
+}
+
+}  // namespace corvantis::cli

@@ -1,0 +1,84 @@
+// The one game position: cell codes inside a guard ring, the King's cell and the board size,
+// and the text form `BoardState` that the history, the layout files and the moves log store.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/cell.h"
+
+namespace corvantis {
+
+struct KingNeighbours {
+    int attackers = 0;
+    int defenders = 0;
+    int empties = 0;
+    int emptyRow = 0;  // the last empty neighbour in the order left, up, right, down; 0 when none
+    int emptyCol = 0;
+};
+
+struct PieceCounts {
+    int defenders = 0;  // without the King
+    int attackers = 0;
+};
+
+class Board {
+public:
+    // Rows and columns run from -2 to 16: two rings around the largest board.
+    static constexpr int kLow = -2;
+    static constexpr int kSpan = 19;
+
+    static constexpr int Index(int row, int col) { return (row - kLow) * kSpan + (col - kLow); }
+    static constexpr int RowOfIndex(int index) { return index / kSpan + kLow; }
+    static constexpr int ColOfIndex(int index) { return index % kSpan + kLow; }
+
+    CellCode at(int row, int col) const { return cells_[Index(row, col)]; }
+    CellCode& at(int row, int col) { return cells_[Index(row, col)]; }
+    CellCode atIndex(int index) const { return cells_[index]; }
+    CellCode& atIndex(int index) { return cells_[index]; }
+
+    int BoardRows = 0;
+    int BoardCols = 0;
+    int CentreRow = 0;
+    int CentreCol = 0;
+    int KingRow = 0;
+    int KingCol = 0;
+
+    bool IsPlayingCell(int row, int col) const {
+        return row >= 1 && row <= BoardRows && col >= 1 && col <= BoardCols;
+    }
+    bool IsKingCell(int row, int col) const { return row == KingRow && col == KingCol; }
+    bool IsCentreCell(int row, int col) const { return row == CentreRow && col == CentreCol; }
+    bool IsCorner(int row, int col) const {
+        return (row == 1 || row == BoardRows) && (col == 1 || col == BoardCols);
+    }
+    // `CellIndex`: 1-based row-major number of a playing cell.
+    int CellIndexOf(int row, int col) const { return (row - 1) * BoardCols + col; }
+    int CellRowOf(int k) const { return (k - 1) / BoardCols + 1; }
+    int CellColOf(int k) const { return (k - 1) % BoardCols + 1; }
+
+    // Empties every cell, puts the guard ring of Home cells around the playing cells and Home
+    // on the four corners. Sizes outside 1..14 are the caller's to refuse.
+    void SetupBoard(int rows, int cols);
+    void SetCorners(CellCode code);
+
+    std::string EncodeBoardState() const;
+    // Fills the cells from a `BoardState` text; never fails and never reads past its tables:
+    // unknown letters leave cells unchanged, a short text leaves the rest, extra text is ignored.
+    void DecodeBoardState(std::string_view text);
+
+    PieceCounts CountPieces() const;
+    KingNeighbours CountKingNeighbours() const;
+    int KingOnCorner() const;  // 99 or 0
+
+    friend bool operator==(const Board&, const Board&) = default;
+
+private:
+    std::array<CellCode, kSpan * kSpan> cells_{};
+};
+
+// The one-character form of a cell code in a `BoardState`.
+char CellLetter(CellCode code);
+
+}  // namespace corvantis

@@ -1,0 +1,45 @@
+#include "engine/cell.h"
+
+#include <cctype>
+
+namespace corvantis {
+
+std::string ZeroPadded(long long value, int width) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::string TwoDigits(int value) { return ZeroPadded(value, 2); }
+
+std::string SignedText(long long value) {
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+std::string CellText(int row, int col) { return TwoDigits(row) + TwoDigits(col); }
+
+std::string CellKey(int row, int col) { return CellText(row, col) + ","; }
+
+long long LeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    // Digits only; a layout field has two, so there is no overflow to fear, but cap anyway.
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        if (value < 1'000'000'000'000LL) value = value * 10 + (text[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+CellRef ParseCellItem(std::string_view item) {
+    if (item.size() < 2) return {static_cast<int>(LeadingNumber(item)), 0};
+    return {static_cast<int>(LeadingNumber(item.substr(0, 2))),
+            static_cast<int>(LeadingNumber(item.substr(item.size() - 2)))};
+}
+
+}  // namespace corvantis

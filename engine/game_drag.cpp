@@ -1,0 +1,131 @@
+// The person's drag on the board: press, pointer moves and release, the target test that decides
+// whether a piece may be dropped on the cell under the pointer, and the hover read-outs.
+#include "engine/game.h"
+
+namespace corvantis {
+
+void Game::LightTargets(int row, int col) {
+    if (!board_.IsPlayingCell(row, col)) return;
+    const CellCode code = board_.at(row, col);
+    if (code != CellDefender && code != CellAttacker) return;
+    const auto targets = reach_.Targets(row, col);
+    if (targets.empty()) return;
+    litTargets_.assign(targets.begin(), targets.end());
+    host_->OverlayChanged();
+}
+
+void Game::PressOnBoard(MouseButton button, int row, int col) {
+    if (!boardEnabled_ || Busy()) return;
+    if (button == MouseButton::Right && !overlay_.lineVisible) {
+        // The reach shown is that of the cell last under the pointer.
+        LightTargets(DragOverRow, DragOverCol);
+        return;
+    }
+    const bool overOutside = DragOverRow < Board::kLow + 1 || DragOverCol < Board::kLow + 1;
+    if (overlay_.lineVisible &&
+        (overOutside || board_.at(DragOverRow, DragOverCol) == CellEmpty)) {
+        return;
+    }
+    DragFromRow = -1;
+    if (!board_.IsPlayingCell(row, col)) return;
+    const CellCode code = board_.at(row, col);
+    if (code == CellAttacker || code == CellHome) return;
+    DragFromRow = row;
+    DragFromCol = col;
+    overlay_.lineFromRow = overlay_.lineToRow = row;
+    overlay_.lineFromCol = overlay_.lineToCol = col;
+    overlay_.markerRow = row;
+    overlay_.markerCol = col;
+    overlay_.lineVisible = true;
+    overlay_.markerVisible = true;
+    host_->OverlayChanged();
+}
+
+bool Game::IsAcceptableTarget(int fromRow, int fromCol, int targetRow, int targetCol) const {
+    const Board& b = board_;
+    if (!b.IsPlayingCell(fromRow, fromCol) || !b.IsPlayingCell(targetRow, targetCol)) return false;
+    const bool sameRow = targetRow == fromRow, sameCol = targetCol == fromCol;
+    if (b.IsKingCell(fromRow, fromCol)) {
+        // The King may go on to a Home cell at the end of its line when the way is clear.
+        const int row = fromRow, col = fromCol;
+        if (sameRow && targetCol < col && reach_.Contains(row, col, row, 2)) return true;
+        if (sameRow && targetCol > col && reach_.Contains(row, col, row, b.BoardCols - 1)) return true;
+        if (sameCol && targetRow < row && reach_.Contains(row, col, 2, col)) return true;
+        if (sameCol && targetRow > row && reach_.Contains(row, col, b.BoardRows - 1, col)) return true;
+    }
+    if (!(sameRow || sameCol) || b.at(targetRow, targetCol) != CellEmpty) return false;
+    if (b.IsCentreCell(targetRow, targetCol) && !b.IsKingCell(fromRow, fromCol)) return false;
+    if (!reach_.ReachFlag(CellDefender, targetRow, targetCol)) return false;
+    return reach_.Contains(fromRow, fromCol, targetRow, targetCol);
+}
+
+void Game::PointerOverBoard(int row, int col) {
+    if (!boardEnabled_ || Busy()) return;
+    if (!board_.IsPlayingCell(row, col)) {
+        // Leaving the board ends the drag; the line stays until the next move or release.
+        DragOverRow = DragOverCol = -1;
+        DragFromRow = -1;
+        return;
+    }
+    DragOverRow = row;
+    DragOverCol = col;
+    if (IsAcceptableTarget(DragFromRow, DragFromCol, row, col)) {
+        overlay_.lineToRow = row;
+        overlay_.lineToCol = col;
+        overlay_.lineVisible = true;
+        host_->OverlayChanged();
+    } else if (overlay_.lineVisible) {
+        overlay_.lineVisible = false;
+        host_->OverlayChanged();
+    }
+}
+
+void Game::ReleaseOnBoard(MouseButton button) {
+    if (!boardEnabled_ || Busy()) return;
+    if (button == MouseButton::Right && !overlay_.lineVisible) {
+        litTargets_.clear();
+        HideMoveOverlay();
+        host_->BoardChanged();
+        return;
+    }
+    if (DragOverRow == -1) {
+        HideMoveOverlay();
+        return;
+    }
+    if (board_.at(DragOverRow, DragOverCol) == CellAttacker) {
+        HideMoveOverlay();
+        DragOverRow = -1;
+        DragFromRow = -1;
+        return;
+    }
+    CompleteUserMove(DragOverRow, DragOverCol);
+    // A refused drop must not leave the marker behind on the board.
+    HideMoveOverlay();
+}
+
+CellInfo Game::ShowCellInfo(int row, int col) const {
+    CellInfo info;
+    if (!board_.IsPlayingCell(row, col)) return info;
+    const CellCode code = board_.at(row, col);
+    info.label5 = "Index=" + SignedText(board_.CellIndexOf(row, col)) + " R=" + SignedText(row) +
+                  " C=" + SignedText(col) + " Who=" + SignedText(code);
+    if (code < 0) {
+        if (reach_.ReachFlag(CellAttacker, row, col)) info.label1 += "Red ";
+        if (reach_.ReachFlag(CellDefender, row, col)) info.label1 += "Green";
+        info.label1 += " can move here";
+    } else {
+        info.label1 = "P=" + SignedText(code) + " this piece can move to " + reach_.ReachList(row, col);
+    }
+    if (!reach_.AttackerCaptureSpots.empty())
+        info.label2 += "P0 RED can capture at " + reach_.AttackerCaptureSpots;
+    if (!reach_.DefenderCaptureSpots.empty())
+        info.label2 += " and P1 GREEN can capture at " + reach_.DefenderCaptureSpots;
+    if (!reach_.KingCaptureSpots.empty())
+        info.label2 += " King capture at " + reach_.KingCaptureSpots;
+    const int index = Board::Index(row, col);
+    info.label6 = "RA0=" + SignedText(RA0[index]) + " RA=" + SignedText(RA[index]) +
+                  " : RD=" + SignedText(RD[index]);
+    return info;
+}
+
+}  // namespace corvantis

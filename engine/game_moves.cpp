@@ -1,0 +1,217 @@
+// Moves, captures, the end of the game, and the history that every move saves first.
+#include "engine/game.h"
+
+namespace corvantis {
+
+namespace {
+
+constexpr char kKingAtHome[] = "King at Home !\nClick Reset to start a new game";
+
+struct Offset {
+    int dRow;
+    int dCol;
+};
+// Captures are looked for left, right, down, up.
+constexpr Offset kCaptureOrder[4] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+
+}  // namespace
+
+void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
+    const bool kingMoves = board_.IsKingCell(fromRow, fromCol);
+    board_.at(toRow, toCol) = board_.at(fromRow, fromCol);
+    board_.at(fromRow, fromCol) = CellEmpty;
+    if (kingMoves) {
+        board_.KingRow = toRow;
+        board_.KingCol = toCol;
+    }
+    host_->CellChanged(fromRow, fromCol);
+    host_->CellChanged(toRow, toCol);
+
+    const CellCode code = board_.at(toRow, toCol);
+    const std::string mover = kingMoves ? "King " : "Player" + SignedText(PieceNumber(code)) + " ";
+    AddEventLine("  " + mover + "Move " + CellName(fromRow, fromCol) + " > " + CellName(toRow, toCol),
+                 0, kingMoves ? 0 : PieceNumber(code));
+}
+
+void Game::EndGame(const std::string& prompt, const std::string& style) {
+    HideMoveOverlay();
+    gameOver_ = true;
+    host_->MsgboxA(prompt, style);
+    host_->ProcessEvents();
+    SetBoardEnabled(false);
+}
+
+void Game::CompleteUserMove(int row, int col) {
+    if (!overlay_.lineVisible) return;
+    const int fromRow = DragFromRow, fromCol = DragFromCol;
+    if (!board_.IsPlayingCell(fromRow, fromCol) || (row == fromRow && col == fromCol)) return;
+    BusyScope busy(*this);
+    const bool kingMoves = board_.IsKingCell(fromRow, fromCol);
+
+    if (board_.at(row, col) == CellHome && kingMoves) {
+        board_.at(fromRow, fromCol) = CellEmpty;
+        board_.KingRow = row;
+        board_.KingCol = col;
+        board_.at(row, col) = CellDefender;
+        host_->BoardChanged();
+        // The game is over, but the analysis still has to show the true position.
+        RefreshAnalysis();
+        EndGame(kKingAtHome, "vbhappy+vbok");
+        return;
+    }
+    if (board_.at(row, col) != CellEmpty) return;
+    if (board_.IsCentreCell(row, col) && !kingMoves) {
+        HideMoveOverlay();
+        return;
+    }
+    SaveUndoState();
+    MakeMove(fromRow, fromCol, row, col);
+    if (board_.KingOnCorner() == 99) {
+        RefreshAnalysis();
+        EndGame(kKingAtHome, "vbhappy+vbok");
+        return;
+    }
+    ResolveCaptures(row, col);
+    RefreshAnalysis();
+    HideMoveOverlay();
+    if (autoReply) MakeRedAutoMove();
+}
+
+void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {
+    BusyScope busy(*this);
+    SaveUndoState();
+    ShowMoveArrow(fromRow, fromCol, toRow, toCol);
+    MakeMove(fromRow, fromCol, toRow, toCol);
+    if (IsKingCaptured() == 99) {
+        RefreshAnalysis();
+        EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok");
+        return;
+    }
+    ResolveCaptures(toRow, toCol);
+    RefreshAnalysis();
+}
+
+bool Game::KingNextToHome() const {
+    const Board& b = board_;
+    const bool onRowEdge = (b.KingRow == 1 || b.KingRow == b.BoardRows) &&
+                           (b.KingCol == 2 || b.KingCol == b.BoardCols - 1);
+    const bool onColEdge = (b.KingCol == 1 || b.KingCol == b.BoardCols) &&
+                           (b.KingRow == 2 || b.KingRow == b.BoardRows - 1);
+    return onRowEdge || onColEdge;
+}
+
+void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
+    BusyScope busy(*this);
+    SaveUndoState();
+    ShowMoveArrow(fromRow, fromCol, toRow, toCol);
+    MakeMove(fromRow, fromCol, toRow, toCol);
+    if (KingNextToHome()) {
+        RefreshAnalysis();
+        EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
+        return;
+    }
+    ResolveCaptures(toRow, toCol);
+    RefreshAnalysis();
+}
+
+void Game::ResolveCaptures(int row, int col) {
+    HideMoveOverlay();
+    while (true) {
+        const CellCode mover = board_.at(row, col);
+        if (mover != CellAttacker && mover != CellDefender) return;
+        const CellCode enemy = mover == CellAttacker ? CellDefender : CellAttacker;
+        // The corners enclose for the side that moved, for the length of the test only.
+        SetCorners(mover);
+        int capturedRow = 0, capturedCol = 0;
+        bool found = false;
+        for (const Offset o : kCaptureOrder) {
+            if (board_.at(row + o.dRow, col + o.dCol) == enemy &&
+                board_.at(row + 2 * o.dRow, col + 2 * o.dCol) == mover) {
+                capturedRow = row + o.dRow;
+                capturedCol = col + o.dCol;
+                found = true;
+                break;
+            }
+        }
+        SetCorners(CellHome);
+        // The King is never taken by enclosing; nothing further is looked for then.
+        if (!found || board_.IsKingCell(capturedRow, capturedCol)) return;
+
+        MarkCaptured(capturedRow, capturedCol);
+        host_->Pause(1000);
+        board_.at(capturedRow, capturedCol) = CellEmpty;
+        AddEventLine("  Player" + SignedText(PieceNumber(mover)) + " captures " +
+                         CellName(capturedRow, capturedCol),
+                     0, PieceNumber(mover));
+        host_->CellChanged(capturedRow, capturedCol);
+    }
+}
+
+int Game::IsKingCaptured() {
+    SetCorners(CellAttacker);
+    const Board& b = board_;
+    const int kr = b.KingRow, kc = b.KingCol;
+    auto attacker = [&](int r, int c) { return b.at(r, c) == CellAttacker; };
+    const bool up = attacker(kr - 1, kc), down = attacker(kr + 1, kc);
+    const bool left = attacker(kr, kc - 1), right = attacker(kr, kc + 1);
+    // On an edge the missing outside neighbour counts for the attackers.
+    const bool captured = (kc == 1 && up && down && right) ||
+                          (kc == b.BoardCols && up && down && left) ||
+                          (kr == 1 && left && right && down) ||
+                          (kr == b.BoardRows && left && right && up) || (up && down && left && right);
+    SetCorners(CellHome);
+    return captured ? 99 : 0;
+}
+
+void Game::ShowMoveArrow(int fromRow, int fromCol, int toRow, int toCol) {
+    overlay_.lineFromRow = fromRow;
+    overlay_.lineFromCol = fromCol;
+    overlay_.lineToRow = toRow;
+    overlay_.lineToCol = toCol;
+    overlay_.markerRow = fromRow;
+    overlay_.markerCol = fromCol;
+    overlay_.lineVisible = true;
+    overlay_.markerVisible = true;
+    host_->OverlayChanged();
+    host_->Pause(1000);
+    HideMoveOverlay();
+}
+
+void Game::MarkCaptured(int row, int col) { host_->MarkCaptured(row, col); }
+
+// ---- History -------------------------------------------------------------------------
+
+void Game::SaveUndoStateOnly() {
+    undo_.InsertFirst(EncodeBoardState());
+    host_->HistoryChanged();
+}
+
+void Game::SaveUndoState() {
+    SaveUndoStateOnly();
+    AppendToMovesLog();
+}
+
+void Game::AppendToMovesLog() {
+    if (!recorder_) return;
+    if (recorder_->AppendLine(LayoutLine())) return;
+    // Losing the record silently would be worse than stopping it: say so once and stop.
+    const std::string name = recorder_->FileName();
+    recorder_ = nullptr;
+    host_->RecordingStopped();
+    host_->MsgboxA("Moves log could not be written:\n" + name + "\nRecording stopped",
+                   "vbok+vbcritical");
+}
+
+void Game::UndoLastMove() {
+    if (editorShowing || undo_.empty()) return;
+    DecodeBoardState(undo_[0]);
+    undo_.RemoveAt(0);
+    host_->HistoryChanged();
+}
+
+void Game::RestoreHistoryLine(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= undo_.size()) return;
+    DecodeBoardState(undo_[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace corvantis

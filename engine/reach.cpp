@@ -1,0 +1,113 @@
+#include "engine/reach.h"
+
+#include <cctype>
+
+namespace corvantis {
+
+namespace {
+
+struct Direction {
+    int dRow;
+    int dCol;
+};
+
+Direction DirectionOf(char letter) {
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+        case 'U': return {-1, 0};
+        case 'D': return {1, 0};
+        case 'L': return {0, -1};
+        case 'R': return {0, 1};
+        default: return {0, 0};
+    }
+}
+
+// The order in which a reach list is built.
+constexpr Direction kReachOrder[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+}  // namespace
+
+std::string ReachInDirection(const Board& board, int row, int col, char direction) {
+    const Direction d = DirectionOf(direction);
+    std::string keys;
+    if (d.dRow == 0 && d.dCol == 0) return keys;
+    for (int r = row + d.dRow, c = col + d.dCol;
+         board.IsPlayingCell(r, c) && board.at(r, c) == CellEmpty; r += d.dRow, c += d.dCol) {
+        keys += CellKey(r, c);
+    }
+    return keys;
+}
+
+void Reach::ComputeReach(const Board& board) {
+    count_.fill(0);
+    flags_[0].fill(0);
+    flags_[1].fill(0);
+    std::uint16_t next = 0;
+    for (int r = 1; r <= board.BoardRows; ++r) {
+        for (int c = 1; c <= board.BoardCols; ++c) {
+            const CellCode code = board.at(r, c);
+            if (code == CellEmpty) continue;
+            const int index = Board::Index(r, c);
+            start_[index] = next;
+            for (const Direction d : kReachOrder) {
+                const int step = d.dRow * Board::kSpan + d.dCol;
+                // The guard ring holds Home, so every walk stops inside the table.
+                for (int t = index + step; board.atIndex(t) == CellEmpty; t += step) {
+                    pool_[next++] = static_cast<std::uint16_t>(t);
+                    if (code == CellDefender || code == CellAttacker) flags_[code][t] = 1;
+                }
+            }
+            count_[index] = static_cast<std::uint8_t>(next - start_[index]);
+        }
+    }
+}
+
+std::span<const std::uint16_t> Reach::Targets(int row, int col) const {
+    const int index = Board::Index(row, col);
+    return {pool_.data() + start_[index], count_[index]};
+}
+
+bool Reach::Contains(int row, int col, int targetRow, int targetCol) const {
+    const auto wanted = static_cast<std::uint16_t>(Board::Index(targetRow, targetCol));
+    for (const std::uint16_t t : Targets(row, col)) {
+        if (t == wanted) return true;
+    }
+    return false;
+}
+
+std::string Reach::ReachList(int row, int col) const {
+    std::string keys;
+    for (const std::uint16_t t : Targets(row, col)) {
+        keys += CellKey(Board::RowOfIndex(t), Board::ColOfIndex(t));
+    }
+    return keys;
+}
+
+void Reach::ComputeCaptureSpots(const Board& board) {
+    AttackerCaptureSpots.clear();
+    DefenderCaptureSpots.clear();
+    KingCaptureSpots.clear();
+    auto examine = [&](int ar, int ac, int br, int bc, int er, int ec) {
+        const CellCode a = board.at(ar, ac);
+        const CellCode b = board.at(br, bc);
+        const CellCode e = board.at(er, ec);
+        const bool kingInMiddle = board.IsKingCell(br, bc);
+        if (a == CellAttacker && b == CellDefender && e == CellEmpty) {
+            AttackerCaptureSpots += CellKey(er, ec);
+            if (kingInMiddle) KingCaptureSpots += CellKey(er, ec);
+        }
+        if (a == CellEmpty && b == CellDefender && e == CellAttacker) {
+            AttackerCaptureSpots += CellKey(ar, ac);
+            if (kingInMiddle) KingCaptureSpots += CellKey(ar, ac);
+        }
+        if (a == CellDefender && b == CellAttacker && e == CellEmpty) DefenderCaptureSpots += CellKey(er, ec);
+        if (a == CellEmpty && b == CellAttacker && e == CellDefender) DefenderCaptureSpots += CellKey(ar, ac);
+    };
+    for (int r = 1; r <= board.BoardRows; ++r) {
+        for (int k = 1; k <= board.BoardCols - 2; ++k) examine(r, k, r, k + 1, r, k + 2);
+    }
+    for (int r = 1; r <= board.BoardRows - 2; ++r) {
+        for (int c = 1; c <= board.BoardCols; ++c) examine(r, c, r + 1, c, r + 2, c);
+    }
+}
+
+}  // namespace corvantis

@@ -1,0 +1,51 @@
+// Where every piece can move: per cell the cells it reaches (up, down, left, right, each from the
+// nearest cell outwards), per side a map of the cells some piece of that side reaches, and the
+// capture spots shown on the board as hover information.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/board.h"
+
+namespace corvantis {
+
+class Reach {
+public:
+    // Rebuilds the reach lists and both sides' maps from the board.
+    void ComputeReach(const Board& board);
+    void ComputeCaptureSpots(const Board& board);
+
+    // The cells the piece on (row, col) can move to, as board indices, in list order.
+    std::span<const std::uint16_t> Targets(int row, int col) const;
+    bool Contains(int row, int col, int targetRow, int targetCol) const;
+    // The `ReachList` text of a cell: the keys of its targets ("0302,0202,").
+    std::string ReachList(int row, int col) const;
+    // `ReachFlag`: 1 when a piece of `side` (0 defender with the King, 1 attacker) reaches the cell.
+    int ReachFlag(int side, int row, int col) const {
+        return flags_[side][Board::Index(row, col)];
+    }
+    const std::array<std::uint8_t, Board::kSpan * Board::kSpan>& Flags(int side) const {
+        return flags_[side];
+    }
+
+    std::string AttackerCaptureSpots;
+    std::string DefenderCaptureSpots;
+    std::string KingCaptureSpots;
+
+private:
+    static constexpr int kCells = Board::kSpan * Board::kSpan;
+    // Each cell's targets lie in pool_[start_[i] .. start_[i] + count_[i]).
+    std::array<std::uint16_t, kCells> start_{};
+    std::array<std::uint8_t, kCells> count_{};
+    std::array<std::uint16_t, kMaxBoardSize * kMaxBoardSize * 2 * (kMaxBoardSize - 1)> pool_{};
+    std::array<std::array<std::uint8_t, kCells>, 2> flags_{};
+};
+
+// `ReachInDirection`: the keys of the empty cells met walking from (row, col) in the direction
+// "U", "D", "L" or "R" (either case), nearest first; any other letter gives "".
+std::string ReachInDirection(const Board& board, int row, int col, char direction);
+
+}  // namespace corvantis

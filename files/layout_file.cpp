@@ -1,0 +1,83 @@
+#include "files/layout_file.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "files/text_file.h"
+
+namespace corvantis::files {
+
+int LoadLayoutLine(Game& game, const std::string& line) {
+    const std::string_view text(line);
+    const auto rows = LeadingNumber(text.substr(0, 2));
+    const auto cols = LeadingNumber(text.substr(std::min<std::size_t>(2, text.size()), 2));
+    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) return -1;
+    const auto kingRow = LeadingNumber(text.substr(std::min<std::size_t>(4, text.size()), 2));
+    const auto kingCol = LeadingNumber(text.substr(std::min<std::size_t>(6, text.size()), 2));
+    if (kingRow < 1 || kingRow > rows || kingCol < 1 || kingCol > cols) return -1;
+    game.SetupBoard(static_cast<int>(rows), static_cast<int>(cols));
+    game.DecodeBoardState(text.substr(4));
+    game.ResetBaseWeights();
+    return 0;
+}
+
+int LoadLayoutFile(Game& game, const std::string& path) {
+    const auto line = ReadFirstLine(path);
+    if (!line || line->empty()) return -1;
+    return LoadLayoutLine(game, *line);
+}
+
+namespace {
+
+bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path) {
+    if (LoadLayoutFile(game, paths.Resolve(path)) != 0) return false;
+    settings.CurrentLayoutPath = path;
+    game.LayoutLoaded(path);
+    return true;
+}
+
+}  // namespace
+
+bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path) {
+    const std::string previous = settings.CurrentLayoutPath;
+    if (LoadAndStart(game, settings, paths, path)) return true;
+    game.host().MsgboxA("Error reading Layout File:\n" + path, "vbcritical+vbok");
+    game.host().ProcessEvents();
+    // Going back is tried once; a board must be playable whatever the files hold.
+    if (previous != path && !previous.empty()) {
+        if (LoadAndStart(game, settings, paths, previous)) return false;
+        game.host().MsgboxA("Error reading Layout File:\n" + previous, "vbcritical+vbok");
+        game.host().ProcessEvents();
+    }
+    LoadLayoutLine(game, kBuiltInLayout);
+    game.LayoutLoaded(kDefaultLayout);
+    return false;
+}
+
+bool SaveLayoutFile(const Game& game, const std::string& path) {
+    return WriteFileReplacing(path, game.LayoutLine() + "\n");
+}
+
+void AddExtension(std::string& path, const std::string& extension) {
+    if (path.find('.') == std::string::npos) path += "." + extension;
+}
+
+bool FileNeedsOverwriteQuestion(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+bool ConfirmOverwrite(Game& game, const std::string& path) {
+    if (!FileNeedsOverwriteQuestion(path)) return true;
+    if (game.host().MsgboxA("OverWrite file?\n" + path, "vbYesNo+vbquestion") != 6) return false;
+    std::remove(path.c_str());
+    return true;
+}
+
+std::string LayoutDisplayName(const std::string& path) {
+    const auto separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+}  // namespace corvantis::files

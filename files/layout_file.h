@@ -1,0 +1,41 @@
+// Layout files: one line of two-digit rows and columns followed by a `BoardState`. Loading one
+// starts a fresh game; a file that cannot be read leaves the previous layout in force.
+#pragma once
+
+#include <string>
+
+#include "engine/game.h"
+#include "files/program_paths.h"
+#include "files/settings.h"
+
+namespace corvantis::files {
+
+inline constexpr char kTempLayout[] = "templayout.txt";
+inline constexpr char kEditorLayout[] = "temporarylayout.txt";
+// The default layout, used when neither the chosen layout nor the previous one can be read.
+inline constexpr char kBuiltInLayout[] =
+    "11110606HEE11111EEHEEEEE1EEEEEEEEEEEEEEEE1EEEE0EEEE11EEE000EEE111E00000E111EEE000EEE1"
+    "1EEEE0EEEE1EEEEEEEEEEEEEEEE1EEEEEHEE11111EEH";
+
+// Puts the layout line on the board: 0 when it was read, -1 when the file is missing, empty,
+// of a size outside 1..14, or names a King outside the playing cells.
+int LoadLayoutLine(Game& game, const std::string& line);
+int LoadLayoutFile(Game& game, const std::string& path);
+
+// `LoadLayout`: loads the file and makes it the current layout, or reports "Error reading
+// Layout File:" and goes back to the previous layout (and, should that fail too, to the built-in
+// default). True when `path` itself was read.
+bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path);
+
+bool SaveLayoutFile(const Game& game, const std::string& path);
+
+// Appends "." and the extension when the path has no "." at all.
+void AddExtension(std::string& path, const std::string& extension);
+// Whether saving to `path` needs the "OverWrite file?" question: the file exists and is not empty.
+bool FileNeedsOverwriteQuestion(const std::string& path);
+// `ConfirmOverwrite`: asks when needed and deletes the old file on Yes; true to go on.
+bool ConfirmOverwrite(Game& game, const std::string& path);
+// What the layout name label shows: the part after the last folder separator.
+std::string LayoutDisplayName(const std::string& path);
+
+}  // namespace corvantis::files

@@ -1,0 +1,52 @@
+#include "files/program_paths.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "files/text_file.h"
+
+namespace corvantis::files {
+
+std::string WithTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string UserConfigFolder() {
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::string(home) + "/.config";
+    } else {
+        base = "/tmp";
+    }
+    ::mkdir(base.c_str(), 0755);
+    const std::string folder = base + "/corvantis";
+    ::mkdir(folder.c_str(), 0755);
+    return folder + "/";
+}
+
+ProgramPaths::ProgramPaths(std::string appPath, std::string userFolder)
+    : appPath_(WithTrailingSlash(NormalisedPath(std::move(appPath)))) {
+    if (IsWritableFolder(appPath_)) {
+        writableFolder_ = appPath_;
+    } else {
+        writableFolder_ = userFolder.empty() ? UserConfigFolder() : WithTrailingSlash(userFolder);
+    }
+}
+
+std::string ProgramPaths::Resolve(const std::string& path) const {
+    const std::string normal = NormalisedPath(path);
+    if (normal.empty() || FileExists(normal) || normal.front() == '/') return normal;
+    const std::string own = appPath_ + normal;
+    return FileExists(own) ? own : normal;
+}
+
+}  // namespace corvantis::files

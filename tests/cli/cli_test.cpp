@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/commands.h"
+#include "tests/support/position.h"
+
+namespace corvantis::cli {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun Cli(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--app-path", CORVANTIS_TEST_DATA_DIR});
+    std::ostringstream out, err;
+    const int status = RunCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The lines of one section, up to the next section header.
+std::vector<std::string> Section(const std::string& text, const std::string& name) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.front() == '[' && line.back() == ']') {
+            inside = line == "[" + name + "]";
+            continue;
+        }
+        if (inside) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(CliTest, StatePrintsTheLayoutLine) {
+    const CliRun run = Cli({"state", "patf.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.size(), 130u);  // 129 characters and the line end
+    EXPECT_EQ(run.out.substr(0, 8), "11110606");
+}
+
+TEST(CliTest, ErrorsGoToStandardErrorWithStatusTwo) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"state", "no-such-layout.txt"},
+                                               {"frobnicate", "patf.txt"},
+                                               {"play", "patf.txt", "q"},
+                                               {"play", "patf.txt", "u:0101-9999"},
+                                               {"play", "patf.txt", "d:06-0606"},
+                                               {"--bogus", "state", "patf.txt"},
+                                               {"state"},
+                                               {"state", "patf.txt", "extra"},
+                                               {"autogame", "patf.txt", "--max-plies", "x"}}) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.status, 2) << args.front();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("corvantis-cli: ", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+    }
+}
+
+TEST(CliTest, ReachSections) {
+    const CliRun run = Cli({"reach", "brandubh7.txt"});
+    ASSERT_EQ(run.status, 0);
+    const auto reach = Section(run.out, "Reach");
+    ASSERT_EQ(reach.size(), 13u);  // 8 attackers, 4 defenders and the King
+    EXPECT_EQ(reach.front(), "0104 0103,0102,0105,0106,");
+    EXPECT_EQ(Section(run.out, "Flags").size(), 7u);
+    EXPECT_EQ(Section(run.out, "KingCaptureSpots"), std::vector<std::string>{""});
+}
+
+TEST(CliTest, PlayShowsAGameWithCapturesNewestFirst) {
+    const std::string layout = testing::LayoutOf({"H......H", "........", "d..a....", "..d.....",
+                                                  "........", "...K....", "........", "H......H"});
+    const auto dir = ::testing::TempDir();
+    const std::string path = dir + "/cli-play.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs((layout + "\n").c_str(), f);
+    std::fclose(f);
+    const CliRun run = Cli({"play", path, "a:0304-0302", "u:0403-0303", "d:0303-0304", "z", "h:0"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Section(run.out, "EventLog"),
+              (std::vector<std::string>{"  Player 1 Move C3 > C4", "  Player 1 captures C2",
+                                        "  Player 1 Move D3 > C3", "  Player 2 Move C4 > C2",
+                                        "Loaded Layout: " + path}));
+    // Undo and history clicks change the position only, not the log.
+    EXPECT_EQ(Section(run.out, "Undo").size(), 2u);
+    // Line 0 after the undo is the position before the person's move.
+    EXPECT_EQ(Section(run.out, "Layout"),
+              std::vector<std::string>{testing::LayoutOf({"H......H", "........", "da......", "..d.....",
+                                                          "........", "...K....", "........", "H......H"})});
+    EXPECT_EQ(Section(run.out, "Enabled"), std::vector<std::string>{"yes"});
+    EXPECT_EQ(Section(run.out, "Messages"), std::vector<std::string>{});
+}
+
+TEST(CliTest, PersonsDragIsValidatedLikeThePointer) {
+    // Onto the centre cell: refused, nothing happens.
+    const CliRun run = Cli({"play", "brandubh7.txt", "u:0304-0303", "u:0403-0404"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(Section(run.out, "Undo").size(), 1u);
+    EXPECT_EQ(Section(run.out, "EventLog").front(), "  Player 1 Move C4 > C3");
+}
+
+TEST(CliTest, KingHomeEndsTheGame) {
+    const std::string layout = testing::LayoutOf({"H.K..H", "......", "......", "...a..", "......", "H....H"});
+    const std::string path = ::testing::TempDir() + "/cli-home.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs((layout + "\n").c_str(), f);
+    std::fclose(f);
+    const CliRun run = Cli({"play", path, "u:0103-0101", "u:0404-0405"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(Section(run.out, "Messages"),
+              std::vector<std::string>{"vbhappy+vbok | King at Home ! / Click Reset to start a new game"});
+    EXPECT_EQ(Section(run.out, "Enabled"), std::vector<std::string>{"no"});
+}
+
+TEST(CliTest, ReplayPrintsEveryStepWithTheFirstLinesSize) {
+    const std::string path = ::testing::TempDir() + "/cli-log.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs("03030202H1H101H1H\n09090202H1HE0EH1H\n", f);
+    std::fclose(f);
+    const CliRun run = Cli({"replay", path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Section(run.out, "Steps"),
+              (std::vector<std::string>{"03030202H1H101H1H", "03030202H1HE0EH1H"}));
+}
+
+}  // namespace
+}  // namespace corvantis::cli

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "engine/game.h"
+#include "tests/support/position.h"
+#include "tests/support/recording_host.h"
+
+namespace corvantis {
+namespace {
+
+using testing::LoadRows;
+using testing::RowsOf;
+
+class MovesTest : public ::testing::Test {
+protected:
+    MovesTest() { game.autoReply = false; }
+
+    // A person's drag from one cell to another, as the board sees it.
+    void Drag(int fromRow, int fromCol, int toRow, int toCol) {
+        game.PointerOverBoard(fromRow, fromCol);
+        game.PressOnBoard(MouseButton::Left, fromRow, fromCol);
+        game.PointerOverBoard(toRow, toCol);
+        game.ReleaseOnBoard(MouseButton::Left);
+    }
+
+    std::vector<std::string> EventTexts() const {
+        std::vector<std::string> texts;
+        for (const EventLine& line : game.eventLog().lines()) texts.push_back(line.text);
+        return texts;
+    }
+
+    testing::RecordingHost host;
+    Game game{&host};
+};
+
+TEST_F(MovesTest, AttackerCapturesTwoDefendersInOneMoveLeftFirst) {
+    LoadRows(game, {"H.......H", "...a.....", "ad.da....", ".........", "....K....", ".........",
+                    ".........", ".........", "H.......H"});
+    game.PlayAttackerMove(2, 4, 3, 3);
+    EXPECT_EQ(RowsOf(game)[2], "a.a.a....");
+    EXPECT_EQ(EventTexts(), (std::vector<std::string>{"  Player 2 captures C4", "  Player 2 captures C2",
+                                                      "  Player 2 Move B4 > C3", "Loaded Layout: test"}));
+    EXPECT_EQ(host.captureMarks, (std::vector<std::pair<int, int>>{{3, 2}, {3, 4}}));
+    // A second to show the move, then one per capture.
+    EXPECT_EQ(host.pauses, (std::vector<int>{1000, 1000, 1000}));
+    EXPECT_EQ(game.pieceCounts().defenders, 0);
+}
+
+TEST_F(MovesTest, KingIsNeverTakenAndStopsTheCaptureSearch) {
+    // The King to the left is found first; the defender below would also be enclosed but stays.
+    LoadRows(game, {"H......H", "...a....", ".aK.....", "...d....", "...a....", "........",
+                    "........", "H......H"});
+    game.PlayAttackerMove(2, 4, 3, 4);
+    EXPECT_EQ(game.board().at(3, 3), CellDefender);
+    EXPECT_EQ(game.board().at(4, 4), CellDefender);
+    EXPECT_TRUE(host.captureMarks.empty());
+}
+
+TEST_F(MovesTest, CornerEnclosesForEitherSideButTheRingNever) {
+    LoadRows(game, {"Ha.d..H", ".......", ".......", "...K...", ".......", ".......", "H.....H"});
+    game.PlayDefenderMove(1, 4, 1, 3);
+    EXPECT_EQ(game.board().at(1, 2), CellEmpty) << "the corner encloses the attacker";
+    LoadRows(game, {"H.....H", "d......", ".......", "a..K...", ".......", ".......", "H.....H"});
+    game.PlayAttackerMove(4, 1, 3, 1);
+    EXPECT_EQ(game.board().at(2, 1), CellEmpty) << "the corner encloses the defender";
+    // A defender on the edge with the guard ring beyond it is not enclosed by the ring.
+    LoadRows(game, {"H.d...H", ".......", "..a....", "...K...", ".......", ".......", "H.....H"});
+    game.PlayAttackerMove(3, 3, 2, 3);
+    EXPECT_EQ(game.board().at(1, 3), CellDefender);
+}
+
+TEST_F(MovesTest, HomeCellsOtherThanCornersDoNotEnclose) {
+    LoadRows(game, {"H.....H", "..a....", "Hd.....", ".......", "...K...", ".......", "H.....H"});
+    game.PlayAttackerMove(2, 3, 3, 3);
+    EXPECT_EQ(game.board().at(3, 2), CellDefender);
+}
+
+TEST_F(MovesTest, MoverIsNotCapturedByMovingBetweenEnemies) {
+    LoadRows(game, {"H.....H", ".......", "a.a....", ".d.....", "...K...", ".......", "H.....H"});
+    game.PlayDefenderMove(4, 2, 3, 2);
+    EXPECT_EQ(game.board().at(3, 2), CellDefender);
+}
+
+TEST_F(MovesTest, KingOnEdgeIsCapturedByThreeAfterAnAttackerMove) {
+    LoadRows(game, {"H.aK.H", "...a..", "....a.", "......", "......", "H....H"});
+    game.PlayAttackerMove(3, 5, 1, 5);
+    EXPECT_TRUE(game.GameOver());
+    EXPECT_FALSE(game.BoardEnabled());
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt, "King Captured !\nClick Reset to start a new game");
+    EXPECT_EQ(host.messages.back().style, "vbcritical+vbok");
+}
+
+TEST_F(MovesTest, SurroundedKingIsNotTestedAfterADefenderMove) {
+    LoadRows(game, {"H.aKaH", "...a..", "....d.", "......", "..a...", "H....H"});
+    game.PlayDefenderMove(3, 5, 3, 6);
+    EXPECT_FALSE(game.GameOver());
+    EXPECT_TRUE(game.BoardEnabled());
+}
+
+TEST_F(MovesTest, KingDraggedOntoCornerWinsWithoutHistory) {
+    LoadRows(game, {"H.K...H", ".......", ".......", "...a...", ".......", ".......", "H.....H"});
+    Drag(1, 3, 1, 1);
+    EXPECT_TRUE(game.GameOver());
+    EXPECT_FALSE(game.BoardEnabled());
+    EXPECT_EQ(game.board().KingRow, 1);
+    EXPECT_EQ(game.board().KingCol, 1);
+    EXPECT_EQ(game.board().at(1, 1), CellDefender);
+    EXPECT_TRUE(game.Undo().empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "King at Home !\nClick Reset to start a new game");
+    EXPECT_EQ(host.messages[0].style, "vbhappy+vbok");
+    // The board takes no more drags.
+    const auto before = RowsOf(game);
+    Drag(4, 4, 4, 5);
+    EXPECT_EQ(RowsOf(game), before);
+}
+
+TEST_F(MovesTest, RefusedDrags) {
+    LoadRows(game, {"H.....H", "...d...", ".......", "a.....d", ".......", ".......", "H..K..H"});
+    const auto start = RowsOf(game);
+    Drag(2, 4, 4, 4);  // onto the centre cell
+    Drag(4, 7, 4, 1);  // onto an occupied cell
+    Drag(4, 7, 4, 9);  // off the board
+    Drag(4, 1, 3, 1);  // an attacker cannot be dragged
+    Drag(2, 4, 3, 5);  // not in line
+    EXPECT_EQ(RowsOf(game), start);
+    EXPECT_TRUE(game.Undo().empty());
+    EXPECT_FALSE(game.overlay().lineVisible);
+    EXPECT_FALSE(game.overlay().markerVisible);
+}
+
+TEST_F(MovesTest, DefenderDragMakesTheMoveAndLogsIt) {
+    LoadRows(game, {"H.....H", ".......", ".......", ".d...a.", ".......", "...K...", "H.....H"});
+    Drag(4, 2, 4, 5);
+    EXPECT_EQ(RowsOf(game)[3], "....da.");
+    EXPECT_EQ(game.eventLog().lines().front(), (EventLine{"  Player 1 Move D2 > D5", 0, 1}));
+    EXPECT_EQ(game.Undo().size(), 1u);
+}
+
+TEST_F(MovesTest, MoveTextsForTheKingAndTwoDigitColumns) {
+    LoadRows(game, {"H..........H", "............", "............", "............", "............",
+                    "............", "............", "............", "............", "............",
+                    "......K....a", "H..........H"});
+    game.MakeMove(11, 7, 11, 10);
+    EXPECT_EQ(game.eventLog().lines().front(), (EventLine{"  King Move K7 > K10", 0, 0}));
+    game.MakeMove(11, 12, 3, 12);
+    EXPECT_EQ(game.eventLog().lines().front(), (EventLine{"  Player 2 Move K12 > C12", 0, 2}));
+}
+
+TEST_F(MovesTest, UndoStepsBackOneMoveAtATime) {
+    LoadRows(game, {"H.....H", ".d.....", ".......", "...K...", ".......", ".....a.", "H.....H"});
+    const auto start = RowsOf(game);
+    game.PlayDefenderMove(2, 2, 2, 5);
+    game.PlayAttackerMove(6, 6, 6, 2);
+    const auto afterTwo = RowsOf(game);
+    game.PlayDefenderMove(4, 4, 4, 1);
+    ASSERT_EQ(game.Undo().size(), 3u);
+    game.RestoreHistoryLine(2);  // the position before the third-newest move
+    EXPECT_EQ(RowsOf(game), start);
+    EXPECT_EQ(game.Undo().size(), 3u);
+    game.RestoreHistoryLine(7);  // no such line
+    EXPECT_EQ(RowsOf(game), start);
+    game.RestoreHistoryLine(0);
+    EXPECT_EQ(RowsOf(game), afterTwo);
+    for (int i = 0; i < 3; ++i) game.UndoLastMove();
+    EXPECT_EQ(RowsOf(game), start);
+    EXPECT_TRUE(game.Undo().empty());
+    game.UndoLastMove();
+    EXPECT_EQ(RowsOf(game), start);
+}
+
+TEST_F(MovesTest, UndoDoesNothingWhileEditingAndKeepsAFinishedGameOver) {
+    LoadRows(game, {"H.aK.H", "...a..", "....a.", "......", "......", "H....H"});
+    game.PlayAttackerMove(3, 5, 1, 5);
+    ASSERT_TRUE(game.GameOver());
+    game.editorShowing = true;
+    game.UndoLastMove();
+    EXPECT_EQ(game.Undo().size(), 1u);
+    game.editorShowing = false;
+    game.UndoLastMove();
+    EXPECT_TRUE(game.Undo().empty());
+    EXPECT_FALSE(game.BoardEnabled());
+}
+
+class CollectingRecorder : public MovesRecorder {
+public:
+    bool AppendLine(const std::string& line) override {
+        if (failing) return false;
+        lines.push_back(line);
+        return true;
+    }
+    std::string FileName() const override { return "moveslogfile01010101.txt"; }
+    std::vector<std::string> lines;
+    bool failing = false;
+};
+
+TEST_F(MovesTest, RecordingAppendsThePositionBeforeEachMoveOnly) {
+    LoadRows(game, {"H...H", ".d...", "..K..", "...a.", "H...H"});
+    CollectingRecorder recorder;
+    game.SetRecorder(&recorder);
+    const std::string before = game.LayoutLine();
+    game.PlayDefenderMove(2, 2, 2, 3);
+    game.SaveUndoStateOnly();
+    game.UndoLastMove();
+    game.UndoLastMove();
+    ASSERT_EQ(recorder.lines.size(), 1u);
+    EXPECT_EQ(recorder.lines[0], before);
+    EXPECT_EQ(recorder.lines[0].substr(0, 4), "0505");
+}
+
+TEST_F(MovesTest, FailedRecordingIsReportedOnceAndStops) {
+    LoadRows(game, {"H...H", ".d...", "..K..", "...a.", "H...H"});
+    CollectingRecorder recorder;
+    recorder.failing = true;
+    game.SetRecorder(&recorder);
+    game.PlayDefenderMove(2, 2, 2, 3);
+    game.PlayAttackerMove(4, 4, 4, 3);
+    EXPECT_FALSE(game.Recording());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].style, "vbok+vbcritical");
+    EXPECT_NE(host.messages[0].prompt.find("moveslogfile01010101.txt"), std::string::npos);
+}
+
+TEST_F(MovesTest, RightButtonLightsTheReachUntilReleased) {
+    LoadRows(game, {"H...H", ".....", "..K..", ".....", "H...H"});
+    game.PointerOverBoard(3, 3);
+    game.PressOnBoard(MouseButton::Right, 3, 3);
+    EXPECT_EQ(game.litTargets().size(), 8u);
+    game.ReleaseOnBoard(MouseButton::Right);
+    EXPECT_TRUE(game.litTargets().empty());
+}
+
+TEST_F(MovesTest, HoverReadOuts) {
+    LoadRows(game, {"H.........H", "...........", "...........", "...........", "...........",
+                    ".....K....a", "...........", "...........", "...........", "...........",
+                    "H.........H"});
+    const CellInfo info = game.ShowCellInfo(2, 3);
+    EXPECT_EQ(info.label5, "Index= 14 R= 2 C= 3 Who=-1");
+    EXPECT_EQ(info.label1, " can move here");
+    EXPECT_EQ(info.label6, "RA0= 10 RA= 0 : RD= 0");
+    EXPECT_EQ(game.ShowCellInfo(2, 6).label1, "Green can move here");
+    EXPECT_EQ(game.ShowCellInfo(6, 10).label1, "Red Green can move here");
+    EXPECT_EQ(game.ShowCellInfo(6, 11).label1.substr(0, 28), "P= 1 this piece can move to ");
+}
+
+}  // namespace
+}  // namespace corvantis
