@@ -36,7 +36,7 @@ void BoardView::setLook(const BoardLook& look) {
     update();
 }
 
-BoardGeometry BoardView::geometry() const {
+BoardGeometry BoardView::boardGeometry() const {
     return BoardGeometry::For(game_.board().BoardRows, game_.board().BoardCols);
 }
 
@@ -56,17 +56,17 @@ void BoardView::updateCell(int row, int col) {
 }
 
 QRectF BoardView::cellRectPx(int row, int col) const {
-    const BoardGeometry g = geometry();
+    const BoardGeometry g = boardGeometry();
     return {PxF(g.CellX(col)), PxF(g.CellY(row)), PxF(kCellSize), PxF(kCellSize)};
 }
 
 QPoint BoardView::cellAt(QPointF position) const {
-    const BoardGeometry g = geometry();
+    const BoardGeometry g = boardGeometry();
     return {g.ColAt(Twips(position.x())), g.RowAt(Twips(position.y()))};
 }
 
 QPointF BoardView::cellCentre(int row, int col) const {
-    const BoardGeometry g = geometry();
+    const BoardGeometry g = boardGeometry();
     return {PxF(g.CentreX(col)), PxF(g.CentreY(row))};
 }
 
@@ -95,7 +95,7 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void BoardView::paintCellFace(QPainter& painter, int row, int col, const QColor& fill) const {
-    const BoardGeometry g = geometry();
+    const BoardGeometry g = boardGeometry();
     const double x = g.CellX(col), y = g.CellY(row);
     const double x2 = RoundHalfEven(x + kCellSize - 20.0 * look_.cellInset);
     const double y2 = RoundHalfEven(y + kCellSize - 20.0 * look_.cellInset);
@@ -134,7 +134,7 @@ void BoardView::paintCellFace(QPainter& painter, int row, int col, const QColor&
 }
 
 void BoardView::paintPiece(QPainter& painter, int row, int col, int symbol) const {
-    const BoardGeometry g = geometry();
+    const BoardGeometry g = boardGeometry();
     const double left = RoundHalfEven(g.CellX(col) + kCellSize / 8.0);
     const double top = RoundHalfEven(g.CellY(row) + kCellSize / 8.0);
     if (look_.pieceDisplay == 1) {
@@ -151,7 +151,7 @@ void BoardView::paintPiece(QPainter& painter, int row, int col, int symbol) cons
 
 void BoardView::paintGridLetters(QPainter& painter) const {
     const Board& board = game_.board();
-    const BoardGeometry g = geometry();
+    const BoardGeometry g = boardGeometry();
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8);
     font.setBold(false);
@@ -204,7 +204,7 @@ void BoardView::paintOverlay(QPainter& painter) const {
             painter.drawPath(head);
         }
     }
-    const BoardGeometry g = geometry();
+    const BoardGeometry g = boardGeometry();
     painter.setPen(QPen(kCaptureRed, 3));
     for (const QPoint& cell : captureMarks_) {
         const double x = g.CellX(cell.x()), y = g.CellY(cell.y()), q = kCellSize / 4.0, h = kCellSize / 2.0;

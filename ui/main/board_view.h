@@ -34,7 +34,7 @@ public:
 
     void setLook(const BoardLook& look);
     const BoardLook& look() const { return look_; }
-    BoardGeometry geometry() const;
+    BoardGeometry boardGeometry() const;
 
     // The red cross on a captured piece, shown until the cell changes.
     void markCaptured(int row, int col);

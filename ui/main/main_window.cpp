@@ -165,10 +165,12 @@ void MainWindow::ApplyColourScheme() {
     if (schemeColours_[13] > 0) schemeColours_[4] = schemeColours_[13];
     const QColor window = ColourOf(schemeColours_[2]);
     const QColor buttons = ColourOf(schemeColours_[4]);
-    QPalette palette = centralWidget()->palette();
-    palette.setColor(QPalette::Window, window);
-    centralWidget()->setPalette(palette);
-    centralWidget()->setAutoFillBackground(true);
+    for (QWidget* surface : {centralWidget(), findChild<QWidget*>(QStringLiteral("Form1"))}) {
+        QPalette palette = surface->palette();
+        palette.setColor(QPalette::Window, window);
+        surface->setPalette(palette);
+        surface->setAutoFillBackground(true);
+    }
     if (!QString::fromStdString(settings_.SchemeName).toUpper().contains(QStringLiteral("DEFAULT"))) {
         ColourMenus(ColourOf(schemeColours_[3]));
     }

@@ -74,10 +74,12 @@ private:
 
 void MainWindow::BuildWindow() {
     setWindowTitle(QStringLiteral("  Corvantis"));
-    auto* form = new QWidget(this);
+    // The form keeps its designed size; the window shows as much of it as its own size allows.
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    auto* form = new QWidget(client);
     form->setObjectName(QStringLiteral("Form1"));
-    form->setMinimumSize(PxSize(kFormWidth, kWindowHeight - kFrameHeight));
-    setCentralWidget(form);
+    form->setFixedSize(PxSize(kFormWidth, kWindowHeight - kFrameHeight));
 
     BuildMenus();
     BuildTopRow(form);
