@@ -81,13 +81,14 @@ void Game::ResetBaseWeights() {
 }
 
 void Game::LayoutLoaded(const std::string& path) {
+    // Any load drops an edit under way.
+    editorShowing = false;
     host_->BoardChanged();
     RefreshAnalysis();
     SetBaseWeights(400);
     SetCorners(CellHome);
     undo_.Clear();
     host_->HistoryChanged();
-    editorShowing = false;
     HideMoveOverlay();
     litTargets_.clear();
     ClearEventLog();

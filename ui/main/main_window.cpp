@@ -22,6 +22,7 @@
 #include "files/replay.h"
 #include "files/text_file.h"
 #include "ui/controls/units.h"
+#include "ui/main/editor_surface.h"
 #include "ui/main/pictures.h"
 #include "ui/main/qt_prompter.h"
 #include "ui/main/scheme_bridge.h"
@@ -336,7 +337,20 @@ void MainWindow::ToggleRecording(bool on) {
     MsgboxA("Recoding of moves stopped, log is in file:\n" + name, "vbinformation+vbok");
 }
 
-void MainWindow::ToggleEditor() {}
+void MainWindow::ToggleEditor() {
+    if (Refused()) return;
+    if (!game_.editorShowing) {
+        layoutEditor_.Start(game_.board());
+        game_.editorShowing = true;
+        editor_->setColours(ColourOf(schemeColours_[2]), ColourOf(schemeColours_[4]));
+        editor_->show();
+        editor_->raise();
+        editor_->DrawEditor();
+        return;
+    }
+    if (files::FinishEditing(layoutEditor_, game_, settings_, paths_)) ShowLayoutName();
+    editor_->setVisible(game_.editorShowing);
+}
 
 void MainWindow::OpenOptions() {}
 
@@ -449,6 +463,8 @@ void MainWindow::ShowListedMove(QListWidget* widget) {
 // ---- GameHost --------------------------------------------------------------------------------
 
 void MainWindow::BoardChanged() {
+    // A layout loaded while editing drops the edit.
+    if (editor_ && !game_.editorShowing) editor_->hide();
     board_->clearCaptureMarks();
     board_->update();
 }

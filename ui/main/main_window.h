@@ -11,6 +11,7 @@
 
 #include "engine/game.h"
 #include "files/scheme_colours.h"
+#include "files/layout_editor.h"
 #include "files/moves_log.h"
 #include "files/program_paths.h"
 #include "files/settings.h"
@@ -149,6 +150,7 @@ private:
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_;
     std::unique_ptr<files::MovesLogFile> movesLog_;
+    files::LayoutEditor layoutEditor_;
     std::array<QImage, 4> builtInSymbols_;
     QStringList schemeNames_;
     QString symbolFolder_;

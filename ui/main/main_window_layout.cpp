@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ui/controls/units.h"
+#include "ui/main/editor_surface.h"
 #include "ui/main/main_window.h"
 
 namespace corvantis::ui {
@@ -90,6 +91,13 @@ void MainWindow::BuildWindow() {
     connect(board_, &BoardView::pressed, this, &MainWindow::OnBoardPressed);
     connect(board_, &BoardView::pointerMoved, this, &MainWindow::OnBoardMoved);
     connect(board_, &BoardView::released, this, &MainWindow::OnBoardReleased);
+
+    editor_ = new EditorSurface(layoutEditor_, game_.board(), form);
+    editor_->setObjectName(QStringLiteral("Picture2"));
+    editor_->move(board_->pos());
+    editor_->hide();
+    connect(editor_, &EditorSurface::clicked, this,
+            [this](bool right, int row, int col) { layoutEditor_.Click(right, row, col, game_.board()); });
 
     eventLog_ = new QListWidget(form);
     eventLog_->setObjectName(QStringLiteral("EventLog"));
