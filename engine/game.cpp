@@ -1,6 +1,10 @@
 #include "engine/game.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/consistency.h"
 
 namespace corvantis {
 
@@ -32,6 +36,8 @@ void Game::SetupBoard(int rows, int cols) {
 
 void Game::DecodeBoardState(std::string_view text) {
     board_.DecodeBoardState(text);
+    // Whatever the text says of the King's cell, the King stands there.
+    board_.at(board_.KingRow, board_.KingCol) = CellDefender;
     host_->BoardChanged();
     RefreshAnalysis();
 }
@@ -49,6 +55,12 @@ void Game::RefreshAnalysis() {
     reach_.ComputeReach(board_);
     reach_.ComputeCaptureSpots(board_);
     CountPieces();
+#ifdef CORVANTIS_CHECKS
+    if (const std::string problem = PositionProblem(*this); !problem.empty()) {
+        std::fprintf(stderr, "corvantis: inconsistent position: %s\n%s\n", problem.c_str(), LayoutLine().c_str());
+        std::abort();
+    }
+#endif
 }
 
 void Game::SetBoardEnabled(bool enabled) {
