@@ -5,7 +5,8 @@ set -euo pipefail
 
 game_packages=(build-essential cmake ninja-build qt6-base-dev qt6-image-formats-plugins
                libgl1-mesa-dev fonts-liberation)
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dpkg-dev
+               desktop-file-utils appstream)
 
 packages=("${game_packages[@]}")
 if [[ "${1:-game}" == "test" ]]; then packages+=("${test_packages[@]}"); fi
