@@ -121,6 +121,8 @@ bool MainWindow::Startup() {
     settings_.SchemeName = files::kDefaultScheme;
     files::ReadConfig(ConfigPath(), settings_,
                       [this](const std::string& path) { return files::FileExists(paths_.Resolve(path)); });
+    // The custom button colour lives in the scheme table's last entry.
+    schemeColours_[13] = settings_.ButtonColour;
     files::LoadColourScheme(*this, paths_, settings_, schemeColours_);
     ApplyColourScheme();
     ShowLayoutName();
@@ -133,6 +135,7 @@ bool MainWindow::Startup() {
 void MainWindow::ExitProgram() {
     if (MsgboxA("Exit?", "vbQuestion + vbYesNo") != kAnswerYes) return;
     ProcessEvents();
+    settings_.ButtonColour = schemeColours_[13];
     if (!files::WriteConfig(ConfigPath(), settings_)) {
         MsgboxA("Configuration file:\n" + ConfigPath() + "\ncould not be accessed, options not saved",
                 "vbok+vbcritical");
