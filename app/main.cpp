@@ -34,5 +34,12 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(saved ? 0 : 1);
         });
     }
+    // --quit-after-paint: ends once the window has been painted (for start-up measurements).
+    if (args.contains(QStringLiteral("--quit-after-paint"))) {
+        QTimer::singleShot(0, &window, [&window] {
+            window.repaint();
+            QCoreApplication::quit();
+        });
+    }
     return QApplication::exec();
 }
