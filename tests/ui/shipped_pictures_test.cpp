@@ -1,0 +1,82 @@
+// The pictures shipped in the data folder: the default piece symbols and the desktop icon.
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <set>
+
+namespace corvantis::ui {
+
+namespace {
+
+QString DataFile(const char* name) {
+    return QStringLiteral(CORVANTIS_TEST_DATA_DIR "/") + name;
+}
+
+// The hue family of a pixel: which of red and green clearly leads.
+enum class Tint { Red, Green, Neither };
+Tint TintOf(QRgb p) {
+    if (qRed(p) > qGreen(p) + 60) return Tint::Red;
+    if (qGreen(p) > qRed(p) + 60) return Tint::Green;
+    return Tint::Neither;
+}
+
+}  // namespace
+
+class ShippedPicturesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void symbols_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("tint");
+        QTest::newRow("defender") << "player00.ico" << int(Tint::Green);
+        QTest::newRow("attacker") << "player10.ico" << int(Tint::Red);
+        QTest::newRow("Home") << "home0.ico" << int(Tint::Neither);
+        QTest::newRow("King") << "king0.ico" << int(Tint::Green);
+    }
+
+    // Each symbol reads through the platform's image readers in every size the board and the
+    // options dialog may want, on a transparent background, in its side's colour.
+    void symbols() {
+        QFETCH(QString, file);
+        QFETCH(int, tint);
+        QImageReader reader(DataFile(file.toUtf8().constData()));
+        QCOMPARE(reader.format(), QByteArray("ico"));
+        std::set<int> sizes;
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+            QCOMPARE(image.width(), image.height());
+            sizes.insert(image.width());
+            const int s = image.width();
+            for (const QPoint corner : {QPoint(0, 0), QPoint(s - 1, 0), QPoint(0, s - 1)}) {
+                QCOMPARE(qAlpha(image.pixel(corner)), 0);
+            }
+            const QRgb lowerMiddle = image.pixel(s / 2, s * 82 / 100);
+            QVERIFY(qAlpha(lowerMiddle) >= 250);
+            if (Tint(tint) != Tint::Neither) QCOMPARE(int(TintOf(lowerMiddle)), tint);
+        }
+        for (const int wanted : {16, 32, 48, 64}) QVERIFY(sizes.count(wanted));
+        QCOMPARE(QImage(DataFile(file.toUtf8().constData())).width(), *sizes.rbegin());
+    }
+
+    void desktopIconIsASquareSvg() {
+        QFile file(DataFile("corvantis.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QStringLiteral("svg"));
+        QCOMPARE(xml.namespaceUri(), QStringLiteral("http://www.w3.org/2000/svg"));
+        QCOMPARE(xml.attributes().value("viewBox"), QStringLiteral("0 0 100 100"));
+        while (!xml.atEnd()) xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+};
+
+}  // namespace corvantis::ui
+
+QTEST_MAIN(corvantis::ui::ShippedPicturesTest)
+#include "shipped_pictures_test.moc"
