@@ -49,6 +49,10 @@ class PaintedIconEngine : public QIconEngine {
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    // Any size can be drawn; these are offered to those that ask which (window decorations).
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
     QIconEngine* clone() const override { return new PaintedIconEngine(paint_); }
     QString key() const override { return QStringLiteral("corvantis-painted"); }
 
