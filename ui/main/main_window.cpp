@@ -18,6 +18,7 @@
 #include <ctime>
 
 #include "engine/message_style.h"
+#include "files/colour_scheme.h"
 #include "files/layout_file.h"
 #include "files/replay.h"
 #include "files/text_file.h"
@@ -25,7 +26,6 @@
 #include "ui/main/editor_surface.h"
 #include "ui/main/pictures.h"
 #include "ui/main/qt_prompter.h"
-#include "ui/main/scheme_bridge.h"
 
 namespace corvantis::ui {
 
@@ -123,7 +123,7 @@ bool MainWindow::Startup() {
                       [this](const std::string& path) { return files::FileExists(paths_.Resolve(path)); });
     // The custom button colour lives in the scheme table's last entry.
     schemeColours_[13] = settings_.ButtonColour;
-    files::LoadColourScheme(*this, paths_, settings_, schemeColours_);
+    LoadColourScheme();
     ApplyColourScheme();
     ShowLayoutName();
     BuildSymbols();
@@ -164,6 +164,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 // ---- Scheme, symbols, layout name ------------------------------------------------------------
+
+bool MainWindow::LoadColourScheme() {
+    const std::string name = settings_.SchemeName;
+    return files::LoadColourScheme(paths_.AppFile(files::kSchemeFileName), name, schemeColours_,
+                                   settings_.SchemeName, *this);
+}
 
 void MainWindow::ApplyColourScheme() {
     if (schemeColours_[13] > 0) schemeColours_[4] = schemeColours_[13];
@@ -236,7 +242,7 @@ void MainWindow::BuildSymbols() {
 }
 
 void MainWindow::ApplySettingsTrigger() {
-    files::LoadColourScheme(*this, paths_, settings_, schemeColours_);
+    LoadColourScheme();
     ApplyColourScheme();
     ColourMenus(ColourOf(schemeColours_[3]));
     BuildSymbols();

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/game.h"
-#include "files/scheme_colours.h"
+#include "files/colour_scheme.h"
 #include "files/layout_editor.h"
 #include "files/moves_log.h"
 #include "files/program_paths.h"
@@ -68,6 +68,8 @@ public:
     // The hidden trigger `Command2`: reload the scheme and redraw everything.
     void ApplySettingsTrigger();
     void ApplyColourScheme();
+    // `LoadColourScheme` of the scheme the settings name.
+    bool LoadColourScheme();
     void BuildSymbols();
     void ShowLayoutName();
     // The menu bar and its drop-down menus in one colour.

@@ -12,6 +12,7 @@
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
 #include "ui/main/main_window.h"
+#include "ui/main/tool_icons.h"
 
 namespace corvantis::ui {
 
@@ -75,6 +76,7 @@ private:
 
 void MainWindow::BuildWindow() {
     setWindowTitle(QStringLiteral("  Corvantis"));
+    setWindowIcon(ApplicationIcon());
     // The form keeps its designed size; the window shows as much of it as its own size allows.
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -183,21 +185,25 @@ void MainWindow::BuildTopRow(QWidget* form) {
         const char* name;
         int left, top;
         const char* tip;
+        ToolIcon icon;
         void (MainWindow::*command)();
     };
     const Tool tools[] = {
-        {"cmdloadlog", 855, 60, "Load a game Moves Log", &MainWindow::ReplayMovesLog},
-        {"cmdedit", 4500, 45, "Create a new layout of player locations", &MainWindow::ToggleEditor},
-        {"cmdload", 4875, 45, "Load a saved layout", &MainWindow::LoadLayoutCommand},
-        {"cmdsave", 5250, 45, "Save current layout", &MainWindow::SaveLayoutCommand},
-        {"cmdreset", 5625, 45, "Reset board", &MainWindow::ResetLayoutCommand},
-        {"cmdundo", 6000, 45, "Undo last move", &MainWindow::UndoCommand},
+        {"cmdloadlog", 855, 60, "Load a game Moves Log", ToolIcon::ReplayMovesLog, &MainWindow::ReplayMovesLog},
+        {"cmdedit", 4500, 45, "Create a new layout of player locations", ToolIcon::EditLayout,
+         &MainWindow::ToggleEditor},
+        {"cmdload", 4875, 45, "Load a saved layout", ToolIcon::LoadLayout, &MainWindow::LoadLayoutCommand},
+        {"cmdsave", 5250, 45, "Save current layout", ToolIcon::SaveLayout, &MainWindow::SaveLayoutCommand},
+        {"cmdreset", 5625, 45, "Reset board", ToolIcon::ResetBoard, &MainWindow::ResetLayoutCommand},
+        {"cmdundo", 6000, 45, "Undo last move", ToolIcon::Undo, &MainWindow::UndoCommand},
     };
     for (const Tool& tool : tools) {
         auto* button = new QToolButton(form);
         button->setObjectName(QString::fromLatin1(tool.name));
         button->setGeometry(PxRect(tool.left, tool.top, 375, 345));
         button->setToolTip(QString::fromLatin1(tool.tip));
+        button->setIcon(ToolIconOf(tool.icon));
+        button->setIconSize(PxSize(240, 240));
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::released, this, tool.command);
     }
