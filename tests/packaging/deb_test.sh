@@ -9,7 +9,9 @@ deb=$(ls "$work"/*.deb)
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/corvantis ./usr/bin/corvantis-cli ./usr/share/corvantis/all.col \
          ./usr/share/corvantis/patf.txt ./usr/share/applications/org.corvantis.Corvantis.desktop \
-         ./usr/share/metainfo/org.corvantis.Corvantis.metainfo.xml ./usr/share/man/man6/corvantis-cli.6; do
+         ./usr/share/metainfo/org.corvantis.Corvantis.metainfo.xml ./usr/share/man/man6/corvantis-cli.6 \
+         ./usr/share/icons/hicolor/256x256/apps/org.corvantis.Corvantis.png \
+         ./usr/share/icons/hicolor/scalable/apps/org.corvantis.Corvantis.svg; do
     grep -q " $f\$" <<<"$contents" || { echo "the package lacks $f"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)

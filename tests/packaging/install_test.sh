@@ -8,7 +8,9 @@ trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
 for f in bin/corvantis-cli share/corvantis/all.col share/corvantis/patf.txt \
          share/applications/org.corvantis.Corvantis.desktop \
-         share/metainfo/org.corvantis.Corvantis.metainfo.xml share/man/man6/corvantis-cli.6; do
+         share/metainfo/org.corvantis.Corvantis.metainfo.xml share/man/man6/corvantis-cli.6 \
+         share/icons/hicolor/48x48/apps/org.corvantis.Corvantis.png \
+         share/icons/hicolor/scalable/apps/org.corvantis.Corvantis.svg; do
     [[ -e "$root/usr/$f" ]] || { echo "missing after install: $f"; exit 1; }
 done
 cd "$root"
