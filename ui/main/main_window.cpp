@@ -525,6 +525,8 @@ void MainWindow::HistoryChanged() { MirrorList(list(QStringLiteral("Undo")), gam
 
 void MainWindow::Pause(int milliseconds) {
     if (closing_) return;
+    if (pauseHook_) pauseHook_();
+    if (closing_) return;
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(milliseconds * pauseScale_), &loop, &QEventLoop::quit);
     connect(this, &MainWindow::closingStarted, &loop, &QEventLoop::quit);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/game.h"
@@ -49,6 +50,8 @@ public:
     files::SchemeColours& schemeColours() { return schemeColours_; }
     // Pauses take this share of their time (tests shorten them).
     void setPauseScale(double scale) { pauseScale_ = scale; }
+    // Runs inside every pause, as the person's clicks would while a move is shown (for tests).
+    void setPauseHook(std::function<void()> hook) { pauseHook_ = std::move(hook); }
     // A computer move, a capture, a question or the automatic game is under way.
     bool BoardLocked() const;
 
@@ -157,6 +160,7 @@ private:
     QStringList schemeNames_;
     QString symbolFolder_;
     double pauseScale_ = 1.0;
+    std::function<void()> pauseHook_;
     int busyCursor_ = 0;
     bool closing_ = false;
     bool showingListedMove_ = false;

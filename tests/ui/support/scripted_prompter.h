@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "engine/message_style.h"
 #include "ui/main/prompter.h"
@@ -19,6 +20,7 @@ public:
 
     int MsgboxA(const QString& prompt, const QString& style) override {
         messages.push_back({prompt, style});
+        if (onMessage) onMessage(prompt);
         if (answers.empty()) return ParseMessageStyle(style.toStdString()).buttons.front().code;
         const int answer = answers.front();
         answers.pop_front();
@@ -33,6 +35,7 @@ public:
     }
 
     std::deque<int> answers;  // when none is left, the first button answers
+    std::function<void(const QString&)> onMessage;  // runs as each question is asked
     std::vector<Message> messages;
     QStringList plainMessages;
     QStringList files;  // the chosen files, in turn; none: the dialog is cancelled
