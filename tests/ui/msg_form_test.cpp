@@ -52,6 +52,7 @@ class MsgFormTest : public QObject {
     void appearancePersistsAndBlackButtonTakesScheme();
     void answersCancelAtOnceWhileClosingOrOpen();
     void iconPlacesHoldTheirPictures();
+    void opensCentredOverTheActiveWindow();
 };
 
 void MsgFormTest::answers_data() {
@@ -247,6 +248,23 @@ void MsgFormTest::iconPlacesHoldTheirPictures() {
             QVERIFY2(painted > 64 * 64 / 4, qPrintable(QString::number(place)));
         }
     }
+}
+
+void MsgFormTest::opensCentredOverTheActiveWindow() {
+    QWidget main;
+    main.setGeometry(150, 120, 700, 500);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    MsgForm form;
+    QPoint centre;
+    WhenShown(&form, [&] {
+        centre = form.frameGeometry().center();
+        PressEnter(form);
+    });
+    form.MsgboxA(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo"));
+    QVERIFY2((centre - main.frameGeometry().center()).manhattanLength() <= 2,
+             qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
 }
 
 QTEST_MAIN(MsgFormTest)

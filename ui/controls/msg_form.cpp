@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "engine/message_style.h"
@@ -179,12 +180,18 @@ void MsgForm::showEvent(QShowEvent* event) {
 
 void MsgForm::CentreOverActiveWindow() {
     QRect over;
+    QSize frame = size();
     if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this) {
         over = active->frameGeometry();
+        // The box's frame is not known before it shows; the active window's is the best guess.
+        frame += over.size() - active->geometry().size();
+        // Kept above the window it answers for, although the box has no parent of its own.
+        winId();
+        if (windowHandle() != nullptr) windowHandle()->setTransientParent(active->windowHandle());
     } else if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
         over = screen->availableGeometry();
     }
-    if (over.isValid()) move(over.center() - QPoint(width() / 2, height() / 2));
+    if (over.isValid()) move(over.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 }  // namespace corvantis::ui
