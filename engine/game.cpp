@@ -105,7 +105,9 @@ void Game::LayoutLoaded(const std::string& path) {
     litTargets_.clear();
     ClearEventLog();
     CountPieces();
-    AddEventLine("Loaded Layout: " + path, 0, 0);
+    // Marker colour 8 is the log's background: this line starts without the blanks that keep
+    // the text clear of the marker.
+    AddEventLine("Loaded Layout: " + path, 0, 8);
     gameOver_ = false;
     SetBoardEnabled(true);
 }

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 #include <ctime>
 
 #include "engine/message_style.h"
@@ -22,6 +21,12 @@
 #include "files/layout_file.h"
 #include "files/replay.h"
 #include "files/text_file.h"
+#include "ui/controls/about_form.h"
+#include "ui/controls/box_control.h"
+#include "ui/controls/c_list.h"
+#include "ui/controls/help_form.h"
+#include "ui/controls/menu_colour.h"
+#include "ui/controls/msg_form.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
 #include "ui/main/pictures.h"
@@ -84,6 +89,7 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
       game_(this),
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
       prompter_(prompter ? prompter : ownPrompter_.get()) {
+    MsgForm::SetClosing(false);
     BuildWindow();
 }
 
@@ -105,6 +111,14 @@ bool MainWindow::Startup() {
     settings_.GridStyle = 0;
     symbolFolder_.clear();
     setWindowTitle(QStringLiteral("  %1").arg(kTitle));
+    MsgForm& box = MsgForm::Instance();
+    box.SetCaption(QString::fromLatin1(kTitle));
+    box.SetFontName(QStringLiteral("Arial"));
+    box.SetFontSize(9);
+    box.SetFontBold(false);
+    box.SetForeColor(Qt::black);
+    box.SetBackColor(QColor(128, 255, 128));
+    box.SetButtonColor(QColor(128, 255, 128));
 
     const std::string allCol = paths_.AppFile("all.col");
     if (!files::FileExists(allCol)) {
@@ -147,6 +161,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // From here every pause returns at once and every question answers Cancel, so whatever is
     // under way finishes at once and the program ends.
     closing_ = true;
+    MsgForm::SetClosing(true);
     game_.StopAutoGame();
     emit closingStarted();
     if (helpWindow_) helpWindow_->close();
@@ -184,10 +199,7 @@ void MainWindow::ApplyColourScheme() {
     if (!QString::fromStdString(settings_.SchemeName).toUpper().contains(QStringLiteral("DEFAULT"))) {
         ColourMenus(ColourOf(schemeColours_[3]));
     }
-    for (QToolButton* button : findChildren<QToolButton*>()) {
-        button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #808080; }")
-                                  .arg(buttons.name()));
-    }
+    for (BoxControl* button : findChildren<BoxControl*>()) button->SetBackColor(buttons);
     for (QWidget* w : std::initializer_list<QWidget*>{check2_, ptot_[0], ptot_[1], layoutName_}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, window);
@@ -198,19 +210,25 @@ void MainWindow::ApplyColourScheme() {
     look.background = window;
     look.highlight = buttons;
     board_->setLook(look);
-    QPalette logPalette = eventLog_->palette();
-    logPalette.setColor(QPalette::Base, window);
-    eventLog_->setPalette(logPalette);
-    QFont logFont(QStringLiteral("Courier New"));
-    logFont.setPointSize(9);
-    eventLog_->setFont(logFont);
+    MsgForm& box = MsgForm::Instance();
+    box.SetBackColor(window);
+    box.SetButtonColor(buttons);
+    box.SetSchemeButtonColor(buttons);
+    box.SetForeColor(kTextColour);
+    eventLog_->SetFColor(0, kTextColour);
+    eventLog_->SetFColor(1, ColourOf(settings_.PieceColours[0]));
+    eventLog_->SetFColor(2, ColourOf(settings_.PieceColours[1]));
+    eventLog_->SetFColor(8, window);
+    eventLog_->SetFColor(9, Qt::white);
+    eventLog_->SetBackColor(window);
+    eventLog_->SetScrollCol(buttons);
+    eventLog_->SetFontName(QStringLiteral("Courier New"));
+    eventLog_->SetFontSize(9);
+    eventLog_->SetPrintLine(6);
     EventLogChanged();
 }
 
-void MainWindow::ColourMenus(const QColor& colour) {
-    menuBar()->setStyleSheet(QStringLiteral("QMenuBar { background: %1; } QMenu { background: %1; }")
-                                 .arg(colour.name()));
-}
+void MainWindow::ColourMenus(const QColor& colour) { ColourMenuBar(menuBar(), colour); }
 
 void MainWindow::BuildSymbols() {
     BoardLook look = board_->look();
@@ -363,9 +381,16 @@ void MainWindow::ToggleEditor() {
 
 void MainWindow::OpenOptions() {}
 
-void MainWindow::OpenHelp() {}
+void MainWindow::OpenHelp() {
+    helpWindow_ = Form4::ShowHelp(ToQ(paths_.AppPath()), this);
+}
 
-void MainWindow::OpenAbout() {}
+void MainWindow::OpenAbout() {
+    if (!aboutForm_) aboutForm_ = new AboutForm(this);
+    aboutForm_->setWindowTitle(QStringLiteral("About %1").arg(kTitle));
+    aboutForm_->SetColours(ColourOf(schemeColours_[2]), ColourOf(schemeColours_[4]));
+    aboutForm_->exec();
+}
 
 // ---- The analysis buttons --------------------------------------------------------------------
 
@@ -485,12 +510,10 @@ void MainWindow::OverlayChanged() { board_->update(); }
 void MainWindow::MarkCaptured(int row, int col) { board_->markCaptured(row, col); }
 
 void MainWindow::EventLogChanged() {
-    eventLog_->clear();
-    const QColor colours[3] = {kTextColour, ColourOf(settings_.PieceColours[0]),
-                               ColourOf(settings_.PieceColours[1])};
+    // The game's log is newest first, as the list shows it.
+    eventLog_->Clear();
     for (const EventLine& line : game_.eventLog().lines()) {
-        auto* item = new QListWidgetItem(ToQ(line.text), eventLog_);
-        item->setForeground(colours[std::clamp(line.textColour, 0, 2)]);
+        eventLog_->AddItem(ToQ(line.text), line.textColour, line.markerColour, 1);
     }
 }
 
@@ -577,7 +600,7 @@ QLabel* MainWindow::readOut(int label) const {
 
 QListWidget* MainWindow::list(const QString& name) const { return findChild<QListWidget*>(name); }
 
-QToolButton* MainWindow::toolButton(const QString& name) const { return findChild<QToolButton*>(name); }
+BoxControl* MainWindow::toolButton(const QString& name) const { return findChild<BoxControl*>(name); }
 
 QPushButton* MainWindow::analysisButton(const QString& caption) const {
     for (QPushButton* button : findChildren<QPushButton*>()) {

@@ -24,11 +24,13 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QToolButton;
 
 namespace corvantis::ui {
 
+class AboutForm;
+class BoxControl;
 class EditorSurface;
+class cList;
 
 class MainWindow : public QMainWindow, public GameHost {
     Q_OBJECT
@@ -115,8 +117,8 @@ public:
     QLabel* readOut(int label) const;
     QLabel* rankOfGreenLabel() const { return label3_; }
     QListWidget* list(const QString& name) const;
-    QListWidget* eventLog() const { return eventLog_; }
-    QToolButton* toolButton(const QString& name) const;
+    cList* eventLog() const { return eventLog_; }
+    BoxControl* toolButton(const QString& name) const;
     QPushButton* analysisButton(const QString& caption) const;
     EditorSurface* editor() const { return editor_; }
     bool closing() const { return closing_; }
@@ -168,7 +170,8 @@ private:
 
     BoardView* board_ = nullptr;
     EditorSurface* editor_ = nullptr;
-    QListWidget* eventLog_ = nullptr;
+    cList* eventLog_ = nullptr;
+    AboutForm* aboutForm_ = nullptr;
     QLabel* p0count_ = nullptr;
     QLabel* p1count_ = nullptr;
     std::array<QLabel*, 2> ptot_{};

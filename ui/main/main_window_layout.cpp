@@ -6,9 +6,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QToolButton>
 #include <functional>
 
+#include "ui/controls/box_control.h"
+#include "ui/controls/c_list.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
 #include "ui/main/main_window.h"
@@ -101,10 +102,9 @@ void MainWindow::BuildWindow() {
     connect(editor_, &EditorSurface::clicked, this,
             [this](bool right, int row, int col) { layoutEditor_.Click(right, row, col, game_.board()); });
 
-    eventLog_ = new QListWidget(form);
+    eventLog_ = new cList(form);
     eventLog_->setObjectName(QStringLiteral("EventLog"));
     eventLog_->setGeometry(PxRect(45, 7695, 7200, 1590));
-    eventLog_->setFocusPolicy(Qt::NoFocus);
 
     BuildAnalysisArea(form);
     // The window shows the game; the analysis area to the right is there for a wider window.
@@ -198,14 +198,14 @@ void MainWindow::BuildTopRow(QWidget* form) {
         {"cmdundo", 6000, 45, "Undo last move", ToolIcon::Undo, &MainWindow::UndoCommand},
     };
     for (const Tool& tool : tools) {
-        auto* button = new QToolButton(form);
+        auto* button = new BoxControl(form);
         button->setObjectName(QString::fromLatin1(tool.name));
         button->setGeometry(PxRect(tool.left, tool.top, 375, 345));
         button->setToolTip(QString::fromLatin1(tool.tip));
-        button->setIcon(ToolIconOf(tool.icon));
-        button->setIconSize(PxSize(240, 240));
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::released, this, tool.command);
+        button->SetPicture(ToolIconOf(tool.icon));
+        button->SetPictureSize(QSize(16, 16));
+        // The owner acts on the release, whichever button it was.
+        connect(button, &BoxControl::MouseUp, this, [this, command = tool.command] { (this->*command)(); });
     }
 
     check2_ = new QCheckBox(QStringLiteral("Rec"), form);

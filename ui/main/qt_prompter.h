@@ -1,4 +1,4 @@
-// The window's questions and file choices on real Qt dialogs.
+// The window's questions and file choices on the program's own message box and file dialog.
 #pragma once
 
 #include "ui/main/prompter.h"
@@ -7,9 +7,12 @@ class QWidget;
 
 namespace corvantis::ui {
 
+class FNDialog;
+
 class QtPrompter final : public Prompter {
 public:
-    explicit QtPrompter(QWidget* parent) : parent_(parent) {}
+    // The file dialog control `gf1` is made invisible inside `parent`.
+    explicit QtPrompter(QWidget* parent);
     int MsgboxA(const QString& prompt, const QString& style) override;
     void PlainMessage(const QString& text) override;
     QString GetFileName(const QString& title, const QString& fileTypes, const QString& fileTypesName,
@@ -17,6 +20,7 @@ public:
 
 private:
     QWidget* parent_;
+    FNDialog* gf1_;
 };
 
 }  // namespace corvantis::ui

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "tests/support/position.h"
+#include "ui/controls/c_list.h"
 #include "tests/ui/support/window_fixture.h"
 
 using corvantis::CellAttacker;
@@ -21,7 +22,7 @@ class MainWindowTest : public QObject {
 
 private:
     static QString TopEventLine(WindowFixture& f) {
-        return f.window().eventLog()->count() ? f.window().eventLog()->item(0)->text() : QString();
+        return f.window().eventLog()->ListCount() ? f.window().eventLog()->list(0) : QString();
     }
 
 private slots:
