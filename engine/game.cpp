@@ -25,6 +25,7 @@ void Game::SetupBoard(int rows, int cols) {
     litTargets_.clear();
     SetBoardEnabled(true);
     gameOver_ = false;
+    kingCaptured_ = false;
     undo_.Clear();
     host_->HistoryChanged();
     ClearEventLog();
@@ -94,6 +95,7 @@ void Game::LayoutLoaded(const std::string& path) {
     CountPieces();
     AddEventLine("Loaded Layout: " + path, 0, 0);
     gameOver_ = false;
+    kingCaptured_ = false;
     SetBoardEnabled(true);
 }
 
