@@ -1,11 +1,110 @@
 #include "cli/bench.h"
 
+#include <algorithm>
+#include <chrono>
 #include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "files/layout_file.h"
+#include "files/program_paths.h"
 
 namespace corvantis::cli {
 
-int RunBench(std::uint64_t /*seed*/, const std::string& /*appPath*/, std::ostream& out) {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Micros(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Microseconds of each of `runs` calls, after a few calls to warm up.
+template <typename Fn>
+std::vector<double> TimeRuns(int runs, Fn&& fn) {
+    for (int i = 0; i < 3; ++i) fn();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        fn();
+        times.push_back(Micros(Clock::now() - start));
+    }
+    return times;
+}
+
+const char* ResultName(AutoGameResult result) {
+    switch (result) {
+        case AutoGameResult::Defenders:
+            return "defenders";
+        case AutoGameResult::Attackers:
+            return "attackers";
+        case AutoGameResult::Limit:
+            return "limit";
+        default:
+            return "no-move";
+    }
+}
+
+void BenchRankings(const std::string& appPath, const BenchPosition& position, std::ostream& out) {
+    constexpr int kRuns = 300;
+    GameHost host;
+    Game game(&host);
+    if (!LoadBenchPosition(game, appPath, position)) {
+        throw std::runtime_error(std::string("cannot read bench position: ") + position.file);
+    }
+    const auto attacker = TimeRuns(kRuns, [&] { game.GetAttackerRank(); });
+    out << position.name << " attacker " << game.lastAttackerTrials() << ' ' << kRuns << ' '
+        << Median(attacker) << '\n';
+    const auto defender = TimeRuns(kRuns, [&] { game.GetDefenderRank(); });
+    out << position.name << " defender " << game.List2D.size() << ' ' << kRuns << ' '
+        << Median(defender) << '\n';
+}
+
+void BenchAutoGame(std::uint64_t seed, const std::string& appPath, std::ostream& out) {
+    constexpr int kRuns = 5;
+    constexpr int kMaxPlies = 500;
+    const BenchPosition& position = kBenchPositions[0];
+    std::vector<double> rates;
+    int plies = 0;
+    AutoGameResult result = AutoGameResult::NoMove;
+    for (int i = 0; i < kRuns; ++i) {
+        GameHost host;
+        Game game(&host);
+        if (!LoadBenchPosition(game, appPath, position)) {
+            throw std::runtime_error(std::string("cannot read bench position: ") + position.file);
+        }
+        game.Seed(seed);
+        const auto start = Clock::now();
+        result = game.AutoGame(kMaxPlies);
+        const double seconds = Micros(Clock::now() - start) / 1e6;
+        plies = game.autoGamePlies();
+        rates.push_back(plies / std::max(seconds, 1e-9));
+    }
+    out << "autogame " << position.name << ' ' << plies << ' ' << ResultName(result) << ' ' << kRuns
+        << ' ' << Median(rates) << '\n';
+}
+
+}  // namespace
+
+bool LoadBenchPosition(Game& game, const std::string& appPath, const BenchPosition& position) {
+    const std::string path = files::WithTrailingSlash(appPath) + position.file;
+    if (files::LoadLayoutFile(game, path) != 0) return false;
+    game.LayoutLoaded(path);
+    return true;
+}
+
+int RunBench(std::uint64_t seed, const std::string& appPath, std::ostream& out) {
     out << "[Bench]\n";
+    out.setf(std::ios::fixed);
+    out.precision(1);
+    for (const BenchPosition& position : kBenchPositions) BenchRankings(appPath, position, out);
+    BenchAutoGame(seed, appPath, out);
     return 0;
 }
 

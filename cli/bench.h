@@ -5,8 +5,23 @@
 #include <iosfwd>
 #include <string>
 
+#include "engine/game.h"
+
 namespace corvantis::cli {
 
+struct BenchPosition {
+    const char* name;
+    const char* file;  // in the program folder
+};
+// The default layout, a crowded 14 × 14 position and a position late in a game.
+inline constexpr BenchPosition kBenchPositions[] = {
+    {"default", "patf.txt"}, {"crowded14", "crowded14.txt"}, {"lategame", "lategame.txt"}};
+
+// Loads the position as a layout load does; false when the file cannot be read.
+bool LoadBenchPosition(Game& game, const std::string& appPath, const BenchPosition& position);
+
+// One line per position and ranking ("name ranking candidates runs median-µs"), then one line
+// for a seeded automatic game on the default layout ("autogame name plies result runs plies/s").
 int RunBench(std::uint64_t seed, const std::string& appPath, std::ostream& out);
 
 }  // namespace corvantis::cli

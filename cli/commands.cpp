@@ -356,7 +356,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const int status = Run(args, buffered);
         out << buffered.str();
         return status;
-    } catch (const CliError& error) {
+    } catch (const std::runtime_error& error) {  // CliError, or a bench position that is missing
         err << "corvantis-cli: " << error.what() << '\n';
         return 2;
     }

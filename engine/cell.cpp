@@ -7,13 +7,16 @@ namespace corvantis {
 std::string ZeroPadded(long long value, int width) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-    return value < 0 ? "-" + digits : digits;
+    if (value < 0) digits.insert(0, 1, '-');
+    return digits;
 }
 
 std::string TwoDigits(int value) { return ZeroPadded(value, 2); }
 
 std::string SignedText(long long value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value >= 0) text.insert(0, 1, ' ');
+    return text;
 }
 
 std::string CellText(int row, int col) { return TwoDigits(row) + TwoDigits(col); }

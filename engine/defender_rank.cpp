@@ -1,15 +1,214 @@
 // The computer defender: target cells scored by fixed tactics, every legal defender move ranked by
 // the score of its target, the best one played.
+#include <algorithm>
+
 #include "engine/game.h"
+#include "engine/king_routes.h"
+#include "engine/ranked_move.h"
 
 namespace corvantis {
 
-void Game::GetDefenderRank() {}
-void Game::MakeGreenAutoMove() {}
-std::string Game::RankOfGreen() { return Label3; }
-void Game::AddDefenderCandidate(std::string_view, int, std::string_view) {}
-Game::RedCapture Game::FindRedCapture() { return {}; }
-bool Game::DefenderWouldBeCaptured(int, int) { return false; }
-bool Game::PlayRandomDefenderMove() { return false; }
+namespace {
+
+constexpr char kKingAtHome[] = "King at Home !\nClick Reset to start a new game";
+
+bool IsEdgeCell(const Board& b, int r, int c) {
+    return r == 1 || r == b.BoardRows || c == 1 || c == b.BoardCols;
+}
+
+}  // namespace
+
+void Game::AddDefenderCandidate(std::string_view cells, int score, std::string_view reason) {
+    ForEachCellItem(cells, [&](CellRef cell) {
+        if (cell.row < Board::kLow || cell.row >= Board::kLow + Board::kSpan ||
+            cell.col < Board::kLow || cell.col >= Board::kLow + Board::kSpan) {
+            return;
+        }
+        RD[Board::Index(cell.row, cell.col)] += score;
+    });
+    DefenderMovesRank.Add(ZeroPadded(score, 4) + " " + std::string(reason));
+}
+
+Game::RedCapture Game::FindRedCapture() {
+    const Board& b = board_;
+    const int rows = b.BoardRows, cols = b.BoardCols;
+    // The corners side with the defenders.
+    auto holds = [&](int r, int c) { return b.IsCorner(r, c) || b.at(r, c) == CellDefender; };
+    auto reached = [&](int r, int c) { return reach_.ReachFlag(CellDefender, r, c) != 0; };
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            if (b.IsCorner(r, c) || b.at(r, c) != CellAttacker) continue;
+            const int alongRow = (r == 1 || r == rows) && (c == 2 || c == cols - 1) ? 5000 : 500;
+            const int alongColumn = (c == 1 || c == cols) && (r == 2 || r == rows - 1) ? 5000 : 500;
+            if (holds(r, c - 1) && reached(r, c + 1)) return {r, c + 1, alongRow};
+            if (holds(r, c + 1) && reached(r, c - 1)) return {r, c - 1, alongRow};
+            if (holds(r + 1, c) && reached(r - 1, c)) return {r - 1, c, alongColumn};
+            if (holds(r - 1, c) && reached(r + 1, c)) return {r + 1, c, alongColumn};
+        }
+    }
+    return {};
+}
+
+bool Game::DefenderWouldBeCaptured(int row, int col) {
+    if (!board_.IsPlayingCell(row, col)) return false;
+    // The corners side with the attackers.
+    auto holds = [&](int r, int c) {
+        return board_.IsCorner(r, c) || board_.at(r, c) == CellAttacker;
+    };
+    auto reached = [&](int r, int c) { return reach_.ReachFlag(CellAttacker, r, c) != 0; };
+    return (holds(row, col - 1) && reached(row, col + 1)) ||
+           (holds(row, col + 1) && reached(row, col - 1)) ||
+           (holds(row + 1, col) && reached(row - 1, col)) ||
+           (holds(row - 1, col) && reached(row + 1, col));
+}
+
+void Game::GetDefenderRank() {
+    BusyScope busy(*this);
+    host_->SetBusy(true);
+    defenderRankDone_ = false;
+    DefenderMovesRank.Clear();
+    RD.fill(0);
+    int status = routes::kNoRoute;
+    KingEdgeRun(status);
+    if (status == routes::kEdgeRun) {
+        // Nothing can stop the King now: the game is over.
+        EndGame(kKingAtHome, "vbhappy+vbok");
+    } else {
+        ScoreDefenderTargets();
+        RankDefenderMoves();
+        defenderRankDone_ = true;
+    }
+    host_->SetBusy(false);
+    host_->AnalysisChanged();
+}
+
+void Game::ScoreDefenderTargets() {
+    const Board& b = board_;
+    const KingNeighbours n = b.CountKingNeighbours();
+    if (n.attackers == 3 && n.empties == 1) {
+        const std::string key = CellKey(n.emptyRow, n.emptyCol);
+        AddDefenderCandidate(key, 9999, key + " Avoid capture");
+    }
+    if (const RedCapture capture = FindRedCapture(); capture.score > 0) {
+        const std::string key = CellKey(capture.row, capture.col);
+        AddDefenderCandidate(key, capture.score, key + " Capture Red");
+    }
+    // Where the attacker would like to go next.
+    GetAttackerRank();
+    CellRef preferred;
+    if (!List1A.empty()) {
+        if (const auto move = ParseRankedLine(List1A[0])) preferred = move->to;
+    }
+    if (preferred.row == 0 || preferred.col == 0) host_->PlainMessage("0");
+    const std::string preferredKey = CellKey(preferred.row, preferred.col);
+    AddDefenderCandidate(preferredKey, 9999, preferredKey + " Attacker prefered move");
+    if (!KingTwoMoveRoute().empty()) {
+        AddDefenderCandidate(preferredKey, 9999, "King to Home in 2 moves");
+    }
+    ClearKingEdgePath();
+    const std::string kingReach = reach_.ReachList(b.KingRow, b.KingCol);
+    for (const std::uint16_t t : reach_.Targets(b.KingRow, b.KingCol)) {
+        if (IsEdgeCell(b, Board::RowOfIndex(t), Board::ColOfIndex(t))) {
+            AddDefenderCandidate(kingReach, 2000, "King can move to border");
+        }
+    }
+    if (const std::string route = KingIndirectRoute(); !route.empty()) {
+        AddDefenderCandidate(route, 1000, "King can go home indirect");
+    }
+}
+
+// Defenders standing in the King's run along its edge, the run as it would be without them:
+// every cell they can move to, so that they step out of the way.
+void Game::ClearKingEdgePath() {
+    Board withoutDefenders = board_;
+    for (int r = 1; r <= board_.BoardRows; ++r) {
+        for (int c = 1; c <= board_.BoardCols; ++c) {
+            if (withoutDefenders.at(r, c) == CellDefender) withoutDefenders.at(r, c) = CellEmpty;
+        }
+    }
+    int status = routes::kNoRoute;
+    const std::string run = routes::KingEdgeRun(withoutDefenders, status);
+    if (status != routes::kEdgeRun) return;
+    for (int r = 1; r <= board_.BoardRows; ++r) {
+        for (int c = 1; c <= board_.BoardCols; ++c) {
+            const std::string key = CellKey(r, c);
+            if (board_.at(r, c) != CellDefender || run.find(key) == std::string::npos) continue;
+            AddDefenderCandidate(reach_.ReachList(r, c), 6000,
+                                 key + " Remove green from King path");
+        }
+    }
+}
+
+void Game::RankDefenderMoves() {
+    const Board& b = board_;
+    List2D.Clear();
+    std::vector<std::pair<int, int>> moves;  // origin and target board indices, as listed
+    for (int r = 1; r <= b.BoardRows; ++r) {
+        for (int c = 1; c <= b.BoardCols; ++c) {
+            if (b.at(r, c) != CellDefender) continue;
+            for (const std::uint16_t t : reach_.Targets(r, c)) {
+                const int tr = Board::RowOfIndex(t), tc = Board::ColOfIndex(t);
+                if (b.IsCentreCell(tr, tc) && !b.IsKingCell(r, c)) continue;
+                List2D.Add(CellText(tr, tc) + " <" + CellText(r, c));
+                moves.emplace_back(Board::Index(r, c), t);
+            }
+        }
+    }
+    // A scored cell where an attacker could take the piece is hardly worth going to.
+    for (int r = 1; r <= b.BoardRows; ++r) {
+        for (int c = 1; c <= b.BoardCols; ++c) {
+            std::int32_t& score = RD[Board::Index(r, c)];
+            if (score > 0 && DefenderWouldBeCaptured(r, c)) score = 1;
+        }
+    }
+    // The list sorts its lines, so the moves may go in in any order.
+    List1D.Clear();
+    for (const auto& [from, to] : moves) {
+        const long long value = 99999LL - RD[to];
+        if (RD[to] <= 0 || value < 0) continue;
+        List1D.Add(ZeroPadded(value, 5) + " 00000 " +
+                   CellText(Board::RowOfIndex(from), Board::ColOfIndex(from)) + ">" +
+                   CellText(Board::RowOfIndex(to), Board::ColOfIndex(to)));
+    }
+}
+
+void Game::MakeGreenAutoMove() {
+    BusyScope busy(*this);
+    host_->SetBusy(true);
+    SetBoardEnabled(false);
+    lastAutoMoveMade_ = false;
+    GetDefenderRank();
+    // A ranking that ended the game leaves the lists of an earlier position: nothing to play.
+    if (defenderRankDone_) {
+        const auto move = List1D.empty() ? std::nullopt : ParseRankedLine(List1D[0]);
+        if (move) {
+            PlayDefenderMove(move->from.row, move->from.col, move->to.row, move->to.col);
+            lastAutoMoveMade_ = true;
+        } else {
+            lastAutoMoveMade_ = PlayRandomDefenderMove();
+        }
+    }
+    host_->SetBusy(false);
+    if (!gameOver_) SetBoardEnabled(true);
+}
+
+// No move reaches a scored cell: any legal defender move keeps the game going. `List2D` holds
+// them all, the centre cell for the King only.
+bool Game::PlayRandomDefenderMove() {
+    if (List2D.empty()) return false;
+    const auto n = static_cast<double>(List2D.size());
+    const std::size_t chosen =
+        std::min(static_cast<std::size_t>(NextRandom() * n), List2D.size() - 1);
+    const std::string& line = List2D[chosen];  // "target <origin"
+    const CellRef to = ParseCellItem(std::string_view(line).substr(0, 4));
+    const CellRef from = ParseCellItem(std::string_view(line).substr(6, 4));
+    PlayDefenderMove(from.row, from.col, to.row, to.col);
+    return true;
+}
+
+std::string Game::RankOfGreen() {
+    Label3 = std::to_string(AttackerDangerPenalty());
+    return Label3;
+}
 
 }  // namespace corvantis

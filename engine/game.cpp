@@ -29,6 +29,7 @@ void Game::SetupBoard(int rows, int cols) {
     litTargets_.clear();
     SetBoardEnabled(true);
     gameOver_ = false;
+    kingCaptured_ = false;
     undo_.Clear();
     host_->HistoryChanged();
     ClearEventLog();
@@ -109,6 +110,7 @@ void Game::LayoutLoaded(const std::string& path) {
     // the text clear of the marker.
     AddEventLine("Loaded Layout: " + path, 0, 8);
     gameOver_ = false;
+    kingCaptured_ = false;
     SetBoardEnabled(true);
 }
 

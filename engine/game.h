@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -225,6 +226,11 @@ private:
     int PieceNumber(CellCode code) const { return code + 1; }
     // A side's legal moves for the random fallback of the computer defender.
     bool PlayRandomDefenderMove();
+    // The computer defender's ranking after the King-at-Home test.
+    void ScoreDefenderTargets();
+    void ClearKingEdgePath();
+    void RankDefenderMoves();
+    AutoGameResult PlayAutoGame(int maxPlies);
 
     GameHost defaultHost_;
     GameHost* host_;
@@ -238,11 +244,14 @@ private:
     std::vector<int> litTargets_;
     bool boardEnabled_ = true;
     bool gameOver_ = false;
+    bool kingCaptured_ = false;  // how the game that is over ended
     int busyDepth_ = 0;
     bool autoGameStop_ = false;
     bool autoGameRunning_ = false;
     int autoGamePlies_ = 0;
     int lastAttackerTrials_ = 0;
+    bool lastAutoMoveMade_ = false;  // the last computer move was played
+    bool defenderRankDone_ = false;  // the last defender ranking built its lists
     std::mt19937_64 rng_;
 };
 

@@ -84,6 +84,7 @@ void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {
     MakeMove(fromRow, fromCol, toRow, toCol);
     if (IsKingCaptured() == 99) {
         RefreshAnalysis();
+        kingCaptured_ = true;
         EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok");
         return;
     }

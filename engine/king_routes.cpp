@@ -1,22 +1,292 @@
 // How close the King is to a Home corner: a run along its edge, two straight moves, or any path
 // of empty cells; and the base weights that follow from it.
+#include "engine/king_routes.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+
 #include "engine/game.h"
+
+namespace corvantis::routes {
+
+std::string EdgeRun(const Board& b, int row, int col, char direction) {
+    if (!b.IsPlayingCell(row, col)) return {};
+    int dRow = 0, dCol = 0, steps = 0;
+    // Each walk ends on the cell next to the corner.
+    switch (std::toupper(static_cast<unsigned char>(direction))) {
+        case 'L':
+            dCol = -1;
+            steps = col - 2;
+            break;
+        case 'R':
+            dCol = 1;
+            steps = b.BoardCols - 1 - col;
+            break;
+        case 'U':
+            dRow = -1;
+            steps = row - 2;
+            break;
+        case 'D':
+            dRow = 1;
+            steps = b.BoardRows - 1 - row;
+            break;
+        default:
+            return {};
+    }
+    std::string keys;
+    for (int i = 1; i <= steps; ++i) {
+        const int r = row + i * dRow, c = col + i * dCol;
+        if (b.at(r, c) != CellEmpty) return {};
+        keys += CellKey(r, c);
+    }
+    return keys;
+}
+
+std::string KingEdgeRun(const Board& b, int& status) {
+    const int kr = b.KingRow, kc = b.KingCol;
+    const bool onRowEdge = kr == 1 || kr == b.BoardRows;
+    const bool onColEdge = kc == 1 || kc == b.BoardCols;
+    status = kNoRoute;
+    if (!onRowEdge && !onColEdge) return {};
+    if ((onRowEdge && (kc == 2 || kc == b.BoardCols - 1)) ||
+        (onColEdge && (kr == 2 || kr == b.BoardRows - 1))) {
+        status = kEdgeRun;
+        return {};
+    }
+    std::string run;
+    if (onRowEdge) run += EdgeRun(b, kr, kc, 'L') + EdgeRun(b, kr, kc, 'R');
+    if (onColEdge) run += EdgeRun(b, kr, kc, 'U') + EdgeRun(b, kr, kc, 'D');
+    if (!run.empty()) status = kEdgeRun;
+    return run;
+}
+
+std::string StraightSpan(const Board& b, int r1, int c1, int r2, int c2) {
+    if (r1 != r2 && c1 != c2) return {};
+    const int rLow = std::min(r1, r2), rHigh = std::max(r1, r2);
+    const int cLow = std::min(c1, c2), cHigh = std::max(c1, c2);
+    constexpr int kHigh = Board::kLow + Board::kSpan - 1;
+    if (rLow < Board::kLow || cLow < Board::kLow || rHigh > kHigh || cHigh > kHigh) return {};
+    std::string keys;
+    for (int r = rLow; r <= rHigh; ++r) {
+        for (int c = cLow; c <= cHigh; ++c) {
+            if (b.at(r, c) != CellEmpty) return {};
+            keys += CellKey(r, c);
+        }
+    }
+    return keys;
+}
+
+std::string KingTwoMoveRoute(const Board& b) {
+    const int kr = b.KingRow, kc = b.KingCol, rows = b.BoardRows, cols = b.BoardCols;
+    struct Span {
+        int r1, c1, r2, c2;
+    };
+    struct Direction {
+        Span toEdge, alongFirst, alongSecond;
+    };
+    // Up, down, left, right: onto the edge, then along it to either cell next to a corner.
+    const Direction directions[4] = {
+        {{kr - 1, kc, 1, kc}, {1, kc, 1, 2}, {1, kc, 1, cols - 1}},
+        {{kr + 1, kc, rows, kc}, {rows, kc, rows, 2}, {rows, kc, rows, cols - 1}},
+        {{kr, kc - 1, kr, 1}, {kr, 1, 2, 1}, {kr, 1, rows - 1, 1}},
+        {{kr, kc + 1, kr, cols}, {kr, cols, 2, cols}, {kr, cols, rows - 1, cols}},
+    };
+    auto span = [&](const Span& s) { return StraightSpan(b, s.r1, s.c1, s.r2, s.c2); };
+    for (const Direction& d : directions) {
+        const std::string toEdge = span(d.toEdge);
+        if (toEdge.empty()) continue;
+        std::string along = span(d.alongFirst);
+        if (along.empty()) along = span(d.alongSecond);
+        if (!along.empty()) return toEdge + along;
+    }
+    return {};
+}
+
+namespace {
+
+using Steps = std::array<std::int16_t, Board::kSpan * Board::kSpan>;
+
+// Steps from the King to every cell that a path of cells not holding a piece reaches.
+Steps StepsFromKing(const Board& b) {
+    Steps steps;
+    steps.fill(-1);
+    std::array<std::uint16_t, kMaxBoardSize * kMaxBoardSize> queue{};
+    int head = 0, tail = 0;
+    const int king = Board::Index(b.KingRow, b.KingCol);
+    steps[king] = 0;
+    queue[tail++] = static_cast<std::uint16_t>(king);
+    while (head < tail) {
+        const int cell = queue[head++];
+        const int r = Board::RowOfIndex(cell), c = Board::ColOfIndex(cell);
+        const int next[4][2] = {{r, c + 1}, {r, c - 1}, {r + 1, c}, {r - 1, c}};
+        for (const auto& n : next) {
+            if (!b.IsPlayingCell(n[0], n[1])) continue;
+            const int index = Board::Index(n[0], n[1]);
+            const CellCode code = b.atIndex(index);
+            if (steps[index] >= 0 || code == CellDefender || code == CellAttacker) continue;
+            steps[index] = static_cast<std::int16_t>(steps[cell] + 1);
+            queue[tail++] = static_cast<std::uint16_t>(index);
+        }
+    }
+    return steps;
+}
+
+// From the corner back to the King, each time to the first neighbour (right, left, down, up)
+// one step nearer the King.
+std::string PathBack(const Board& b, const Steps& steps, int corner, int king) {
+    std::string path;
+    int n = steps[corner];
+    for (int cell = corner; cell != king;) {
+        --n;
+        const int r = Board::RowOfIndex(cell), c = Board::ColOfIndex(cell);
+        const int next[4][2] = {{r, c + 1}, {r, c - 1}, {r + 1, c}, {r - 1, c}};
+        for (const auto& x : next) {
+            if (b.IsPlayingCell(x[0], x[1]) && steps[Board::Index(x[0], x[1])] == n) {
+                cell = Board::Index(x[0], x[1]);
+                path += CellKey(x[0], x[1]);
+                break;
+            }
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+// The game's wave search floods a grid from the King once per corner, the target corner being
+// the only cell of its kind that the wave cannot enter (it marks arrival), while other corners
+// and "H" cells are as open as empty cells. One breadth-first search from the King with every
+// cell not holding a piece open gives the same answer for all four corners:
+// - A corner T is reached by its wave exactly when T lies in the King's region of open cells: a
+//   shortest path to T enters it last, so the path up to T's neighbour avoids T.
+// - The backtrack from T only reads cells fewer steps from the King than T. A shortest path to
+//   such a cell never passes T (T would then be nearer), so closing T changes none of their step
+//   counts, and no cell nearer than T gains a count by it. The wave's labels 100 + n and these
+//   step counts n therefore agree on every cell the backtrack looks at, and the backtrack, taking
+//   the first neighbour one step nearer in the same order, walks the same path.
+// - A wave started on the King's own corner never finds it; such a corner is skipped.
+std::string KingIndirectRoute(const Board& b) {
+    const Steps steps = StepsFromKing(b);
+    const int king = Board::Index(b.KingRow, b.KingCol);
+    const int rows = b.BoardRows, cols = b.BoardCols;
+    const int corners[4] = {Board::Index(1, 1), Board::Index(1, cols), Board::Index(rows, 1),
+                            Board::Index(rows, cols)};
+    std::string route;
+    for (const int corner : corners) {
+        if (corner == king || steps[corner] < 0) continue;
+        route += PathBack(b, steps, corner, king);
+    }
+    return route;
+}
+
+std::string KingRouteStatus(const Board& b, int& status) {
+    std::string route = KingEdgeRun(b, status);
+    if (status == kEdgeRun) return route;
+    route = KingTwoMoveRoute(b);
+    if (!route.empty()) {
+        status = kTwoMoves;
+        return route;
+    }
+    route = KingIndirectRoute(b);
+    status = route.empty() ? kNoRoute : kIndirect;
+    return route;
+}
+
+}  // namespace corvantis::routes
 
 namespace corvantis {
 
 std::string Game::KingEdgeRun(int& status) const {
-    status = -1;
-    return {};
+    return routes::KingEdgeRun(board_, status);
 }
-std::string Game::EdgeRun(int, int, char) const { return {}; }
-std::string Game::StraightSpan(int, int, int, int) const { return {}; }
-std::string Game::KingTwoMoveRoute() const { return {}; }
-std::string Game::KingIndirectRoute() const { return {}; }
+std::string Game::EdgeRun(int row, int col, char direction) const {
+    return routes::EdgeRun(board_, row, col, direction);
+}
+std::string Game::StraightSpan(int r1, int c1, int r2, int c2) const {
+    return routes::StraightSpan(board_, r1, c1, r2, c2);
+}
+std::string Game::KingTwoMoveRoute() const {
+    return routes::KingTwoMoveRoute(board_);
+}
+std::string Game::KingIndirectRoute() const {
+    return routes::KingIndirectRoute(board_);
+}
 std::string Game::KingRouteStatus(int& status) const {
-    status = -1;
-    return {};
+    return routes::KingRouteStatus(board_, status);
 }
-void Game::SetBaseWeights(int) {}
-void Game::KingRouteTactic() {}
+
+void Game::SetBaseWeights(int w) {
+    const int rows = board_.BoardRows, cols = board_.BoardCols;
+    auto set = [&](int r, int c, int value) { RA0[Board::Index(r, c)] = value; };
+    // Along both edges of every corner: 3w next to the corner, 2w and w further out. Where the
+    // runs of two corners overlap on a small board, the later one stays.
+    auto fromCorner = [&](int r, int c, int dRow, int dCol) {
+        for (int i = 0; i < 3; ++i) set(r + i * dRow, c + i * dCol, (3 - i) * w);
+    };
+    auto towardsCorner = [&](int r, int c, int dRow, int dCol) {
+        for (int i = 0; i < 3; ++i) set(r + i * dRow, c + i * dCol, (i + 1) * w);
+    };
+    fromCorner(1, 2, 0, 1);
+    towardsCorner(1, cols - 3, 0, 1);
+    fromCorner(rows, 2, 0, 1);
+    towardsCorner(rows, cols - 3, 0, 1);
+    fromCorner(2, 1, 1, 0);
+    towardsCorner(rows - 3, 1, 1, 0);
+    fromCorner(2, cols, 1, 0);
+    towardsCorner(rows - 3, cols, 1, 0);
+
+    set(2, 2, 2 * w);
+    set(2, cols - 1, 2 * w);
+    set(rows - 1, 2, 2 * w);
+    set(rows - 1, cols - 1, 2 * w);
+
+    const int kr = board_.KingRow, kc = board_.KingCol;
+    const int beside[4][2] = {{kr, kc - 1}, {kr - 1, kc}, {kr + 1, kc}, {kr, kc + 1}};
+    for (const auto& n : beside) {
+        if (board_.at(n[0], n[1]) == CellEmpty) set(n[0], n[1], 4 * w);
+    }
+
+    auto edgeCell = [&](int r, int c) {
+        if (board_.at(r, c) == CellEmpty && reach_.ReachFlag(CellDefender, r, c)) set(r, c, 3 * w);
+    };
+    for (int c = 2; c <= cols - 1; ++c) {
+        edgeCell(1, c);
+        edgeCell(rows, c);
+    }
+    for (int r = 2; r <= rows - 1; ++r) {
+        edgeCell(r, 1);
+        edgeCell(r, cols);
+    }
+}
+
+void Game::KingRouteTactic() {
+    SetBaseWeights(100);
+    int status = routes::kNoRoute;
+    const std::string route = KingRouteStatus(status);
+    if (status == routes::kEdgeRun) {
+        SetBaseWeights(1000);
+        AddAttackerCandidate(route, 99999, "King can go Home direct, block=" + route);
+        return;
+    }
+    if (status == routes::kTwoMoves) {
+        SetBaseWeights(800);
+        AddAttackerCandidate(route, 9000, "King can go Home in 2 moves, route=" + route);
+        return;
+    }
+    if (status == routes::kIndirect) {
+        SetBaseWeights(100);
+        AddAttackerCandidate(route, 600, "King can go Home indirect, its route= " + route);
+    }
+    const int kr = board_.KingRow, kc = board_.KingCol;
+    const std::string kingReach = reach_.ReachList(kr, kc);
+    for (const std::uint16_t t : reach_.Targets(kr, kc)) {
+        const int r = Board::RowOfIndex(t), c = Board::ColOfIndex(t);
+        if (r == 1 || r == board_.BoardRows || c == 1 || c == board_.BoardCols) {
+            AddAttackerCandidate(kingReach, 400, "King can go to border at: " + CellText(r, c));
+        }
+    }
+}
 
 }  // namespace corvantis

@@ -1,10 +1,83 @@
 // The random movers and the automatic game, in which the computer plays both sides in turn.
+#include <cmath>
+
 #include "engine/game.h"
+#include "engine/ranked_move.h"
 
 namespace corvantis {
 
-void Game::RandomMove(CellCode) {}
-void Game::RedGreenRandom() {}
-AutoGameResult Game::AutoGame(int) { return AutoGameResult::NoMove; }
+void Game::RandomMove(CellCode code) {
+    SaveUndoStateOnly();
+    List1.Clear();
+    for (int r = 1; r <= board_.BoardRows; ++r) {
+        for (int c = 1; c <= board_.BoardCols; ++c) {
+            if (board_.at(r, c) != code) continue;
+            for (const std::uint16_t t : reach_.Targets(r, c)) {
+                const auto key = static_cast<long long>(std::floor(NextRandom() * 9998));
+                List1.Add(ZeroPadded(key, 4) + " " + CellText(r, c) + ">" +
+                          CellText(Board::RowOfIndex(t), Board::ColOfIndex(t)));
+            }
+        }
+    }
+    host_->AnalysisChanged();
+    if (List1.empty()) return;
+    // The smallest key wins; equal keys fall back to the text order of the cells.
+    const auto move = ParseRankedLine(List1[0]);
+    if (!move) return;
+    const bool kingMoves = board_.IsKingCell(move->from.row, move->from.col);
+    board_.at(move->to.row, move->to.col) = board_.at(move->from.row, move->from.col);
+    board_.at(move->from.row, move->from.col) = CellEmpty;
+    if (kingMoves) {
+        board_.KingRow = move->to.row;
+        board_.KingCol = move->to.col;
+    }
+    RefreshAnalysis();
+    host_->BoardChanged();
+}
+
+void Game::RedGreenRandom() {
+    for (int i = 0; i < 10; ++i) {
+        RandomMove(CellAttacker);
+        RandomMove(CellDefender);
+    }
+}
+
+AutoGameResult Game::AutoGame(int maxPlies) {
+    // Pressed again while it runs: the running game stops at its next turn.
+    if (autoGameRunning_) {
+        StopAutoGame();
+        return AutoGameResult::Stopped;
+    }
+    autoGameRunning_ = true;
+    autoGameStop_ = false;
+    autoGamePlies_ = 0;
+    const AutoGameResult result = PlayAutoGame(maxPlies);
+    autoGameRunning_ = false;
+    autoGameStop_ = false;
+    return result;
+}
+
+// Each pass plays a defender move, then an attacker move. The game stops when it is over, when a
+// side has no move, at the ply limit, or when asked to; so no notice repeats without end.
+AutoGameResult Game::PlayAutoGame(int maxPlies) {
+    auto winner = [this] {
+        return kingCaptured_ ? AutoGameResult::Attackers : AutoGameResult::Defenders;
+    };
+    auto turn = [&](void (Game::*move)()) -> std::optional<AutoGameResult> {
+        if (autoGameStop_) return AutoGameResult::Stopped;
+        if (gameOver_) return winner();
+        if (maxPlies > 0 && autoGamePlies_ >= maxPlies) return AutoGameResult::Limit;
+        (this->*move)();
+        if (lastAutoMoveMade_) ++autoGamePlies_;
+        if (gameOver_) return winner();
+        if (!lastAutoMoveMade_) return AutoGameResult::NoMove;
+        return std::nullopt;
+    };
+    while (true) {
+        host_->ProcessEvents();
+        if (const auto end = turn(&Game::MakeGreenAutoMove)) return *end;
+        if (const auto end = turn(&Game::MakeRedAutoMove)) return *end;
+    }
+}
 
 }  // namespace corvantis

@@ -21,6 +21,11 @@ public:
             lines_.push_back(std::move(line));
         }
     }
+    // Replaces every line; a sorted list orders them as adding them one by one would.
+    void Assign(std::vector<std::string> lines) {
+        lines_ = std::move(lines);
+        if (order_ == Order::Sorted) std::stable_sort(lines_.begin(), lines_.end());
+    }
     void InsertFirst(std::string line) { lines_.insert(lines_.begin(), std::move(line)); }
     void RemoveAt(std::size_t index) { lines_.erase(lines_.begin() + static_cast<long>(index)); }
     void Clear() { lines_.clear(); }

@@ -1,0 +1,53 @@
+// The attacker's tactics that follow the King's neighbourhood and routes: each reads the position
+// and the reach map and credits the cells an attacker should move to.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/board.h"
+#include "engine/reach.h"
+
+namespace corvantis::tactics {
+
+// Credits the cells (a cell text, a key or a list of keys) with the rank and writes the line.
+using Credit = std::function<void(std::string_view cells, int rank, const std::string& label)>;
+
+// What every tactic reads, and how it credits.
+struct Scan {
+    const Board& board;
+    const Reach& reach;
+    const Credit& credit;
+
+    int Rows() const { return board.BoardRows; }
+    int Cols() const { return board.BoardCols; }
+    CellCode At(int r, int c) const { return board.at(r, c); }
+    // What the cell holds while the four corners count for `cornerCode`.
+    CellCode At(int r, int c, CellCode cornerCode) const {
+        return board.IsCorner(r, c) ? cornerCode : board.at(r, c);
+    }
+    bool Empty(int r, int c) const { return board.at(r, c) == CellEmpty; }
+    bool ByAttacker(int r, int c) const { return reach.ReachFlag(CellAttacker, r, c) != 0; }
+    bool ByDefender(int r, int c) const { return reach.ReachFlag(CellDefender, r, c) != 0; }
+    // One credited cell, labelled with its cell text in front.
+    void CreditCell(int r, int c, int rank, std::string_view label) const {
+        const std::string text = CellText(r, c);
+        credit(text, rank, text + std::string(label));
+    }
+    // One credited cell, passed and labelled as its key.
+    void CreditKey(int r, int c, int rank, std::string_view label) const {
+        const std::string key = CellKey(r, c);
+        credit(key, rank, key + std::string(label));
+    }
+};
+
+void HomeDiagonalTactic(const Scan& scan);
+void CaptureTactics(const Scan& scan);
+void PlaceAroundKingTactic(const Scan& scan);
+void AvoidCaptureNearHomeTactic(const Scan& scan);
+void PlaceNextToHomeTactic(const Scan& scan);
+void HomeDiagonalAndBoundaryTactic(const Scan& scan);
+void OpportunityTactic(const Scan& scan);
+
+}  // namespace corvantis::tactics

@@ -1,0 +1,61 @@
+// The attacker's move trials: the position after one attacker move, judged from bit rows of the
+// board without touching the game's board or reach tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/board.h"
+
+namespace corvantis {
+
+// An attacker move leaves every defender and the King where they are, so a trial needs only the
+// empty and attacker cells after the move, the defenders' reach over them and the King's lines;
+// each is a few operations on one 32-bit word per row.
+class AttackerTrials {
+  public:
+    explicit AttackerTrials(const Board& board);
+
+    // Puts the attacker move on the trial rows in place of the previous trial.
+    void Try(int fromRow, int fromCol, int toRow, int toCol);
+    // Back to the position itself, as if no move were tried.
+    void TryNothing();
+
+    // `WouldBeCaptured` of the cell in the trial position.
+    bool WouldBeCaptured(int row, int col) const;
+    // Whether `KingEdgeRun` gives 99 in the trial position.
+    bool KingHasEdgeRun() const;
+    // `AttackerDangerPenalty` of the trial position.
+    int DangerPenalty() const;
+
+  private:
+    using Bits = std::uint32_t;  // one row: bit c stands for column c
+    // Rows 0 and `BoardRows` + 1 are the guard ring and stay empty, so row r ± 1 is always there.
+    using Rows = std::array<Bits, kMaxBoardSize + 2>;
+
+    static Bits Bit(int col) { return Bits{1} << col; }
+    bool IsEmpty(int row, int col) const { return (empty_[row] >> col) & 1u; }
+    bool RowClear(int row, int col1, int col2) const;
+    bool ColumnClear(int col, int row1, int row2) const;
+    bool SpanClear(int r1, int c1, int r2, int c2) const;
+    void ComputeDefenderReach(int changedRow1, int changedRow2);
+    bool KingHasTwoMoveRoute() const;
+    // The cells a path of cells not holding a piece joins to the King, in the trial position.
+    Rows KingRegion() const;
+    bool RegionHasCorner(const Rows& region) const;
+    bool KingReachesCorner() const;
+    int KingEdgeTargets() const;
+    int ThreatPenalty() const;
+
+    int rows_, cols_, kingRow_, kingCol_;
+    Rows baseEmpty_{}, baseAttacker_{}, baseRowReach_{};
+    Rows defender_{};          // defenders and the King
+    Rows defenderOrCorner_{};  // the same with the corners counting as defenders
+    Rows home_{};              // playing cells holding Home
+    Rows baseRegion_{};        // the King's region in the position itself
+    bool baseReachesCorner_ = false;
+    Rows empty_{}, attacker_{}, reach_{};  // the trial position; reach_ is the defenders'
+    int fromRow_ = 0, fromCol_ = 0, toRow_ = 0, toCol_ = 0;  // the trial move; 0 for none
+};
+
+}  // namespace corvantis

@@ -1,0 +1,33 @@
+// How close the King stands to a Home corner, read from a board alone: the run along its edge,
+// two straight moves, and the shortest step paths to the corners.
+#pragma once
+
+#include <string>
+
+#include "engine/board.h"
+
+namespace corvantis::routes {
+
+// Status of a run or route the King has: 99 a run along its edge, 1 two moves, 2 an indirect
+// path, -1 none.
+inline constexpr int kEdgeRun = 99;
+inline constexpr int kTwoMoves = 1;
+inline constexpr int kIndirect = 2;
+inline constexpr int kNoRoute = -1;
+
+// The empty cells from beside (row, col) to the cell next to the corner in the direction "L",
+// "R", "U" or "D" (either case), as keys in walking order; "" when any of them is taken.
+std::string EdgeRun(const Board& board, int row, int col, char direction);
+// The King's runs along its edge; status 99 or -1.
+std::string KingEdgeRun(const Board& board, int& status);
+// The keys of the cells from one cell to the other in one line, lower first; "" unless all are
+// empty.
+std::string StraightSpan(const Board& board, int r1, int c1, int r2, int c2);
+// A first move onto an edge and a second along it to the cell next to a corner.
+std::string KingTwoMoveRoute(const Board& board);
+// The shortest step path from the King to each corner it can reach, each from the cell next to
+// the corner back to the King's own cell.
+std::string KingIndirectRoute(const Board& board);
+std::string KingRouteStatus(const Board& board, int& status);
+
+}  // namespace corvantis::routes

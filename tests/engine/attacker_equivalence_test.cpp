@@ -1,0 +1,174 @@
+// The fast attacker ranking against the slow literal one, on the shipped layouts, on random
+// positions of every size, and on positions of seeded games.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/attacker_trials.h"
+#include "engine/game.h"
+#include "engine/king_routes.h"
+#include "files/layout_file.h"
+#include "tests/support/literal_players.h"
+#include "tests/support/position.h"
+#include "tests/support/recording_host.h"
+
+namespace corvantis {
+namespace {
+
+struct ReachSnapshot {
+    std::vector<std::string> lists;
+    std::array<std::uint8_t, Board::kSpan * Board::kSpan> defender, attacker;
+    bool operator==(const ReachSnapshot&) const = default;
+};
+
+ReachSnapshot Snapshot(const Game& game) {
+    ReachSnapshot s{{}, game.reach().Flags(0), game.reach().Flags(1)};
+    for (int r = 1; r <= game.board().BoardRows; ++r) {
+        for (int c = 1; c <= game.board().BoardCols; ++c)
+            s.lists.push_back(game.reach().ReachList(r, c));
+    }
+    return s;
+}
+
+// Every move of the literal ranking judged again by the fast trials.
+::testing::AssertionResult SameTrials(const Board& position, const literal::Ranking& expected) {
+    AttackerTrials trials(position);
+    for (const literal::Trial& t : expected.trials) {
+        trials.Try(t.fromRow, t.fromCol, t.toRow, t.toCol);
+        if (trials.WouldBeCaptured(t.toRow, t.toCol) != t.capturable ||
+            trials.KingHasEdgeRun() != t.edgeRun || trials.DangerPenalty() != t.penalty) {
+            return ::testing::AssertionFailure()
+                   << "move " << CellText(t.fromRow, t.fromCol) << ">" << CellText(t.toRow, t.toCol)
+                   << ": capturable " << trials.WouldBeCaptured(t.toRow, t.toCol) << "/"
+                   << t.capturable << ", run " << trials.KingHasEdgeRun() << "/" << t.edgeRun
+                   << ", penalty " << trials.DangerPenalty() << "/" << t.penalty;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The whole ranking, the routes and the penalty of the position, fast against literal.
+::testing::AssertionResult SameAsLiteral(Game& game) {
+    const std::string layout = game.LayoutLine();
+    const Board before = game.board();
+    const ReachSnapshot reachBefore = Snapshot(game);
+    game.GetAttackerRank();
+    auto failure = [&] { return ::testing::AssertionFailure() << "layout " << layout << ": "; };
+    if (!(game.board() == before)) return failure() << "the ranking changed the board";
+    if (!(Snapshot(game) == reachBefore)) return failure() << "the ranking changed the reach";
+    const literal::Ranking expected = literal::RankMoves(game.board(), game.RA);
+    if (game.List2A.lines() != expected.moves) return failure() << "List2A differs";
+    if (game.List1A.lines() != expected.scored) {
+        auto out = failure() << "List1A differs:";
+        for (std::size_t i = 0; i < std::max(game.List1A.size(), expected.scored.size()); ++i) {
+            const std::string got = i < game.List1A.size() ? game.List1A[i] : "-";
+            const std::string want = i < expected.scored.size() ? expected.scored[i] : "-";
+            if (got != want) out << "\n  got " << got << " want " << want;
+        }
+        return out;
+    }
+    if (game.KingIndirectRoute() != literal::WaveRoute(game.board())) {
+        return failure() << "indirect route " << game.KingIndirectRoute() << " wave "
+                         << literal::WaveRoute(game.board());
+    }
+    Board copy = game.board();
+    Reach reach;
+    reach.ComputeReach(copy);
+    const int penalty = literal::DangerPenalty(copy, reach);
+    AttackerTrials trials(game.board());
+    if (game.AttackerDangerPenalty() != penalty || trials.DangerPenalty() != penalty) {
+        return failure() << "penalty " << game.AttackerDangerPenalty() << " fast "
+                         << trials.DangerPenalty() << " literal " << penalty;
+    }
+    if (auto same = SameTrials(game.board(), expected); !same) return failure() << same.message();
+    return ::testing::AssertionSuccess();
+}
+
+// A random position: cells drawn with the given shares, the King on any playing cell; now and
+// then the King's cell is left holding whatever was drawn, as a hand-made layout may.
+std::string RandomLayout(std::mt19937& rng, int rows, int cols, double attackers, double defenders,
+                         double homes) {
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    std::uniform_int_distribution<int> rowOf(1, rows), colOf(1, cols);
+    const int kr = rowOf(rng), kc = colOf(rng);
+    const bool oddKing = u(rng) < 0.05;
+    std::string cells;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            const double x = u(rng);
+            char cell = x < attackers                       ? '1'
+                        : x < attackers + defenders         ? '0'
+                        : x < attackers + defenders + homes ? 'H'
+                                                            : 'E';
+            if (r == kr && c == kc && !oddKing) cell = '0';
+            cells += cell;
+        }
+    }
+    return TwoDigits(rows) + TwoDigits(cols) + TwoDigits(kr) + TwoDigits(kc) + cells;
+}
+
+class AttackerEquivalenceTest : public ::testing::Test {
+  protected:
+    void Load(const std::string& layout) {
+        ASSERT_EQ(files::LoadLayoutLine(game, layout), 0) << layout;
+        game.LayoutLoaded("test");
+    }
+
+    testing::RecordingHost host;
+    Game game{&host};
+};
+
+TEST_F(AttackerEquivalenceTest, ShippedLayouts) {
+    for (const char* name : {"patf.txt", "brandubh7.txt", "tablut9.txt", "hnefatafl13.txt",
+                             "crowded14.txt", "lategame.txt"}) {
+        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0) << name;
+        game.LayoutLoaded(name);
+        EXPECT_TRUE(SameAsLiteral(game)) << name;
+    }
+}
+
+TEST_F(AttackerEquivalenceTest, RandomPositionsOfEverySize) {
+    std::mt19937 rng(20240611);
+    std::uniform_real_distribution<double> share(0.0, 0.45);
+    std::uniform_int_distribution<int> size(1, 14);
+    for (int i = 0; i < 300; ++i) {
+        const int rows = i < 250 ? size(rng) : 14, cols = i < 250 ? size(rng) : 14;
+        const double homes = i % 7 == 0 ? 0.05 : 0.0;
+        Load(RandomLayout(rng, rows, cols, share(rng), share(rng) * 0.6, homes));
+        ASSERT_TRUE(SameAsLiteral(game));
+    }
+}
+
+TEST_F(AttackerEquivalenceTest, PositionsOfSeededGames) {
+    for (const char* name : {"patf.txt", "tablut9.txt", "hnefatafl13.txt"}) {
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
+            game.LayoutLoaded(name);
+            game.Seed(seed);
+            for (int ply = 0; ply < 100 && !game.GameOver(); ++ply) {
+                if (ply % 2 == 0) {
+                    game.MakeGreenAutoMove();
+                } else {
+                    ASSERT_TRUE(SameAsLiteral(game)) << name << " seed " << seed << " ply " << ply;
+                    game.MakeRedAutoMove();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(AttackerEquivalenceTest, PositionsOfRandomMoves) {
+    // Random moves make no captures, so the board stays crowded and odd.
+    for (const char* name : {"patf.txt", "hnefatafl13.txt", "crowded14.txt"}) {
+        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
+        game.LayoutLoaded(name);
+        game.Seed(11);
+        for (int i = 0; i < 30; ++i) {
+            game.RandomMove(i % 2 == 0 ? CellAttacker : CellDefender);
+            ASSERT_TRUE(SameAsLiteral(game)) << name << " move " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvantis
