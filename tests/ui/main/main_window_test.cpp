@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include "tests/support/position.h"
+#include "ui/controls/box_control.h"
 #include "ui/controls/c_list.h"
+#include "ui/main/editor_surface.h"
 #include "tests/ui/support/window_fixture.h"
 
 using corvantis::CellAttacker;
@@ -142,6 +144,71 @@ private slots:
         QFile config(f.file(QStringLiteral("corvantis.cfg")));
         QVERIFY(config.open(QIODevice::ReadOnly));
         QVERIFY(config.readAll().contains(" 2  1 "));
+    }
+
+    void computerAnswersAndUndoTakesBackBoth() {
+        WindowFixture f;
+        const auto start = RowsOf(f.game());
+        f.Drag(4, 6, 4, 3);
+        QCOMPARE(f.game().Undo().size(), std::size_t{2});
+        QVERIFY(TopEventLine(f).startsWith(QStringLiteral("  Player 2 Move ")));
+        QVERIFY(f.game().BoardEnabled());
+        f.window().UndoCommand();
+        // The first undo takes back the computer's move only.
+        QCOMPARE(f.game().board().at(4, 3), CellDefender);
+        QCOMPARE(f.game().Undo().size(), std::size_t{1});
+        f.window().UndoCommand();
+        QCOMPARE(RowsOf(f.game()), start);
+    }
+
+    void recordingWritesEveryPositionUntilStopped() {
+        WindowFixture f;
+        f.window().recordBox()->click();
+        QVERIFY(f.game().Recording());
+        const QString started = f.prompter.messages.back().prompt;
+        QVERIFY(started.startsWith(QStringLiteral("Start recording moves to file:\nmoveslogfile")));
+        const QString log = f.file(started.section(QLatin1Char('\n'), 1));
+        f.Drag(4, 6, 4, 3);
+        f.Drag(8, 6, 8, 3);
+        f.Drag(6, 4, 7, 4);
+        f.window().recordBox()->click();
+        QVERIFY(!f.game().Recording());
+        QVERIFY(f.prompter.messages.back().prompt.startsWith(QStringLiteral("Recoding of moves stopped, log is in file:")));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 8);  // seven positions and the empty piece after the last line end
+        file.close();
+        // Moves after recording stopped leave the log as it is.
+        f.window().autoReplyBox()->setChecked(false);
+        f.Drag(5, 5, 5, 2);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().split('\n').size(), 8);
+    }
+
+    void editorClicksAndFinish() {
+        WindowFixture f;
+        f.LoadRows({"H.a.H", ".....", "..K..", "...d.", "H...H"});
+        QTest::mouseClick(f.window().toolButton(QStringLiteral("cmdedit")), Qt::LeftButton);
+        QVERIFY(f.game().editorShowing);
+        QWidget* surface = f.window().editor();
+        QVERIFY(surface->isVisible());
+        // Undo, Reset and Rec do nothing while editing.
+        f.window().recordBox()->click();
+        QVERIFY(!f.game().Recording());
+        const std::size_t messages = f.prompter.messages.size();
+        f.window().ResetLayoutCommand();
+        QCOMPARE(f.prompter.messages.size(), messages);
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(2, 2));
+        QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(2, 4));
+        QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(1, 1));
+        QTest::mouseClick(surface, Qt::RightButton, {}, f.CellPoint(4, 4));
+        QTest::mouseClick(f.window().toolButton(QStringLiteral("cmdedit")), Qt::LeftButton);
+        QVERIFY(!f.game().editorShowing);
+        QVERIFY(!surface->isVisible());
+        QCOMPARE(RowsOf(f.game()), (std::vector<std::string>{"H.a.H", "...d.", ".....", "...K.", "H...H"}));
+        QVERIFY(f.window().settings().CurrentLayoutPath.ends_with("temporarylayout.txt"));
+        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("temporarylayout.txt"));
     }
 
     void missingSchemeCollectionStopsTheProgram() {
