@@ -260,6 +260,9 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
     AddList(form, QStringLiteral("List3"), PxRect(12690, 6690, 3210, 690), false);
     QListWidget* history = AddList(form, QStringLiteral("Undo"), PxRect(13470, 6330, 1680, 270), false);
     history->setPalette(QApplication::palette());
+    // One line high: scroll bars would leave no room for the line itself.
+    history->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AddList(form, QStringLiteral("List1"), PxRect(10260, 7560, 2200, 1000), false);
 
     // A line of the attacker's reasons is shown whole: lines can be wider than the list.
@@ -275,9 +278,16 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
         if (history->currentRow() >= 0) RestoreHistoryCommand(history->currentRow());
     }));
 
-    check1_ = new QCheckBox(QStringLiteral("Computer Moves Auto after User Move"), form);
+    // The caption wraps onto two lines beside the box, as it must to fit before the next column.
+    const QString autoCaption = QStringLiteral("Computer Moves Auto after User Move");
+    check1_ = new QCheckBox(form);
     check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(PxRect(7590, 5940, 4000, 330));
+    check1_->setGeometry(PxRect(7590, 5940, 300, 480));
+    check1_->setAccessibleName(autoCaption);
+    auto* check1Caption = new QLabel(autoCaption, form);
+    check1Caption->setWordWrap(true);
+    check1Caption->setGeometry(PxRect(7890, 5940, 2000, 480));
+    check1Caption->installEventFilter(new ReleaseFilter(check1Caption, [this](QMouseEvent*) { check1_->toggle(); }));
     connect(check1_, &QCheckBox::toggled, this, [this](bool on) { game_.autoReply = on; });
 
     AddButton(form, QStringLiteral("Red/GreenRandom"), 7590, 4530, 1965, 405, &MainWindow::RedGreenRandomCommand);
@@ -287,13 +297,13 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
     AddButton(form, QStringLiteral("PathAroundKing"), 7590, 6915, 1800, 405, &MainWindow::PathAroundKingCommand);
     AddButton(form, QStringLiteral("CheckKingCapture"), 7590, 7320, 1800, 405, &MainWindow::CheckKingCaptureCommand);
     AddButton(form, QStringLiteral("RouteFromKing"), 7590, 7740, 1800, 405, &MainWindow::RouteFromKingCommand);
-    QPushButton* green = AddButton(form, QStringLiteral("GreenRandom"), 9960, 4560, 1800, 390, nullptr);
+    QPushButton* green = AddButton(form, QStringLiteral("GreenRandom"), 9960, 4560, 1965, 390, nullptr);
     connect(green, &QPushButton::clicked, this, [this] { RandomMoveCommand(CellAttacker); });
-    QPushButton* red = AddButton(form, QStringLiteral("RedRandom"), 9960, 4950, 1800, 405, nullptr);
+    QPushButton* red = AddButton(form, QStringLiteral("RedRandom"), 9960, 4950, 1965, 405, nullptr);
     connect(red, &QPushButton::clicked, this, [this] { RandomMoveCommand(CellDefender); });
-    AddButton(form, QStringLiteral("MakeRedAutoMove"), 9960, 5370, 1800, 405, &MainWindow::MakeRedAutoMoveCommand);
-    AddButton(form, QStringLiteral("MakeGreenAutoMove"), 9960, 5790, 1800, 405, &MainWindow::MakeGreenAutoMoveCommand);
-    AddButton(form, QStringLiteral("AutoGame"), 9960, 6990, 1800, 405, &MainWindow::AutoGameCommand);
+    AddButton(form, QStringLiteral("MakeRedAutoMove"), 9960, 5370, 1965, 405, &MainWindow::MakeRedAutoMoveCommand);
+    AddButton(form, QStringLiteral("MakeGreenAutoMove"), 9960, 5790, 1965, 405, &MainWindow::MakeGreenAutoMoveCommand);
+    AddButton(form, QStringLiteral("AutoGame"), 9960, 6990, 1965, 405, &MainWindow::AutoGameCommand);
     QPushButton* trigger = AddButton(form, QStringLiteral("Command2Trigger SetCol"), 12480, 1230, 2625, 345,
                                      &MainWindow::ApplySettingsTrigger);
     trigger->setObjectName(QStringLiteral("Command2"));
