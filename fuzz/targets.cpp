@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/message_style.h"
+#include "files/colour_scheme.h"
 #include "files/layout_file.h"
 #include "files/program_paths.h"
 #include "files/replay.h"
@@ -88,7 +89,22 @@ int MessageStyle(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-int SchemeFile(const std::uint8_t* /*data*/, std::size_t /*size*/) { return 0; }
+int SchemeFile(const std::uint8_t* data, std::size_t size) {
+    SilentHost host;
+    const std::string path = WriteInput("all.col", data, size);
+    files::SchemeColours table{};
+    for (const std::string& name : files::SchemeNames(path)) {
+        std::string scheme = name + ".col";
+        files::LoadColourScheme(path, name + ".col", table, scheme, host);
+        files::PreviewColourScheme(path, name + ".col", table, scheme, host);
+    }
+    std::string scheme = "xp.col";
+    files::LoadColourScheme(path, "xp.col", table, scheme, host);
+    for (const std::int32_t colour : table) {
+        if (colour < 0 || colour > 0xFFFFFF) __builtin_trap();
+    }
+    return 0;
+}
 
 const std::vector<NamedTarget>& AllTargets() {
     static const std::vector<NamedTarget> targets = {
