@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "tests/support/position.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/c_list.h"
+#include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
 #include "tests/ui/support/window_fixture.h"
 
@@ -209,6 +211,29 @@ private slots:
         QCOMPARE(RowsOf(f.game()), (std::vector<std::string>{"H.a.H", "...d.", ".....", "...K.", "H...H"}));
         QVERIFY(f.window().settings().CurrentLayoutPath.ends_with("temporarylayout.txt"));
         QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("temporarylayout.txt"));
+    }
+
+    void menuColourFollowsTheScheme() {
+        WindowFixture f;
+        const QColor menu = corvantis::ui::ColourOf(f.window().schemeColours()[3]);
+        QVERIFY(f.window().menuBar()->styleSheet().contains(menu.name()));
+        // A scheme whose name says "default" leaves the menu bar alone at start-up ...
+        WindowFixture g(false);
+        QFile collection(g.file(QStringLiteral("all.col")));
+        QVERIFY(collection.open(QIODevice::Append));
+        collection.write("MyDefault.col\n0;0;0\n255;255;255\n200;220;240\n1;2;3\n100;150;200\n0;0;0\n"
+                         "0;0;0\n0;0;0\n0;0;0\n0;0;0\n0;0;0\n0;0;0\n0;0;0\n");
+        collection.close();
+        QFile config(g.file(QStringLiteral("corvantis.cfg")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("MyDefault.col\npatf.txt\nplayer00.ico\nplayer10.ico\nhome0.ico\nking0.ico\n"
+                     " 32768  128  8421504  0 \n 0  1  0  0  0 \n");
+        config.close();
+        QVERIFY(g.window().Startup());
+        QCOMPARE(g.window().menuBar()->styleSheet(), QString());
+        // ... but the options' trigger colours it.
+        g.window().ApplySettingsTrigger();
+        QVERIFY(g.window().menuBar()->styleSheet().contains(QColor(232, 252, 254).name()));
     }
 
     void missingSchemeCollectionStopsTheProgram() {
