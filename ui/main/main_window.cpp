@@ -30,6 +30,8 @@
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
 #include "ui/main/pictures.h"
+#include "ui/options/options_context.h"
+#include "ui/options/options_dialog.h"
 #include "ui/main/qt_prompter.h"
 
 namespace corvantis::ui {
@@ -94,6 +96,9 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
 }
 
 MainWindow::~MainWindow() {
+    // The dialogs hold references into this window's members: they go first.
+    delete form2_;
+    delete aboutForm_;
     game_.SetRecorder(nullptr);
     game_.SetHost(nullptr);
 }
@@ -379,7 +384,20 @@ void MainWindow::ToggleEditor() {
     editor_->setVisible(game_.editorShowing);
 }
 
-void MainWindow::OpenOptions() {}
+void MainWindow::OpenOptions() {
+    // "Apply" redraws the board: not while a move is on its way.
+    if (Refused()) return;
+    if (!form2_) {
+        optionsContext_ = std::make_unique<OptionsContext>(OptionsContext{
+            settings_, schemeColours_, paths_, schemeNames_, *this, *prompter_, symbolFolder_, builtInSymbols_,
+            [this] { ApplySettingsTrigger(); }, [this](const QColor& colour) { ColourMenus(colour); },
+            [this](bool lock) { setUpdatesEnabled(!lock); }});
+        form2_ = new Form2(*optionsContext_, this);
+        optionsDialog_ = form2_;
+    }
+    form2_->Run();
+    setUpdatesEnabled(true);
+}
 
 void MainWindow::OpenHelp() {
     helpWindow_ = Form4::ShowHelp(ToQ(paths_.AppPath()), this);

@@ -28,6 +28,8 @@ class QPushButton;
 namespace corvantis::ui {
 
 class AboutForm;
+class Form2;
+struct OptionsContext;
 class BoxControl;
 class EditorSurface;
 class cList;
@@ -172,6 +174,8 @@ private:
     EditorSurface* editor_ = nullptr;
     cList* eventLog_ = nullptr;
     AboutForm* aboutForm_ = nullptr;
+    std::unique_ptr<OptionsContext> optionsContext_;
+    Form2* form2_ = nullptr;
     QLabel* p0count_ = nullptr;
     QLabel* p1count_ = nullptr;
     std::array<QLabel*, 2> ptot_{};

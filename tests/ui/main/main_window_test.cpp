@@ -6,13 +6,16 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/support/position.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/c_list.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
+#include "tests/ui/modal_helper.h"
 #include "tests/ui/support/window_fixture.h"
 
 using corvantis::CellAttacker;
@@ -234,6 +237,36 @@ private slots:
         // ... but the options' trigger colours it.
         g.window().ApplySettingsTrigger();
         QVERIFY(g.window().menuBar()->styleSheet().contains(QColor(232, 252, 254).name()));
+    }
+
+    void optionsDefaultThenApplyReachesTheBoard() {
+        WindowFixture f;
+        f.window().settings().GridStyle = 2;
+        f.window().settings().ShowGridLetters = 0;
+        bool shown = false;
+        QTimer::singleShot(0, &f.window(), [&] {
+            auto* dialog = f.window().findChild<QDialog*>(QStringLiteral("Form2"));
+            QVERIFY(dialog);
+            corvantis::ui::test::WhenShown(dialog, [&, dialog] {
+                shown = true;
+                auto press = [dialog](const char* name) {
+                    auto* button = dialog->findChild<corvantis::ui::BoxControl*>(QString::fromLatin1(name));
+                    QVERIFY(button);
+                    QTest::mouseClick(button, Qt::LeftButton);
+                };
+                press("Reset");
+                QCOMPARE(f.window().settings().GridStyle, 2);  // nothing before "Apply"
+                press("Command1");
+                press("Command2");
+            });
+        });
+        f.window().OpenOptions();
+        QVERIFY(shown);
+        QCOMPARE(f.window().settings().GridStyle, 0);
+        QCOMPARE(f.window().settings().ShowGridLetters, 1);
+        QCOMPARE(f.window().settings().PieceDisplay, 1);
+        QVERIFY(f.window().boardView()->look().showGridLetters);
+        QCOMPARE(f.window().boardView()->look().pieceDisplay, 1);
     }
 
     void missingSchemeCollectionStopsTheProgram() {
