@@ -1,4 +1,5 @@
 // The main window driven through its real widgets.
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -267,6 +268,28 @@ private slots:
         QCOMPARE(f.window().settings().PieceDisplay, 1);
         QVERIFY(f.window().boardView()->look().showGridLetters);
         QCOMPARE(f.window().boardView()->look().pieceDisplay, 1);
+    }
+
+    void escapeDropsTheDragAndMenusShowTheirKeys() {
+        WindowFixture f;
+        f.window().autoReplyBox()->setChecked(false);
+        const auto start = RowsOf(f.game());
+        corvantis::ui::BoardView* board = f.window().boardView();
+        QTest::mouseMove(board, f.CellPoint(4, 6));
+        QTest::mousePress(board, Qt::LeftButton, {}, f.CellPoint(4, 6));
+        QTest::mouseMove(board, f.CellPoint(4, 3));
+        QVERIFY(f.game().overlay().lineVisible);
+        QTest::keyClick(board, Qt::Key_Escape);
+        QVERIFY(!f.game().overlay().lineVisible);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, f.CellPoint(4, 3));
+        QCOMPARE(RowsOf(f.game()), start);
+        auto shortcut = [&f](const char* name) {
+            return f.window().findChild<QAction*>(QString::fromLatin1(name))->shortcut();
+        };
+        QCOMPARE(shortcut("mnuloadgame"), QKeySequence(QKeySequence::Open));
+        QCOMPARE(shortcut("mnusavegame"), QKeySequence(QKeySequence::Save));
+        QCOMPARE(shortcut("mnuhelp"), QKeySequence(QKeySequence::HelpContents));
+        QCOMPARE(shortcut("cmdexit"), QKeySequence(QKeySequence::Quit));
     }
 
     void missingSchemeCollectionStopsTheProgram() {
