@@ -1,12 +1,16 @@
-// A bare Qt Widgets window, started and painted the way the game is: the yardstick for the game's
-// start-up time and memory.
+// A bare Qt Widgets main window with a menu bar, started and painted the way the game is: the
+// yardstick for the game's start-up time and memory.
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Corvantis"));
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Exit"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Corvantis")));
     window.resize(493, 673);
     window.show();
     QTimer::singleShot(0, &window, [&window] {
