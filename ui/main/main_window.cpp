@@ -208,8 +208,8 @@ void MainWindow::ApplyColourScheme() {
     for (QWidget* w : std::initializer_list<QWidget*>{check2_, ptot_[0], ptot_[1], layoutName_}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, window);
+        p.setColor(QPalette::Button, window);
         w->setPalette(p);
-        w->setAutoFillBackground(true);
     }
     BoardLook look = board_->look();
     look.background = window;
