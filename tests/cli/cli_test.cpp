@@ -77,7 +77,8 @@ TEST(CliTest, RankAttackerPrintsListsAndTables) {
     for (const char* table : {"RA", "RA0"}) {
         const auto rows = Section(run.out, table);
         ASSERT_EQ(rows.size(), 11u) << table;
-        for (const std::string& row : rows) EXPECT_TRUE(AllNumbers(row, 11)) << table << ": " << row;
+        for (const std::string& row : rows)
+            EXPECT_TRUE(AllNumbers(row, 11)) << table << ": " << row;
     }
     EXPECT_EQ(Section(run.out, "Messages"), std::vector<std::string>{});
     EXPECT_EQ(Cli({"rank-attacker", "patf.txt"}).out, run.out) << "a ranking has no chance in it";
@@ -85,9 +86,9 @@ TEST(CliTest, RankAttackerPrintsListsAndTables) {
 
 TEST(CliTest, SameSeedSameAttackerMove) {
     // Four attacker moves share the best score.
-    const std::string path = WriteLayout("cli-tie.txt", {"H.....KdH", ".........", "..aaaa...", ".........",
-                                                         ".........", ".........", ".........", ".........",
-                                                         "H.......H"});
+    const std::string path =
+        WriteLayout("cli-tie.txt", {"H.....KdH", ".........", "..aaaa...", ".........", ".........",
+                                    ".........", ".........", ".........", "H.......H"});
     std::set<std::string> moves;
     for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
         const CliRun run = Cli({"--seed", seed, "play", path, "A"});
@@ -130,6 +131,50 @@ TEST(CliTest, BenchTimesEveryPositionAndAGame) {
     EXPECT_EQ(repeat.substr(0, repeat.rfind(' ')), lines[6].substr(0, lines[6].rfind(' ')));
 }
 
+TEST(CliTest, AutoGamePlaysARealGameTheSameEachTime) {
+    const CliRun run = Cli({"autogame", "patf.txt", "--seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto result = Section(run.out, "Result");
+    ASSERT_EQ(result.size(), 2u);
+    EXPECT_TRUE(result[0] == "defenders" || result[0] == "attackers" || result[0] == "no move" ||
+                result[0] == "limit")
+        << result[0];
+    const int plies = std::stoi(result[1]);
+    EXPECT_GT(plies, 0);
+    const auto log = Section(run.out, "EventLog");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "Loaded Layout: patf.txt") << "oldest first";
+    EXPECT_GE(log.size(), static_cast<std::size_t>(plies) + 1);
+    EXPECT_EQ(Cli({"--seed", "7", "autogame", "patf.txt"}).out, run.out);
+    const auto limited =
+        Section(Cli({"--seed", "7", "autogame", "patf.txt", "--max-plies", "5"}).out, "Result");
+    EXPECT_EQ(limited, (std::vector<std::string>{"limit", "5"}));
+}
+
+TEST(CliTest, RankDefenderAndComputerSteps) {
+    const CliRun run = Cli({"rank-defender", "patf.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Section(run.out, "DefenderMovesRank"),
+              std::vector<std::string>{"9999 0202, Attacker prefered move"});
+    EXPECT_EQ(Section(run.out, "List2D").size(), 60u);
+    EXPECT_EQ(Section(run.out, "List1D"), std::vector<std::string>{});
+    EXPECT_EQ(Section(run.out, "RD").size(), 11u);
+    EXPECT_FALSE(Section(run.out, "AttackerMovesRank").empty());
+    EXPECT_FALSE(Section(run.out, "List1A").empty());
+
+    // A defender move, an attacker move, then a random move of each side.
+    const CliRun play = Cli({"--seed", "3", "play", "patf.txt", "D", "A", "r:0", "r:1"});
+    ASSERT_EQ(play.status, 0) << play.err;
+    EXPECT_EQ(Section(play.out, "Undo").size(), 4u);
+    const auto log = Section(play.out, "EventLog");
+    ASSERT_EQ(log.size(), 3u) << "random moves write no event line";
+    EXPECT_EQ(log[0].substr(0, 16), "  Player 2 Move ");
+    EXPECT_TRUE(log[1].rfind("  Player 1 Move ", 0) == 0 || log[1].rfind("  King Move ", 0) == 0)
+        << log[1];
+    EXPECT_EQ(Section(play.out, "Enabled"), std::vector<std::string>{"yes"});
+    EXPECT_EQ(Cli({"--seed", "3", "play", "patf.txt", "D", "A", "r:0", "r:1"}).out, play.out);
+}
+
 TEST(CliTest, StatePrintsTheLayoutLine) {
     const CliRun run = Cli({"state", "patf.txt"});
     EXPECT_EQ(run.status, 0);
@@ -147,7 +192,8 @@ TEST(CliTest, ErrorsGoToStandardErrorWithStatusTwo) {
                                                {"--bogus", "state", "patf.txt"},
                                                {"state"},
                                                {"state", "patf.txt", "extra"},
-                                               {"autogame", "patf.txt", "--max-plies", "x"}}) {
+                                               {"autogame", "patf.txt", "--max-plies", "x"},
+                                               {"autogame", "patf.txt", "--max-plies", "0"}}) {
         const CliRun run = Cli(args);
         EXPECT_EQ(run.status, 2) << args.front();
         EXPECT_EQ(run.out, "");
