@@ -1,6 +1,7 @@
 // The computer attacker: every legal attacker move tried, filtered, scored and listed; the choice
 // among the best.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/attacker_trials.h"

@@ -1,6 +1,7 @@
 // The computer defender: target cells scored by fixed tactics, every legal defender move ranked by
 // the score of its target, the best one played.
 #include <algorithm>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/king_routes.h"

@@ -7,6 +7,7 @@
 #include "engine/attacker_tactics.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
+#include "tests/support/recording_host.h"
 
 namespace corvantis {
 namespace {
@@ -256,6 +257,24 @@ TEST_F(TacticsTest, PassStartsFromNothing) {
     game.RankAttackerTactics();
     EXPECT_EQ(game.RA, first);
     EXPECT_EQ(game.AttackerMovesRank.lines(), lines);
+}
+
+TEST_F(TacticsTest, DiagnosticButtonsShowTheirAnswer) {
+    testing::RecordingHost host;
+    game.SetHost(&host);
+    LoadRows(game, {"H.....H", ".......", "...a...", "d.aK...", ".......", ".......", "H.....H"});
+    game.RA.fill(0);
+    game.AttackerMovesRank.Clear();
+    game.CheckKingCaptureButton();
+    game.CheckKingCaptureButton();
+    EXPECT_EQ(game.AttackerMovesRank.size(), 4u) << "nothing is cleared first";
+    game.PathAroundKingButton();
+    game.ShowAttackerMovesRankLine(0);
+    game.ShowAttackerMovesRankLine(4);
+    EXPECT_EQ(host.plainMessages,
+              (std::vector<std::string>{"Compx= 0\nUserX= 0\n 0 0 0", "Compx= 0\nUserX= 0\n 0 0 0",
+                                        "", game.AttackerMovesRank[0]}));
+    game.SetHost(nullptr);
 }
 
 }  // namespace
