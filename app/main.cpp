@@ -1,7 +1,45 @@
 // corvantis: the game.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "ui/main/main_window.h"
+
+namespace {
+
+// The shipped files lie beside the executable in a build, or in the installed data folder.
+QString ProgramFolder() {
+    const QString here = QCoreApplication::applicationDirPath();
+    for (const QString& candidate : {here, here + QStringLiteral("/../share/corvantis")}) {
+        if (QFileInfo::exists(candidate + QStringLiteral("/all.col"))) return QDir::cleanPath(candidate);
+    }
+    return here;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("corvantis"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Corvantis"));
+    corvantis::ui::MainWindow window(ProgramFolder());
+    if (!window.Startup()) return 1;
+    window.show();
+    // --screenshot FILE: the window as it first appears, written to FILE (used for the README).
+    const QStringList args = QCoreApplication::arguments();
+    if (const auto at = args.indexOf(QStringLiteral("--screenshot")); at > 0 && at + 1 < args.size()) {
+        QTimer::singleShot(500, &window, [&window, file = args[at + 1]] {
+            const bool saved = window.grab().save(file);
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    // --quit-after-paint: ends once the window has been painted (for start-up measurements).
+    if (args.contains(QStringLiteral("--quit-after-paint"))) {
+        QTimer::singleShot(0, &window, [&window] {
+            window.repaint();
+            QCoreApplication::quit();
+        });
+    }
+    return QApplication::exec();
 }

@@ -32,6 +32,44 @@ struct Options {
     bool autoReply = false;
 };
 
+// The shipped files lie beside the executable in a build, or in the installed data folder.
+std::string AppPathOf(const Options& options) {
+    if (!options.appPath.empty()) return options.appPath;
+    const std::string here = ExecutableFolder();
+    for (const std::string& folder : {here, here + "../share/corvantis/"}) {
+        if (files::FileExists(folder + "all.col")) return folder;
+    }
+    return here;
+}
+
+constexpr char kUsage[] =
+    "Usage: corvantis-cli [OPTIONS] COMMAND LAYOUT [ARGS...]\n"
+    "       corvantis-cli [OPTIONS] bench\n"
+    "\n"
+    "Runs the rules and both computer players of Corvantis without a window.\n"
+    "\n"
+    "Commands:\n"
+    "  state LAYOUT                   the layout line of the loaded position\n"
+    "  reach LAYOUT                   where every piece can move, the reach map, capture spots\n"
+    "  rank-attacker LAYOUT           the computer attacker's ranking of the position\n"
+    "  rank-defender LAYOUT           the computer defender's ranking of the position\n"
+    "  play LAYOUT STEP...            carry out steps, then print the position, history and log\n"
+    "  autogame LAYOUT [--max-plies N]  the computer plays both sides (default 500 plies)\n"
+    "  replay LOG                     every step of a recorded moves log\n"
+    "  bench                          time the computer players on the shipped positions\n"
+    "\n"
+    "Steps of play (cells as RRCC): u:RRCC-RRCC a person's drag, a:RRCC-RRCC attacker move,\n"
+    "  d:RRCC-RRCC defender move, A computer attacker, D computer defender, r:0 r:1 random move,\n"
+    "  z undo, h:N restore history line N (0 the newest)\n"
+    "\n"
+    "Options (before the command or after it):\n"
+    "  --seed N        seed the random choices once, so they repeat exactly\n"
+    "  --app-path DIR  the program folder (all.col and the shipped layouts)\n"
+    "  --auto-reply    answer every person's move with the computer attacker\n"
+    "  --help          this text\n"
+    "\n"
+    "Errors print one line starting \"corvantis-cli: \" and exit with status 2.\n";
+
 long long ParseCount(const std::string& text, const std::string& what) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 18) {
         throw CliError("bad " + what + ": " + text);
@@ -65,7 +103,7 @@ void PrintMessages(std::ostream& out, const ConsoleHost& host) {
 class Session {
 public:
     Session(const Options& options, const std::string& layoutPath)
-        : paths_(options.appPath.empty() ? ExecutableFolder() : options.appPath), game_(&host_) {
+        : paths_(AppPathOf(options)), game_(&host_) {
         if (options.seed) game_.Seed(*options.seed);
         game_.autoReply = options.autoReply;
         if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath)) != 0) {
@@ -228,7 +266,7 @@ void CommandAutoGame(Session& s, int maxPlies, std::ostream& out) {
 }
 
 void CommandReplay(const Options& options, const std::string& logPath, std::ostream& out) {
-    const files::ProgramPaths paths(options.appPath.empty() ? ExecutableFolder() : options.appPath);
+    const files::ProgramPaths paths(AppPathOf(options));
     const auto lines = files::ReadLines(paths.Resolve(logPath));
     if (!lines) throw CliError("cannot read moves log: " + logPath);
     if (lines->empty()) throw CliError("no layouts in the moves log: " + logPath);
@@ -261,6 +299,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     Options options;
     std::size_t i = 0;
     for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
+        if (args[i] == "--help") {
+            out << kUsage;
+            return 0;
+        }
         if (!TakeOption(args, i, options)) throw CliError("unknown option: " + args[i]);
     }
     if (i >= args.size()) throw CliError("no command given");
@@ -272,7 +314,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     }
     if (command == "bench") {
         if (!operands.empty()) throw CliError("bench takes no arguments");
-        return RunBench(options.seed.value_or(7), options.appPath.empty() ? ExecutableFolder() : options.appPath, out);
+        return RunBench(options.seed.value_or(7), AppPathOf(options), out);
     }
     if (operands.empty()) throw CliError(command + ": no layout given");
     const std::string layout = operands.front();

@@ -1,6 +1,7 @@
 #include "engine/board.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvantis {
 
@@ -23,10 +24,11 @@ void Board::SetupBoard(int rows, int cols) {
 }
 
 void Board::SetCorners(CellCode code) {
-    at(1, 1) = code;
-    at(1, BoardCols) = code;
-    at(BoardRows, 1) = code;
-    at(BoardRows, BoardCols) = code;
+    // A King that has reached a corner keeps its cell: the game is over, but the position must
+    // stay whole for the history and the analysis.
+    for (const auto& [row, col] : {std::pair{1, 1}, {1, BoardCols}, {BoardRows, 1}, {BoardRows, BoardCols}}) {
+        if (!IsKingCell(row, col)) at(row, col) = code;
+    }
 }
 
 char CellLetter(CellCode code) {

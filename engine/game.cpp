@@ -1,6 +1,10 @@
 #include "engine/game.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/consistency.h"
 
 namespace corvantis {
 
@@ -33,6 +37,8 @@ void Game::SetupBoard(int rows, int cols) {
 
 void Game::DecodeBoardState(std::string_view text) {
     board_.DecodeBoardState(text);
+    // Whatever the text says of the King's cell, the King stands there.
+    board_.at(board_.KingRow, board_.KingCol) = CellDefender;
     host_->BoardChanged();
     RefreshAnalysis();
 }
@@ -50,6 +56,12 @@ void Game::RefreshAnalysis() {
     reach_.ComputeReach(board_);
     reach_.ComputeCaptureSpots(board_);
     CountPieces();
+#ifdef CORVANTIS_CHECKS
+    if (const std::string problem = PositionProblem(*this); !problem.empty()) {
+        std::fprintf(stderr, "corvantis: inconsistent position: %s\n%s\n", problem.c_str(), LayoutLine().c_str());
+        std::abort();
+    }
+#endif
 }
 
 void Game::SetBoardEnabled(bool enabled) {
@@ -82,18 +94,21 @@ void Game::ResetBaseWeights() {
 }
 
 void Game::LayoutLoaded(const std::string& path) {
+    // Any load drops an edit under way.
+    editorShowing = false;
     host_->BoardChanged();
     RefreshAnalysis();
     SetBaseWeights(400);
     SetCorners(CellHome);
     undo_.Clear();
     host_->HistoryChanged();
-    editorShowing = false;
     HideMoveOverlay();
     litTargets_.clear();
     ClearEventLog();
     CountPieces();
-    AddEventLine("Loaded Layout: " + path, 0, 0);
+    // Marker colour 8 is the log's background: this line starts without the blanks that keep
+    // the text clear of the marker.
+    AddEventLine("Loaded Layout: " + path, 0, 8);
     gameOver_ = false;
     kingCaptured_ = false;
     SetBoardEnabled(true);

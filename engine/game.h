@@ -137,6 +137,8 @@ public:
     // The pointer moved over the cell (row, col), which may lie off the board.
     void PointerOverBoard(int row, int col);
     void ReleaseOnBoard(MouseButton button);
+    // Escape: the drag under way is dropped, nothing moves.
+    void CancelDrag();
     // Whether the piece on `from` may be dropped on `target`.
     bool IsAcceptableTarget(int fromRow, int fromCol, int targetRow, int targetCol) const;
     CellInfo ShowCellInfo(int row, int col) const;

@@ -103,6 +103,13 @@ void Game::ReleaseOnBoard(MouseButton button) {
     HideMoveOverlay();
 }
 
+void Game::CancelDrag() {
+    DragFromRow = -1;
+    litTargets_.clear();
+    HideMoveOverlay();
+    host_->BoardChanged();
+}
+
 CellInfo Game::ShowCellInfo(int row, int col) const {
     CellInfo info;
     if (!board_.IsPlayingCell(row, col)) return info;

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs: "game" for building and playing, "test" for the
-# tests as well. Installs nothing that is already there.
+# tests as well, "fuzz" for the fuzzers too. Installs nothing that is already there.
 set -euo pipefail
 
 game_packages=(build-essential cmake ninja-build qt6-base-dev qt6-image-formats-plugins
                libgl1-mesa-dev fonts-liberation)
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dpkg-dev
+               desktop-file-utils appstream)
+
+fuzz_packages=(clang-14 libclang-rt-14-dev)
 
 packages=("${game_packages[@]}")
-if [[ "${1:-game}" == "test" ]]; then packages+=("${test_packages[@]}"); fi
+case "${1:-game}" in
+    test) packages+=("${test_packages[@]}") ;;
+    fuzz) packages+=("${test_packages[@]}" "${fuzz_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

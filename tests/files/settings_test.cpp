@@ -85,7 +85,7 @@ TEST_F(SettingsTest, FilesFromOtherSystemsReadTheSame) {
 }
 
 TEST_F(SettingsTest, BadFilesAreReplacedByDefaults) {
-    for (const std::string text : {std::string("xp.col\npatf.txt\n"), std::string(kDefaultFile).replace(
+    for (const std::string& text : {std::string("xp.col\npatf.txt\n"), std::string(kDefaultFile).replace(
                                                                           std::string(kDefaultFile).find("128"), 3, "abc"),
                                    std::string("\0\1\2\3", 4)}) {
         Write(text);

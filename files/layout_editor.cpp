@@ -1,0 +1,75 @@
+#include "files/layout_editor.h"
+
+#include "files/layout_file.h"
+
+namespace corvantis::files {
+
+void LayoutEditor::Start(const Board& board) {
+    rows_ = board.BoardRows;
+    cols_ = board.BoardCols;
+    kingIndex_ = board.CellIndexOf(board.KingRow, board.KingCol);
+    for (int r = 1; r <= rows_; ++r) {
+        for (int c = 1; c <= cols_; ++c) {
+            grid_[Slot(r, c)] = board.IsKingCell(r, c) ? kKingMarker : board.at(r, c);
+        }
+    }
+}
+
+void LayoutEditor::Click(bool rightButton, int row, int col, const Board& board) {
+    if (row < 1 || row > rows_ || col < 1 || col > cols_ || board.at(row, col) == CellHome) return;
+    int& cell = grid_[Slot(row, col)];
+    if (!rightButton) {
+        switch (cell) {
+            case CellDefender: cell = CellAttacker; break;
+            case CellAttacker: cell = CellEmpty; break;
+            default: cell = CellDefender; break;  // empty, and the King marker
+        }
+        return;
+    }
+    const int oldRow = (kingIndex_ - 1) / cols_ + 1, oldCol = (kingIndex_ - 1) % cols_ + 1;
+    grid_[Slot(oldRow, oldCol)] = CellEmpty;
+    kingIndex_ = board.CellIndexOf(row, col);
+    cell = kKingMarker;
+}
+
+bool LayoutEditor::HasKing() const {
+    for (int r = 1; r <= rows_; ++r) {
+        for (int c = 1; c <= cols_; ++c) {
+            if (grid_[Slot(r, c)] == kKingMarker) return true;
+        }
+    }
+    return false;
+}
+
+void LayoutEditor::ApplyTo(Board& board) const {
+    for (int r = 1; r <= rows_; ++r) {
+        for (int c = 1; c <= cols_; ++c) {
+            const int code = grid_[Slot(r, c)];
+            if (code == kKingMarker) {
+                board.at(r, c) = CellDefender;
+                board.KingRow = r;
+                board.KingCol = c;
+            } else {
+                board.at(r, c) = code;
+            }
+        }
+    }
+}
+
+bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings, const ProgramPaths& paths) {
+    // A layout without a King cannot be played: keep editing.
+    if (!editor.HasKing()) {
+        game.host().MsgboxA("The layout has no King.\nPlace it with the right mouse button", "vbexclamation+vbok");
+        return false;
+    }
+    editor.ApplyTo(game.board());
+    const std::string path = paths.WritablePath(kEditorLayout);
+    if (!SaveLayoutFile(game, path)) {
+        game.host().MsgboxA("The layout could not be written to the file:\n" + path, "vbcritical+vbok");
+        game.RefreshAnalysis();
+        return false;
+    }
+    return LoadLayout(game, settings, paths, path);
+}
+
+}  // namespace corvantis::files

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "files/layout_file.h"
+#include "files/moves_log.h"
+#include "files/replay.h"
+#include "files/text_file.h"
+#include "tests/support/position.h"
+#include "tests/support/recording_host.h"
+
+namespace corvantis::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("corvantis-replay-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+        paths = ProgramPaths(folder.string());
+        game.autoReply = false;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+
+    // Records an 11 x 11 game of six moves; the log ends with the final position.
+    std::string RecordGame(std::vector<std::string>* positions) {
+        EXPECT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("patf.txt")));
+        const std::string log = Path("moveslogfile12171405.txt");
+        MovesLogFile recorder(log);
+        game.SetRecorder(&recorder);
+        const int moves[6][4] = {{4, 6, 4, 3}, {1, 4, 3, 4}, {8, 6, 8, 3}, {11, 4, 9, 4}, {6, 4, 6, 3}, {2, 6, 2, 2}};
+        for (int i = 0; i < 6; ++i) {
+            positions->push_back(game.LayoutLine());
+            const auto& m = moves[i];
+            if (i % 2 == 0) {
+                game.PlayDefenderMove(m[0], m[1], m[2], m[3]);
+            } else {
+                game.PlayAttackerMove(m[0], m[1], m[2], m[3]);
+            }
+        }
+        positions->push_back(game.LayoutLine());
+        game.SaveUndoState();  // recording stops: the final position
+        game.SetRecorder(nullptr);
+        return log;
+    }
+
+    testing::RecordingHost host;
+    Game game{&host};
+    Settings settings;
+    ProgramPaths paths;
+    fs::path folder;
+};
+
+TEST_F(ReplayTest, RecordedGameHasEveryPositionBeforeAMoveAndTheLast) {
+    std::vector<std::string> positions;
+    const std::string log = RecordGame(&positions);
+    EXPECT_EQ(*ReadLines(log), positions);
+    EXPECT_EQ(positions.size(), 7u);
+}
+
+TEST_F(ReplayTest, NoAtEveryStepComesBackToThePositionBefore) {
+    std::vector<std::string> positions;
+    const std::string log = RecordGame(&positions);
+    ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("tablut9.txt")));
+    game.PlayDefenderMove(3, 5, 3, 2);
+    const std::string before = game.LayoutLine();
+    host.messages.clear();
+    host.answers.assign(7, 7);
+    ReplayMovesLog(game, settings, paths, log);
+    EXPECT_EQ(game.LayoutLine(), before);
+    EXPECT_EQ(settings.CurrentLayoutPath, paths.WritablePath(kTempLayout));
+    ASSERT_EQ(host.messages.size(), 7u);
+    EXPECT_EQ(host.messages[2].prompt, "Step 3 of 7\nStop ?");
+    EXPECT_EQ(host.messages[2].style, "vbquestion+vbYesNoCancel");
+}
+
+TEST_F(ReplayTest, YesKeepsTheStepAsAFreshGameOnTheLog) {
+    std::vector<std::string> positions;
+    const std::string log = RecordGame(&positions);
+    // A 9 x 9 layout is loaded; the log's first line sets 11 x 11.
+    ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("tablut9.txt")));
+    host.answers = {7, 7, 7, 6};
+    ReplayMovesLog(game, settings, paths, log);
+    EXPECT_EQ(game.LayoutLine(), positions[3]);
+    EXPECT_EQ(game.board().BoardRows, 11);
+    EXPECT_TRUE(game.Undo().empty());
+    EXPECT_EQ(settings.CurrentLayoutPath, log);
+}
+
+TEST_F(ReplayTest, CancelLeavesTheReplayAtOnce) {
+    std::vector<std::string> positions;
+    const std::string log = RecordGame(&positions);
+    ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("brandubh7.txt")));
+    const std::string before = game.LayoutLine();
+    host.messages.clear();
+    host.answers = {7, 2};
+    ReplayMovesLog(game, settings, paths, log);
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(game.LayoutLine(), before);
+}
+
+TEST_F(ReplayTest, EmptyOrUnreadableLogsAreReported) {
+    ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("brandubh7.txt")));
+    const std::string before = game.LayoutLine();
+    const std::string empty = Path("empty.txt");
+    std::ofstream(empty).close();
+    ReplayMovesLog(game, settings, paths, empty);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "No layouts in the Moves Log File:\n" + empty);
+    EXPECT_EQ(host.messages[0].style, "vbcritical+vbok");
+    ReplayMovesLog(game, settings, paths, Path("nowhere.txt"));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_NE(host.messages[1].prompt.find("could not be opened"), std::string::npos);
+    EXPECT_EQ(game.LayoutLine(), before);
+    EXPECT_TRUE(FileExists(paths.WritablePath(kTempLayout)));
+}
+
+TEST_F(ReplayTest, LogThatIsNotALayoutIsReportedAndThePositionKept) {
+    ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("brandubh7.txt")));
+    game.PlayDefenderMove(3, 4, 3, 2);
+    const std::string before = game.LayoutLine();
+    const std::string junk = Path("junk.txt");
+    std::ofstream(junk) << "this is not a layout\n";
+    ReplayMovesLog(game, settings, paths, junk);
+    EXPECT_EQ(host.messages.front().prompt, "Error reading Layout File:\n" + junk);
+    EXPECT_EQ(game.LayoutLine(), before);
+}
+
+}  // namespace
+}  // namespace corvantis::files

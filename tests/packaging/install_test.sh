@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed console from elsewhere.
+set -euo pipefail
+build="$1"
+source_dir="$2"
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+for f in bin/corvantis-cli share/corvantis/all.col share/corvantis/patf.txt \
+         share/applications/org.corvantis.Corvantis.desktop \
+         share/metainfo/org.corvantis.Corvantis.metainfo.xml share/man/man6/corvantis-cli.6 \
+         share/icons/hicolor/48x48/apps/org.corvantis.Corvantis.png \
+         share/icons/hicolor/scalable/apps/org.corvantis.Corvantis.svg; do
+    [[ -e "$root/usr/$f" ]] || { echo "missing after install: $f"; exit 1; }
+done
+cd "$root"
+line=$("$root/usr/bin/corvantis-cli" state patf.txt)
+[[ ${#line} -eq 129 ]] || { echo "unexpected state line: $line"; exit 1; }
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$root/usr/share/applications/org.corvantis.Corvantis.desktop"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$root/usr/share/metainfo/org.corvantis.Corvantis.metainfo.xml" >/dev/null
+fi
+echo "installed console works"

@@ -1,0 +1,95 @@
+// Soak run: many seeded automatic games on every shipped layout and on random positions, with
+// the position's consistency check after every refresh (checked builds stop at the first fault).
+//   corvantis_soak DATA_DIR GAMES_PER_LAYOUT RANDOM_POSITIONS [FIRST_SEED]
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "engine/consistency.h"
+#include "engine/game.h"
+#include "files/layout_file.h"
+
+namespace {
+
+using namespace corvantis;
+
+class QuietHost final : public GameHost {
+public:
+    int MsgboxA(const std::string&, const std::string& style) override { return GameHost::MsgboxA({}, style); }
+};
+
+struct Tally {
+    long games = 0;
+    long plies = 0;
+    long failures = 0;
+};
+
+// A random position: any size, Home corners, the King on a free playing cell, pieces scattered.
+std::string RandomLayout(std::mt19937_64& rng) {
+    auto pick = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    const int rows = pick(3, 14), cols = pick(3, 14);
+    const int attackers = pick(0, 45), defenders = pick(0, 30), homes = pick(0, 3);
+    std::string cells(static_cast<std::size_t>(rows * cols), 'E');
+    auto at = [&](int r, int c) -> char& { return cells[static_cast<std::size_t>((r - 1) * cols + (c - 1))]; };
+    at(1, 1) = at(1, cols) = at(rows, 1) = at(rows, cols) = 'H';
+    int kingRow = 0, kingCol = 0;
+    do {
+        kingRow = pick(1, rows);
+        kingCol = pick(1, cols);
+    } while (at(kingRow, kingCol) != 'E');
+    at(kingRow, kingCol) = '0';
+    for (const auto& [count, letter] : {std::pair{attackers, '1'}, {defenders, '0'}, {homes, 'H'}}) {
+        for (int i = 0; i < count; ++i) {
+            char& cell = at(pick(1, rows), pick(1, cols));
+            if (cell == 'E') cell = letter;
+        }
+    }
+    return TwoDigits(rows) + TwoDigits(cols) + TwoDigits(kingRow) + TwoDigits(kingCol) + cells;
+}
+
+void Play(const std::string& line, std::uint64_t seed, Tally& tally) {
+    QuietHost host;
+    Game game(&host);
+    game.Seed(seed);
+    if (files::LoadLayoutLine(game, line) != 0) {
+        std::fprintf(stderr, "unreadable position: %s\n", line.c_str());
+        ++tally.failures;
+        return;
+    }
+    game.LayoutLoaded("soak");
+    game.AutoGame(300);
+    ++tally.games;
+    tally.plies += game.autoGamePlies();
+    if (const std::string problem = PositionProblem(game); !problem.empty()) {
+        std::fprintf(stderr, "seed %llu, %s: %s\n", static_cast<unsigned long long>(seed), line.c_str(),
+                     problem.c_str());
+        ++tally.failures;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: corvantis_soak DATA_DIR GAMES_PER_LAYOUT RANDOM_POSITIONS [FIRST_SEED]\n");
+        return 2;
+    }
+    const std::filesystem::path data = argv[1];
+    const long games = std::atol(argv[2]), positions = std::atol(argv[3]);
+    const std::uint64_t firstSeed = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1;
+    Tally tally;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.path().extension() != ".txt") continue;
+        QuietHost host;
+        Game probe(&host);
+        if (files::LoadLayoutFile(probe, entry.path().string()) != 0) continue;
+        const std::string line = probe.LayoutLine();
+        for (long g = 0; g < games; ++g) Play(line, firstSeed + static_cast<std::uint64_t>(g), tally);
+    }
+    std::mt19937_64 rng(firstSeed);
+    for (long p = 0; p < positions; ++p) Play(RandomLayout(rng), firstSeed + static_cast<std::uint64_t>(p), tally);
+    std::printf("games %ld, plies %ld, failures %ld\n", tally.games, tally.plies, tally.failures);
+    return tally.failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,224 @@
+// The main window driven through its real widgets.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/support/position.h"
+#include "ui/controls/box_control.h"
+#include "ui/controls/c_list.h"
+#include "ui/main/editor_surface.h"
+#include "tests/ui/support/window_fixture.h"
+
+using corvantis::CellAttacker;
+using corvantis::CellDefender;
+using corvantis::CellEmpty;
+using corvantis::testing::RowsOf;
+using corvantis::testing::WindowFixture;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QString TopEventLine(WindowFixture& f) {
+        return f.window().eventLog()->ListCount() ? f.window().eventLog()->list(0) : QString();
+    }
+
+private slots:
+    void startsOnTheDefaultLayout() {
+        WindowFixture f;
+        QCOMPARE(f.window().windowTitle(), QStringLiteral("  Corvantis"));
+        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("patf.txt"));
+        QCOMPARE(TopEventLine(f), QStringLiteral("  Player 1 to move ..."));
+        QCOMPARE(f.game().board().BoardRows, 11);
+        QVERIFY(QFile::exists(f.file(QStringLiteral("corvantis.cfg"))));
+        QVERIFY(f.window().autoReplyBox()->isChecked());
+        // The analysis area lies beyond the window's width at start-up.
+        const QRect visible = f.window().centralWidget()->rect();
+        QVERIFY(visible.contains(f.window().boardView()->geometry()));
+        QVERIFY(!visible.intersects(f.window().list(QStringLiteral("List1A"))->geometry()));
+    }
+
+    void dragOfADefenderMakesTheMove() {
+        WindowFixture f;
+        f.window().autoReplyBox()->setChecked(false);
+        f.Drag(4, 6, 4, 3);
+        QCOMPARE(f.game().board().at(4, 3), CellDefender);
+        QCOMPARE(f.game().board().at(4, 6), CellEmpty);
+        QCOMPARE(TopEventLine(f), QStringLiteral("  Player 1 Move D6 > D3"));
+        QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), 1);
+    }
+
+    void refusedDragsChangeNothing() {
+        WindowFixture f;
+        f.window().autoReplyBox()->setChecked(false);
+        const auto before = RowsOf(f.game());
+        f.Drag(5, 6, 5, 6);   // onto itself
+        f.Drag(4, 6, 4, 11);  // onto an occupied cell
+        f.Drag(1, 4, 2, 4);   // an attacker
+        f.LoadRows({"H.....H", ".......", ".......", ".d.....", ".......", "...K...", "H.....H"});
+        const auto open = RowsOf(f.game());
+        f.Drag(4, 2, 4, 4);  // onto the centre cell
+        QCOMPARE(RowsOf(f.game()), open);
+        // Off the board: the pointer leaves and the release does nothing.
+        corvantis::ui::BoardView* board = f.window().boardView();
+        QTest::mousePress(board, Qt::LeftButton, {}, f.CellPoint(4, 2));
+        QTest::mouseMove(board, QPoint(2, 2));
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(RowsOf(f.game()), open);
+        QVERIFY(!f.game().overlay().lineVisible);
+        QVERIFY(!f.game().overlay().markerVisible);
+        QVERIFY(before != open);
+    }
+
+    void kingHomeEndsTheGameUntilReset() {
+        WindowFixture f;
+        f.LoadRows({"H.K...H", ".......", ".......", "...a...", ".......", "d......", "H.....H"});
+        f.Drag(1, 3, 1, 1);
+        QCOMPARE(f.prompter.messages.back().prompt, QStringLiteral("King at Home !\nClick Reset to start a new game"));
+        QVERIFY(!f.game().BoardEnabled());
+        const auto after = RowsOf(f.game());
+        f.Drag(6, 1, 6, 3);
+        QCOMPARE(RowsOf(f.game()), after);
+        f.prompter.answers = {6};
+        f.window().ResetLayoutCommand();
+        QCOMPARE(f.prompter.messages.back().prompt, QStringLiteral("Reset layout?"));
+        QVERIFY(f.game().BoardEnabled());
+        f.Drag(6, 1, 6, 3);
+        QCOMPARE(f.game().board().at(6, 3), CellDefender);
+    }
+
+    void undoTakesBackMovesOneByOne() {
+        WindowFixture f;
+        f.window().autoReplyBox()->setChecked(false);
+        const auto start = RowsOf(f.game());
+        f.Drag(4, 6, 4, 3);
+        f.Drag(8, 6, 8, 3);
+        QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), 2);
+        f.window().UndoCommand();
+        f.window().UndoCommand();
+        QCOMPARE(RowsOf(f.game()), start);
+        QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), 0);
+    }
+
+    void rightButtonLightsTheReach() {
+        WindowFixture f;
+        corvantis::ui::BoardView* board = f.window().boardView();
+        f.Hover(4, 6);
+        QTest::mousePress(board, Qt::RightButton, {}, f.CellPoint(4, 6));
+        QCOMPARE(f.game().litTargets().size(), f.game().reach().Targets(4, 6).size());
+        QVERIFY(!f.game().litTargets().empty());
+        QTest::mouseRelease(board, Qt::RightButton, {}, f.CellPoint(4, 6));
+        QVERIFY(f.game().litTargets().empty());
+    }
+
+    void hoverReadOuts() {
+        WindowFixture f;
+        f.Hover(2, 3);
+        QCOMPARE(f.window().readOut(5)->text(), QStringLiteral("Index= 14 R= 2 C= 3 Who=-1"));
+        QCOMPARE(f.window().readOut(1)->text(), QStringLiteral("Red  can move here"));
+        f.Hover(1, 4);
+        QVERIFY(f.window().readOut(1)->text().startsWith(QStringLiteral("P= 1 this piece can move to ")));
+    }
+
+    void exitAnsweredNoKeepsRunningAndWritesNothing() {
+        WindowFixture f;
+        QFile::remove(f.file(QStringLiteral("corvantis.cfg")));
+        f.prompter.answers = {7};
+        f.window().ExitProgram();
+        QCOMPARE(f.prompter.messages.back().prompt, QStringLiteral("Exit?"));
+        QCOMPARE(f.prompter.messages.back().style, QStringLiteral("vbQuestion + vbYesNo"));
+        QVERIFY(f.window().isVisible());
+        QVERIFY(!QFile::exists(f.file(QStringLiteral("corvantis.cfg"))));
+    }
+
+    void exitAnsweredYesWritesTheSettings() {
+        WindowFixture f;
+        f.window().settings().GridStyle = 2;
+        f.prompter.answers = {6};
+        f.window().ExitProgram();
+        QVERIFY(!f.window().isVisible());
+        QFile config(f.file(QStringLiteral("corvantis.cfg")));
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QVERIFY(config.readAll().contains(" 2  1 "));
+    }
+
+    void computerAnswersAndUndoTakesBackBoth() {
+        WindowFixture f;
+        const auto start = RowsOf(f.game());
+        f.Drag(4, 6, 4, 3);
+        QCOMPARE(f.game().Undo().size(), std::size_t{2});
+        QVERIFY(TopEventLine(f).startsWith(QStringLiteral("  Player 2 Move ")));
+        QVERIFY(f.game().BoardEnabled());
+        f.window().UndoCommand();
+        // The first undo takes back the computer's move only.
+        QCOMPARE(f.game().board().at(4, 3), CellDefender);
+        QCOMPARE(f.game().Undo().size(), std::size_t{1});
+        f.window().UndoCommand();
+        QCOMPARE(RowsOf(f.game()), start);
+    }
+
+    void recordingWritesEveryPositionUntilStopped() {
+        WindowFixture f;
+        f.window().recordBox()->click();
+        QVERIFY(f.game().Recording());
+        const QString started = f.prompter.messages.back().prompt;
+        QVERIFY(started.startsWith(QStringLiteral("Start recording moves to file:\nmoveslogfile")));
+        const QString log = f.file(started.section(QLatin1Char('\n'), 1));
+        f.Drag(4, 6, 4, 3);
+        f.Drag(8, 6, 8, 3);
+        f.Drag(6, 4, 7, 4);
+        f.window().recordBox()->click();
+        QVERIFY(!f.game().Recording());
+        QVERIFY(f.prompter.messages.back().prompt.startsWith(QStringLiteral("Recoding of moves stopped, log is in file:")));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 8);  // seven positions and the empty piece after the last line end
+        file.close();
+        // Moves after recording stopped leave the log as it is.
+        f.window().autoReplyBox()->setChecked(false);
+        f.Drag(5, 5, 5, 2);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().split('\n').size(), 8);
+    }
+
+    void editorClicksAndFinish() {
+        WindowFixture f;
+        f.LoadRows({"H.a.H", ".....", "..K..", "...d.", "H...H"});
+        QTest::mouseClick(f.window().toolButton(QStringLiteral("cmdedit")), Qt::LeftButton);
+        QVERIFY(f.game().editorShowing);
+        QWidget* surface = f.window().editor();
+        QVERIFY(surface->isVisible());
+        // Undo, Reset and Rec do nothing while editing.
+        f.window().recordBox()->click();
+        QVERIFY(!f.game().Recording());
+        const std::size_t messages = f.prompter.messages.size();
+        f.window().ResetLayoutCommand();
+        QCOMPARE(f.prompter.messages.size(), messages);
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(2, 2));
+        QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(2, 4));
+        QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(1, 1));
+        QTest::mouseClick(surface, Qt::RightButton, {}, f.CellPoint(4, 4));
+        QTest::mouseClick(f.window().toolButton(QStringLiteral("cmdedit")), Qt::LeftButton);
+        QVERIFY(!f.game().editorShowing);
+        QVERIFY(!surface->isVisible());
+        QCOMPARE(RowsOf(f.game()), (std::vector<std::string>{"H.a.H", "...d.", ".....", "...K.", "H...H"}));
+        QVERIFY(f.window().settings().CurrentLayoutPath.ends_with("temporarylayout.txt"));
+        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("temporarylayout.txt"));
+    }
+
+    void missingSchemeCollectionStopsTheProgram() {
+        WindowFixture f(false);
+        QFile::remove(f.file(QStringLiteral("all.col")));
+        QVERIFY(!f.window().Startup());
+        QCOMPARE(f.prompter.messages.back().prompt,
+                 QStringLiteral("File: all.col is missing\nProgram cannot run without this file"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,45 @@
+// A prompter for window tests: records every question and notice and answers from a script.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "engine/message_style.h"
+#include "ui/main/prompter.h"
+
+namespace corvantis::testing {
+
+class ScriptedPrompter : public ui::Prompter {
+public:
+    struct Message {
+        QString prompt;
+        QString style;
+    };
+
+    int MsgboxA(const QString& prompt, const QString& style) override {
+        messages.push_back({prompt, style});
+        if (onMessage) onMessage(prompt);
+        if (answers.empty()) return ParseMessageStyle(style.toStdString()).buttons.front().code;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void PlainMessage(const QString& text) override { plainMessages << text; }
+    QString GetFileName(const QString& title, const QString&, const QString&, const QString&,
+                        const QString& mode) override {
+        fileQuestions << title + QStringLiteral(" / ") + mode;
+        if (files.isEmpty()) return {};
+        return files.takeFirst();
+    }
+
+    std::deque<int> answers;  // when none is left, the first button answers
+    std::function<void(const QString&)> onMessage;  // runs as each question is asked
+    std::vector<Message> messages;
+    QStringList plainMessages;
+    QStringList files;  // the chosen files, in turn; none: the dialog is cancelled
+    QStringList fileQuestions;
+};
+
+}  // namespace corvantis::testing

@@ -1,0 +1,32 @@
+// The help window "Corvantis Help": modeless and resizable, it shows the help page beside the
+// program in its web view; closing it removes it, the next Help opens it again.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace corvantis::ui {
+
+class WebBrowser;
+
+// "file:///", the program's folder, "/corvantis.htm"; blanks in the folder stay as they are.
+QString HelpAddress(const QString& appPath);
+
+class Form4 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form4(QWidget* parent = nullptr);
+    WebBrowser* Browser() const { return webBrowser1_; }
+
+    // Opens the help window (creating it when it is not open), navigates it to the help page and
+    // brings it up without blocking the caller.
+    static Form4* ShowHelp(const QString& appPath, QWidget* owner = nullptr);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    WebBrowser* webBrowser1_;
+};
+
+}  // namespace corvantis::ui

@@ -1,0 +1,54 @@
+#include "ui/controls/menu_colour.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace corvantis::ui {
+
+namespace {
+
+// Styling the menu's background alone would lose the highlight of the item under the pointer,
+// so the items are given theirs from the palette.
+QString MenuSheet(const QString& background) {
+    return QStringLiteral(
+               "QMenu { background-color: %1; }"
+               "QMenu::item { padding: 3px 24px 3px 20px; background-color: transparent; }"
+               "QMenu::item:selected { background-color: palette(highlight);"
+               " color: palette(highlighted-text); }"
+               "QMenu::item:disabled { color: palette(mid); }"
+               "QMenu::separator { height: 1px; background: palette(mid); margin: 3px 6px; }")
+        .arg(background);
+}
+
+void ColourMenu(QMenu* menu, const QString& background) {
+    menu->setStyleSheet(MenuSheet(background));
+    for (QAction* action : menu->actions()) {
+        if (QMenu* submenu = action->menu(); submenu != nullptr && submenu != menu) {
+            ColourMenu(submenu, background);
+        }
+    }
+}
+
+}  // namespace
+
+void ColourMenuBar(QMenuBar* bar, const QColor& colour) {
+    if (bar == nullptr) return;
+    const QString background = colour.name();
+    bar->setStyleSheet(QStringLiteral("QMenuBar { background-color: %1; }").arg(background));
+    for (QAction* action : bar->actions()) {
+        if (QMenu* menu = action->menu(); menu != nullptr) ColourMenu(menu, background);
+    }
+}
+
+void ColourWindowMenuBar(QWidget* window, const QColor& colour) {
+    if (window == nullptr) return;
+    // A main window's own menu bar is asked for without creating one.
+    if (auto* main = qobject_cast<QMainWindow*>(window); main != nullptr) {
+        ColourMenuBar(qobject_cast<QMenuBar*>(main->menuWidget()), colour);
+        return;
+    }
+    ColourMenuBar(window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly), colour);
+}
+
+}  // namespace corvantis::ui

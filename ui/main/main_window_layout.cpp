@@ -1,0 +1,316 @@
+// The main window's controls, placed as the window is designed (twips, converted to pixels).
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <functional>
+
+#include "ui/controls/box_control.h"
+#include "ui/controls/c_list.h"
+#include "ui/controls/units.h"
+#include "ui/main/editor_surface.h"
+#include "ui/main/main_window.h"
+#include "ui/main/tool_icons.h"
+
+namespace corvantis::ui {
+
+namespace {
+
+constexpr int kWindowWidth = 7400;
+constexpr int kWindowHeight = 10095;
+// The frame and title bar take this much of the designed outer size.
+constexpr int kFrameWidth = 120;
+constexpr int kFrameHeight = 500;
+// The analysis area reaches this far to the right.
+constexpr int kFormWidth = 19500;
+
+const QColor kDefenderListColour(128, 255, 128);
+const QColor kAttackerListColour(255, 192, 192);
+
+QFont CourierFont(double points) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QLabel* AddLabel(QWidget* form, const QString& name, QRect place, double points = 8.25) {
+    auto* label = new QLabel(form);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(CourierFont(points));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// Calls a handler with the mouse button when a button is released over a widget.
+class ReleaseFilter : public QObject {
+public:
+    ReleaseFilter(QObject* parent, std::function<void(QMouseEvent*)> onRelease,
+                  std::function<void(QMouseEvent*)> onPress = {})
+        : QObject(parent), onRelease_(std::move(onRelease)), onPress_(std::move(onPress)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && onRelease_) {
+            onRelease_(static_cast<QMouseEvent*>(event));
+        } else if (event->type() == QEvent::MouseButtonPress && onPress_) {
+            // The line under the pointer is the one shown, so select it first.
+            auto* list = qobject_cast<QListWidget*>(watched->parent());
+            if (list) {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                list->setCurrentItem(list->itemAt(mouse->position().toPoint()));
+            }
+            onPress_(static_cast<QMouseEvent*>(event));
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QMouseEvent*)> onRelease_;
+    std::function<void(QMouseEvent*)> onPress_;
+};
+
+}  // namespace
+
+void MainWindow::BuildWindow() {
+    setWindowTitle(QStringLiteral("  Corvantis"));
+    setWindowIcon(ApplicationIcon());
+    // The form keeps its designed size; the window shows as much of it as its own size allows.
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    auto* form = new QWidget(client);
+    form->setObjectName(QStringLiteral("Form1"));
+    form->setFixedSize(PxSize(kFormWidth, kWindowHeight - kFrameHeight));
+
+    BuildMenus();
+    BuildTopRow(form);
+
+    board_ = new BoardView(game_, form);
+    board_->setObjectName(QStringLiteral("Picture1"));
+    board_->move(Px(45), Px(435));
+    connect(board_, &BoardView::pressed, this, &MainWindow::OnBoardPressed);
+    connect(board_, &BoardView::pointerMoved, this, &MainWindow::OnBoardMoved);
+    connect(board_, &BoardView::released, this, &MainWindow::OnBoardReleased);
+
+    editor_ = new EditorSurface(layoutEditor_, game_.board(), form);
+    editor_->setObjectName(QStringLiteral("Picture2"));
+    editor_->move(board_->pos());
+    editor_->hide();
+    connect(editor_, &EditorSurface::clicked, this,
+            [this](bool right, int row, int col) { layoutEditor_.Click(right, row, col, game_.board()); });
+
+    eventLog_ = new cList(form);
+    eventLog_->setObjectName(QStringLiteral("EventLog"));
+    eventLog_->setGeometry(PxRect(45, 7695, 7200, 1590));
+
+    BuildAnalysisArea(form);
+    // The window shows the game; the analysis area to the right is there for a wider window.
+    resize(PxSize(kWindowWidth - kFrameWidth, kWindowHeight - kFrameHeight) +
+           QSize(0, menuBar()->sizeHint().height()));
+    setMinimumSize(Px(2000), Px(2000));
+}
+
+void MainWindow::BuildMenus() {
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
+    fileMenu_->setObjectName(QStringLiteral("mnufile"));
+    auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, void (MainWindow::*command)(),
+                          QKeySequence shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    addItem(fileMenu_, QStringLiteral("mnuloadmoveslog"), QStringLiteral("Load a game Moves Log"),
+            &MainWindow::ReplayMovesLog);
+    fileMenu_->addSeparator();
+    addItem(fileMenu_, QStringLiteral("mnuoptions"), QStringLiteral("Options"), &MainWindow::OpenOptions);
+    fileMenu_->addSeparator();
+    addItem(fileMenu_, QStringLiteral("mnuhelp"), QStringLiteral("Help"), &MainWindow::OpenHelp,
+            QKeySequence::HelpContents);
+    addItem(fileMenu_, QStringLiteral("mnuabout"), QStringLiteral("About"), &MainWindow::OpenAbout);
+    fileMenu_->addSeparator();
+    addItem(fileMenu_, QStringLiteral("cmdexit"), QStringLiteral("Exit"), &MainWindow::ExitProgram,
+            QKeySequence::Quit);
+
+    layoutMenu_ = menuBar()->addMenu(QStringLiteral("Layout"));
+    layoutMenu_->setObjectName(QStringLiteral("mnulayout"));
+    addItem(layoutMenu_, QStringLiteral("mnuloadgame"), QStringLiteral("Load Saved"),
+            &MainWindow::LoadLayoutCommand, QKeySequence::Open);
+    addItem(layoutMenu_, QStringLiteral("mnusavegame"), QStringLiteral("Save Current"),
+            &MainWindow::SaveLayoutCommand, QKeySequence::Save);
+    layoutMenu_->addSeparator();
+    addItem(layoutMenu_, QStringLiteral("mnuresetgame"), QStringLiteral("Reset"), &MainWindow::ResetLayoutCommand);
+    QAction* edit = layoutMenu_->addAction(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("mnueditpattern"));
+    // The menu item only starts the editor; the button finishes it.
+    connect(edit, &QAction::triggered, this, [this] {
+        if (!game_.editorShowing) ToggleEditor();
+    });
+    layoutMenu_->addSeparator();
+    QAction* cancel = layoutMenu_->addAction(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("can4"));
+    QAction* undo = new QAction(this);
+    undo->setShortcut(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, &MainWindow::UndoCommand);
+    addAction(undo);
+}
+
+void MainWindow::BuildTopRow(QWidget* form) {
+    p0count_ = new QLabel(form);
+    p0count_->setObjectName(QStringLiteral("p0count"));
+    p0count_->setGeometry(PxRect(45, 45, 330, 330));
+    p1count_ = new QLabel(form);
+    p1count_->setObjectName(QStringLiteral("p1count"));
+    p1count_->setGeometry(PxRect(6915, 45, 330, 330));
+    const QString counterTips[2] = {QStringLiteral("Player 1 remaining pieces"),
+                                    QStringLiteral("Player 2 remaining pieces")};
+    const int counterLeft[2] = {390, 6555};
+    for (int side = 0; side < 2; ++side) {
+        ptot_[side] = new QLabel(form);
+        ptot_[side]->setObjectName(QStringLiteral("ptot%1").arg(side));
+        ptot_[side]->setGeometry(PxRect(counterLeft[side], 45, 330, 330));
+        ptot_[side]->setToolTip(counterTips[side]);
+        ptot_[side]->setAlignment(Qt::AlignCenter);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(10);
+        font.setBold(true);
+        ptot_[side]->setFont(font);
+    }
+
+    struct Tool {
+        const char* name;
+        int left, top;
+        const char* tip;
+        ToolIcon icon;
+        void (MainWindow::*command)();
+    };
+    const Tool tools[] = {
+        {"cmdloadlog", 855, 60, "Load a game Moves Log", ToolIcon::ReplayMovesLog, &MainWindow::ReplayMovesLog},
+        {"cmdedit", 4500, 45, "Create a new layout of player locations", ToolIcon::EditLayout,
+         &MainWindow::ToggleEditor},
+        {"cmdload", 4875, 45, "Load a saved layout", ToolIcon::LoadLayout, &MainWindow::LoadLayoutCommand},
+        {"cmdsave", 5250, 45, "Save current layout", ToolIcon::SaveLayout, &MainWindow::SaveLayoutCommand},
+        {"cmdreset", 5625, 45, "Reset board", ToolIcon::ResetBoard, &MainWindow::ResetLayoutCommand},
+        {"cmdundo", 6000, 45, "Undo last move", ToolIcon::Undo, &MainWindow::UndoCommand},
+    };
+    for (const Tool& tool : tools) {
+        auto* button = new BoxControl(form);
+        button->setObjectName(QString::fromLatin1(tool.name));
+        button->setGeometry(PxRect(tool.left, tool.top, 375, 345));
+        button->setToolTip(QString::fromLatin1(tool.tip));
+        button->SetPicture(ToolIconOf(tool.icon));
+        button->SetPictureSize(QSize(16, 16));
+        // The owner acts on the release, whichever button it was.
+        connect(button, &BoxControl::MouseUp, this, [this, command = tool.command] { (this->*command)(); });
+    }
+
+    check2_ = new QCheckBox(QStringLiteral("Rec"), form);
+    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_->setGeometry(PxRect(1260, 45, 615, 345));
+    check2_->setToolTip(QStringLiteral("Start/Stop recording moves for replay later"));
+    connect(check2_, &QCheckBox::toggled, this, &MainWindow::ToggleRecording);
+
+    layoutName_ = new QLabel(form);
+    layoutName_->setObjectName(QStringLiteral("LayoutName"));
+    layoutName_->setGeometry(PxRect(2025, 45, 2355, 330));
+    layoutName_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    QFont nameFont(QStringLiteral("Arial"));
+    nameFont.setPointSize(9);
+    layoutName_->setFont(nameFont);
+}
+
+QListWidget* MainWindow::AddList(QWidget* form, const QString& name, QRect place, bool defender) {
+    auto* widget = new QListWidget(form);
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    widget->setFont(CourierFont(8.25));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, defender ? kDefenderListColour : kAttackerListColour);
+    widget->setPalette(palette);
+    return widget;
+}
+
+QPushButton* MainWindow::AddButton(QWidget* form, const QString& caption, int left, int top, int width,
+                                   int height, void (MainWindow::*command)()) {
+    auto* button = new QPushButton(caption, form);
+    button->setGeometry(PxRect(left, top, width, height));
+    if (command) connect(button, &QPushButton::clicked, this, command);
+    return button;
+}
+
+void MainWindow::BuildAnalysisArea(QWidget* form) {
+    label5_ = AddLabel(form, QStringLiteral("Label5"), PxRect(7560, 30, 3700, 330));
+    label1_ = AddLabel(form, QStringLiteral("Label1"), PxRect(7560, 375, 8000, 780));
+    label1_->setWordWrap(true);
+    label6_ = AddLabel(form, QStringLiteral("Label6"), PxRect(11310, 30, 4500, 330));
+    label2_ = AddLabel(form, QStringLiteral("Label2"), PxRect(16350, 1920, 3000, 4000));
+    label2_->setWordWrap(true);
+    label4_ = AddLabel(form, QStringLiteral("Label4"), PxRect(7560, 1200, 4000, 330));
+
+    AddList(form, QStringLiteral("DefenderMovesRank"), PxRect(7560, 1590, 4215, 1410), true);
+    QListWidget* attackerReasons = AddList(form, QStringLiteral("AttackerMovesRank"), PxRect(7560, 3030, 4215, 1410), false);
+    QListWidget* list1D = AddList(form, QStringLiteral("List1D"), PxRect(11820, 1620, 3495, 1320), true);
+    QListWidget* list1A = AddList(form, QStringLiteral("List1A"), PxRect(11850, 3030, 3345, 1320), false);
+    AddList(form, QStringLiteral("List2D"), PxRect(12060, 4470, 2850, 690), true);
+    AddList(form, QStringLiteral("List2A"), PxRect(12090, 5250, 3000, 900), false);
+    AddList(form, QStringLiteral("List3"), PxRect(12690, 6690, 3210, 690), false);
+    QListWidget* history = AddList(form, QStringLiteral("Undo"), PxRect(13470, 6330, 1680, 270), false);
+    history->setPalette(QApplication::palette());
+    // One line high: scroll bars would leave no room for the line itself.
+    history->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AddList(form, QStringLiteral("List1"), PxRect(10260, 7560, 2200, 1000), false);
+
+    // A line of the attacker's reasons is shown whole: lines can be wider than the list.
+    connect(attackerReasons, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { PlainMessage(item->text().toStdString()); });
+    // Pressing a ranked move shows it on the board; releasing hides it.
+    for (QListWidget* ranked : {list1D, list1A}) {
+        ranked->viewport()->installEventFilter(new ReleaseFilter(
+            ranked, [this](QMouseEvent*) { game_.HideMoveOverlay(); },
+            [this, ranked](QMouseEvent*) { ShowListedMove(ranked); }));
+    }
+    history->viewport()->installEventFilter(new ReleaseFilter(history, [this, history](QMouseEvent*) {
+        if (history->currentRow() >= 0) RestoreHistoryCommand(history->currentRow());
+    }));
+
+    // The caption wraps onto two lines beside the box, as it must to fit before the next column.
+    const QString autoCaption = QStringLiteral("Computer Moves Auto after User Move");
+    check1_ = new QCheckBox(form);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setGeometry(PxRect(7590, 5940, 300, 480));
+    check1_->setAccessibleName(autoCaption);
+    auto* check1Caption = new QLabel(autoCaption, form);
+    check1Caption->setWordWrap(true);
+    check1Caption->setGeometry(PxRect(7890, 5940, 2000, 480));
+    check1Caption->installEventFilter(new ReleaseFilter(check1Caption, [this](QMouseEvent*) { check1_->toggle(); }));
+    connect(check1_, &QCheckBox::toggled, this, [this](bool on) { game_.autoReply = on; });
+
+    AddButton(form, QStringLiteral("Red/GreenRandom"), 7590, 4530, 1965, 405, &MainWindow::RedGreenRandomCommand);
+    AddButton(form, QStringLiteral("GetAttackerRank"), 7590, 4980, 1965, 405, &MainWindow::GetAttackerRankCommand);
+    AddButton(form, QStringLiteral("GetDefenderRank"), 7590, 5400, 1950, 420, &MainWindow::GetDefenderRankCommand);
+    AddButton(form, QStringLiteral("RankOfGreen"), 7590, 6510, 1800, 405, &MainWindow::RankOfGreenCommand);
+    AddButton(form, QStringLiteral("PathAroundKing"), 7590, 6915, 1800, 405, &MainWindow::PathAroundKingCommand);
+    AddButton(form, QStringLiteral("CheckKingCapture"), 7590, 7320, 1800, 405, &MainWindow::CheckKingCaptureCommand);
+    AddButton(form, QStringLiteral("RouteFromKing"), 7590, 7740, 1800, 405, &MainWindow::RouteFromKingCommand);
+    QPushButton* green = AddButton(form, QStringLiteral("GreenRandom"), 9960, 4560, 1965, 390, nullptr);
+    connect(green, &QPushButton::clicked, this, [this] { RandomMoveCommand(CellAttacker); });
+    QPushButton* red = AddButton(form, QStringLiteral("RedRandom"), 9960, 4950, 1965, 405, nullptr);
+    connect(red, &QPushButton::clicked, this, [this] { RandomMoveCommand(CellDefender); });
+    AddButton(form, QStringLiteral("MakeRedAutoMove"), 9960, 5370, 1965, 405, &MainWindow::MakeRedAutoMoveCommand);
+    AddButton(form, QStringLiteral("MakeGreenAutoMove"), 9960, 5790, 1965, 405, &MainWindow::MakeGreenAutoMoveCommand);
+    AddButton(form, QStringLiteral("AutoGame"), 9960, 6990, 1965, 405, &MainWindow::AutoGameCommand);
+    QPushButton* trigger = AddButton(form, QStringLiteral("Command2Trigger SetCol"), 12480, 1230, 2625, 345,
+                                     &MainWindow::ApplySettingsTrigger);
+    trigger->setObjectName(QStringLiteral("Command2"));
+    trigger->hide();
+
+    label3_ = AddLabel(form, QStringLiteral("Label3"), PxRect(9540, 6555, 1560, 285));
+    label3_->setText(QStringLiteral("Rank of Green"));
+}
+
+}  // namespace corvantis::ui
