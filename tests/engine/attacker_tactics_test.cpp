@@ -125,6 +125,9 @@ TEST_F(TacticsTest, Captures) {
         {"a corner closes a defender for the attackers",
          {"Hd....H", empty, empty, empty, ".....K.", empty, "H.....H"},
          {{"0103", 7000, "0103 : move to capture piece"}}},
+        {"but not the corner the King has reached",
+         {"Kd....H", empty, empty, empty, empty, empty, "H.....H"},
+         {}},
         {"an attacker guards its open side that a defender reaches",
          {"H.....H", empty, ".da....", empty, "...d...", ".....K.", "H.....H"},
          {{"0301", 7000, "0301 : move to capture piece"},
@@ -146,7 +149,8 @@ TEST_F(TacticsTest, Captures) {
         credits.clear();
         tactics::CaptureTactics(Scan());
         EXPECT_EQ(credits, c.credits) << c.what;
-        EXPECT_EQ(game.board().at(1, 1), CellHome) << "corners put back";
+        EXPECT_EQ(game.board().at(1, 1), c.rows[0][0] == 'K' ? CellDefender : CellHome)
+            << "corners put back";
     }
 }
 

@@ -53,6 +53,15 @@ TEST_F(DefenderRankTest, AvoidCaptureUnlessTheCellIsARisk) {
               (std::vector<std::string>{"99998 00000 0404>0504", "99998 00000 0604>0504"}));
 }
 
+TEST_F(DefenderRankTest, CaptureRiskCountsCornersButNotTheKingsCorner) {
+    // An attacker reaches (1,3): beside the corner (1,7) a defender would be closed in; beside the
+    // corner the King has reached it would not.
+    LoadRows(game, {"K.....H", ".......", "..a.a..", ".......", ".......", ".......", "H.....H"});
+    EXPECT_FALSE(game.DefenderWouldBeCaptured(1, 2));
+    EXPECT_TRUE(game.DefenderWouldBeCaptured(1, 6));
+    EXPECT_FALSE(game.DefenderWouldBeCaptured(2, 2)) << "nothing on either side";
+}
+
 TEST_F(DefenderRankTest, CaptureRedScoresMoreBesideACorner) {
     struct Case {
         const char* what;
