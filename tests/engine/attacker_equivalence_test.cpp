@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "engine/king_routes.h"
 #include "files/layout_file.h"
+#include "files/text_file.h"
 #include "tests/support/literal_players.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -122,6 +123,10 @@ TEST_F(AttackerEquivalenceTest, ShippedLayouts) {
                              "crowded14.txt", "lategame.txt"}) {
         ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0) << name;
         game.LayoutLoaded(name);
+        // A short line would leave cells of the board unset, and the King perhaps on nothing.
+        const auto line = files::ReadFirstLine(testing::DataFile(name));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(*line, game.LayoutLine()) << name << " is not one whole position";
         EXPECT_TRUE(SameAsLiteral(game)) << name;
     }
 }
