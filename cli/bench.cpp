@@ -51,29 +51,28 @@ const char* ResultName(AutoGameResult result) {
     }
 }
 
-void BenchRankings(const std::string& appPath, const BenchPosition& position, std::ostream& out) {
-    constexpr int kRuns = 300;
+void BenchRankings(const std::string& appPath, const BenchPosition& position, int runs,
+                   std::ostream& out) {
     GameHost host;
     Game game(&host);
     if (!LoadBenchPosition(game, appPath, position)) {
         throw std::runtime_error(std::string("cannot read bench position: ") + position.file);
     }
-    const auto attacker = TimeRuns(kRuns, [&] { game.GetAttackerRank(); });
-    out << position.name << " attacker " << game.lastAttackerTrials() << ' ' << kRuns << ' '
+    const auto attacker = TimeRuns(runs, [&] { game.GetAttackerRank(); });
+    out << position.name << " attacker " << game.lastAttackerTrials() << ' ' << runs << ' '
         << Median(attacker) << '\n';
-    const auto defender = TimeRuns(kRuns, [&] { game.GetDefenderRank(); });
-    out << position.name << " defender " << game.List2D.size() << ' ' << kRuns << ' '
+    const auto defender = TimeRuns(runs, [&] { game.GetDefenderRank(); });
+    out << position.name << " defender " << game.List2D.size() << ' ' << runs << ' '
         << Median(defender) << '\n';
 }
 
-void BenchAutoGame(std::uint64_t seed, const std::string& appPath, std::ostream& out) {
-    constexpr int kRuns = 5;
+void BenchAutoGame(std::uint64_t seed, const std::string& appPath, int runs, std::ostream& out) {
     constexpr int kMaxPlies = 500;
     const BenchPosition& position = kBenchPositions[0];
     std::vector<double> rates;
     int plies = 0;
     AutoGameResult result = AutoGameResult::NoMove;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         GameHost host;
         Game game(&host);
         if (!LoadBenchPosition(game, appPath, position)) {
@@ -86,7 +85,7 @@ void BenchAutoGame(std::uint64_t seed, const std::string& appPath, std::ostream&
         plies = game.autoGamePlies();
         rates.push_back(plies / std::max(seconds, 1e-9));
     }
-    out << "autogame " << position.name << ' ' << plies << ' ' << ResultName(result) << ' ' << kRuns
+    out << "autogame " << position.name << ' ' << plies << ' ' << ResultName(result) << ' ' << runs
         << ' ' << Median(rates) << '\n';
 }
 
@@ -99,12 +98,14 @@ bool LoadBenchPosition(Game& game, const std::string& appPath, const BenchPositi
     return true;
 }
 
-int RunBench(std::uint64_t seed, const std::string& appPath, std::ostream& out) {
+int RunBench(std::uint64_t seed, const std::string& appPath, std::ostream& out, BenchRuns runs) {
     out << "[Bench]\n";
     out.setf(std::ios::fixed);
     out.precision(1);
-    for (const BenchPosition& position : kBenchPositions) BenchRankings(appPath, position, out);
-    BenchAutoGame(seed, appPath, out);
+    for (const BenchPosition& position : kBenchPositions) {
+        BenchRankings(appPath, position, std::max(runs.ranking, 1), out);
+    }
+    BenchAutoGame(seed, appPath, std::max(runs.game, 1), out);
     return 0;
 }
 

@@ -20,8 +20,14 @@ inline constexpr BenchPosition kBenchPositions[] = {
 // Loads the position as a layout load does; false when the file cannot be read.
 bool LoadBenchPosition(Game& game, const std::string& appPath, const BenchPosition& position);
 
+struct BenchRuns {
+    int ranking = 300;  // timed runs of each ranking
+    int game = 5;       // timed automatic games
+};
+
 // One line per position and ranking ("name ranking candidates runs median-µs"), then one line
 // for a seeded automatic game on the default layout ("autogame name plies result runs plies/s").
-int RunBench(std::uint64_t seed, const std::string& appPath, std::ostream& out);
+int RunBench(std::uint64_t seed, const std::string& appPath, std::ostream& out,
+             BenchRuns runs = {});
 
 }  // namespace corvantis::cli

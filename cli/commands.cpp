@@ -62,7 +62,7 @@ constexpr char kUsage[] =
     "  d:RRCC-RRCC defender move, A computer attacker, D computer defender, r:0 r:1 random move,\n"
     "  z undo, h:N restore history line N (0 the newest)\n"
     "\n"
-    "Options:\n"
+    "Options (before the command or after it):\n"
     "  --seed N        seed the random choices once, so they repeat exactly\n"
     "  --app-path DIR  the program folder (all.col and the shipped layouts)\n"
     "  --auto-reply    answer every person's move with the computer attacker\n"
@@ -281,6 +281,20 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
     }
 }
 
+// Takes the option at args[i], if it is one, moving i past its value.
+bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options) {
+    if (args[i] == "--seed" && i + 1 < args.size()) {
+        options.seed = static_cast<std::uint64_t>(ParseCount(args[++i], "seed"));
+    } else if (args[i] == "--app-path" && i + 1 < args.size()) {
+        options.appPath = args[++i];
+    } else if (args[i] == "--auto-reply") {
+        options.autoReply = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 int Run(const std::vector<std::string>& args, std::ostream& out) {
     Options options;
     std::size_t i = 0;
@@ -289,25 +303,22 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
             out << kUsage;
             return 0;
         }
-        if (args[i] == "--seed" && i + 1 < args.size()) {
-            options.seed = static_cast<std::uint64_t>(ParseCount(args[++i], "seed"));
-        } else if (args[i] == "--app-path" && i + 1 < args.size()) {
-            options.appPath = args[++i];
-        } else if (args[i] == "--auto-reply") {
-            options.autoReply = true;
-        } else {
-            throw CliError("unknown option: " + args[i]);
-        }
+        if (!TakeOption(args, i, options)) throw CliError("unknown option: " + args[i]);
     }
     if (i >= args.size()) throw CliError("no command given");
     const std::string command = args[i++];
+    // The options may follow the command too ("autogame patf.txt --seed 7").
+    std::vector<std::string> operands;
+    for (; i < args.size(); ++i) {
+        if (!TakeOption(args, i, options)) operands.push_back(args[i]);
+    }
     if (command == "bench") {
-        if (i != args.size()) throw CliError("bench takes no arguments");
+        if (!operands.empty()) throw CliError("bench takes no arguments");
         return RunBench(options.seed.value_or(7), AppPathOf(options), out);
     }
-    if (i >= args.size()) throw CliError(command + ": no layout given");
-    const std::string layout = args[i++];
-    const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
+    if (operands.empty()) throw CliError(command + ": no layout given");
+    const std::string layout = operands.front();
+    const std::vector<std::string> rest(operands.begin() + 1, operands.end());
     auto noArguments = [&] {
         if (!rest.empty()) throw CliError(command + ": unexpected argument: " + rest.front());
     };
@@ -325,6 +336,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
         if (rest.size() == 2 && rest[0] == "--max-plies") {
             maxPlies = static_cast<int>(std::min<long long>(ParseCount(rest[1], "plies"),
                                                             std::numeric_limits<int>::max()));
+            // The game itself takes 0 for "no limit"; the console always stops.
+            if (maxPlies < 1) throw CliError("bad plies: " + rest[1]);
         } else {
             noArguments();
         }

@@ -1,9 +1,11 @@
 // The computer attacker: every legal attacker move tried, filtered, scored and listed; the choice
 // among the best.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/attacker_trials.h"
+#include "engine/corner_view.h"
 #include "engine/game.h"
 #include "engine/king_routes.h"
 #include "engine/ranked_move.h"
@@ -66,7 +68,7 @@ struct Threats {
 Threats ThreatsTo(const Board& b, const Reach& reach, int r, int c) {
     auto reached = [&](int row, int col) { return reach.ReachFlag(CellDefender, row, col) != 0; };
     auto holds = [&](int row, int col) {
-        return b.IsCorner(row, col) || b.at(row, col) == CellDefender;
+        return CodeWithCorners(b, row, col, CellDefender) == CellDefender;
     };
     Threats t;
     t.alongRow = (reached(r, c + 1) && holds(r, c - 1)) + (reached(r, c - 1) && holds(r, c + 1));

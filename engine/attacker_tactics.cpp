@@ -178,6 +178,22 @@ void Game::CheckKingCapture() {
     }
 }
 
+void Game::CheckKingCaptureButton() {
+    CheckKingCapture();
+    host_->AnalysisChanged();
+    // The five values of this read-out are never filled in.
+    host_->PlainMessage("Compx= 0\nUserX= 0\n 0 0 0");
+}
+
+void Game::PathAroundKingButton() {
+    host_->PlainMessage(PathAroundKing(CellDefender, board_.KingRow, board_.KingCol));
+}
+
+void Game::ShowAttackerMovesRankLine(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= AttackerMovesRank.size()) return;
+    host_->PlainMessage(AttackerMovesRank[static_cast<std::size_t>(index)]);
+}
+
 std::string Game::PathAroundKing(CellCode code, int row, int col) {
     std::string path;
     if (!board_.IsPlayingCell(row, col)) return path;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/board.h"
+#include "engine/corner_view.h"
 #include "engine/reach.h"
 
 namespace corvantis::tactics {
@@ -25,7 +26,7 @@ struct Scan {
     CellCode At(int r, int c) const { return board.at(r, c); }
     // What the cell holds while the four corners count for `cornerCode`.
     CellCode At(int r, int c, CellCode cornerCode) const {
-        return board.IsCorner(r, c) ? cornerCode : board.at(r, c);
+        return CodeWithCorners(board, r, c, cornerCode);
     }
     bool Empty(int r, int c) const { return board.at(r, c) == CellEmpty; }
     bool ByAttacker(int r, int c) const { return reach.ReachFlag(CellAttacker, r, c) != 0; }

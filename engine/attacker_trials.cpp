@@ -64,6 +64,7 @@ AttackerTrials::AttackerTrials(const Board& board)
         }
         baseRowReach_[r] = RowReach(defender_[r], baseEmpty_[r]);
     }
+    // A corner the King stands on holds a defender already.
     defenderOrCorner_ = defender_;
     defenderOrCorner_[1] |= Bit(1) | Bit(cols_);
     defenderOrCorner_[rows_] |= Bit(1) | Bit(cols_);

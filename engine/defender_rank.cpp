@@ -1,7 +1,9 @@
 // The computer defender: target cells scored by fixed tactics, every legal defender move ranked by
 // the score of its target, the best one played.
 #include <algorithm>
+#include <vector>
 
+#include "engine/corner_view.h"
 #include "engine/game.h"
 #include "engine/king_routes.h"
 #include "engine/ranked_move.h"
@@ -33,11 +35,13 @@ Game::RedCapture Game::FindRedCapture() {
     const Board& b = board_;
     const int rows = b.BoardRows, cols = b.BoardCols;
     // The corners side with the defenders.
-    auto holds = [&](int r, int c) { return b.IsCorner(r, c) || b.at(r, c) == CellDefender; };
+    auto holds = [&](int r, int c) {
+        return CodeWithCorners(b, r, c, CellDefender) == CellDefender;
+    };
     auto reached = [&](int r, int c) { return reach_.ReachFlag(CellDefender, r, c) != 0; };
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
-            if (b.IsCorner(r, c) || b.at(r, c) != CellAttacker) continue;
+            if (b.at(r, c) != CellAttacker) continue;
             const int alongRow = (r == 1 || r == rows) && (c == 2 || c == cols - 1) ? 5000 : 500;
             const int alongColumn = (c == 1 || c == cols) && (r == 2 || r == rows - 1) ? 5000 : 500;
             if (holds(r, c - 1) && reached(r, c + 1)) return {r, c + 1, alongRow};
@@ -53,7 +57,7 @@ bool Game::DefenderWouldBeCaptured(int row, int col) {
     if (!board_.IsPlayingCell(row, col)) return false;
     // The corners side with the attackers.
     auto holds = [&](int r, int c) {
-        return board_.IsCorner(r, c) || board_.at(r, c) == CellAttacker;
+        return CodeWithCorners(board_, r, c, CellAttacker) == CellAttacker;
     };
     auto reached = [&](int r, int c) { return reach_.ReachFlag(CellAttacker, r, c) != 0; };
     return (holds(row, col - 1) && reached(row, col + 1)) ||

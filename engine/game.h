@@ -167,6 +167,12 @@ public:
     void KingRouteTactic();
     // How many candidate moves the last attacker ranking tried.
     int lastAttackerTrials() const { return lastAttackerTrials_; }
+    // The diagnostic buttons "CheckKingCapture", "PathAroundKing" and "RouteFromKing", and a
+    // click on a line of `AttackerMovesRank`: each shows its answer in the plain message box.
+    void CheckKingCaptureButton();
+    void PathAroundKingButton();
+    void RouteFromKingButton();
+    void ShowAttackerMovesRankLine(int index);
 
     CellTable RA{};
     CellTable RA0{};

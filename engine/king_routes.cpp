@@ -167,6 +167,7 @@ std::string PathBack(const Board& b, const Steps& steps, int corner, int king) {
 //   step counts n therefore agree on every cell the backtrack looks at, and the backtrack, taking
 //   the first neighbour one step nearer in the same order, walks the same path.
 // - A wave started on the King's own corner never finds it; such a corner is skipped.
+// The search does not let window events run: it takes microseconds.
 std::string KingIndirectRoute(const Board& b) {
     const Steps steps = StepsFromKing(b);
     const int king = Board::Index(b.KingRow, b.KingCol);
@@ -215,6 +216,12 @@ std::string Game::KingIndirectRoute() const {
 }
 std::string Game::KingRouteStatus(int& status) const {
     return routes::KingRouteStatus(board_, status);
+}
+
+// The button shows nothing: the run is worked out and dropped.
+void Game::RouteFromKingButton() {
+    int status = routes::kNoRoute;
+    KingEdgeRun(status);
 }
 
 void Game::SetBaseWeights(int w) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 
+#include "cli/bench.h"
 #include "cli/commands.h"
 #include "tests/support/position.h"
 
@@ -37,6 +40,141 @@ std::vector<std::string> Section(const std::string& text, const std::string& nam
     return lines;
 }
 
+// A layout file in the test folder made of rows ('.' empty, 'H', 'd', 'a', 'K').
+std::string WriteLayout(const std::string& name, const std::vector<std::string>& rows) {
+    const std::string path = ::testing::TempDir() + "/" + name;
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs((testing::LayoutOf(rows) + "\n").c_str(), f);
+    std::fclose(f);
+    return path;
+}
+
+bool AllNumbers(const std::string& line, std::size_t count) {
+    std::istringstream in(line);
+    std::string field;
+    std::size_t n = 0;
+    while (in >> field) {
+        if (field.find_first_not_of("0123456789") != std::string::npos) return false;
+        ++n;
+    }
+    return n == count;
+}
+
+TEST(CliTest, RankAttackerPrintsListsAndTables) {
+    const CliRun run = Cli({"rank-attacker", "patf.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(Section(run.out, "AttackerMovesRank").empty());
+    const auto moves = Section(run.out, "List2A");
+    EXPECT_EQ(moves.size(), 116u);
+    EXPECT_EQ(moves.front(), "0204 <0104") << "the first attacker's first target";
+    const auto scored = Section(run.out, "List1A");
+    ASSERT_FALSE(scored.empty());
+    EXPECT_TRUE(std::is_sorted(scored.begin(), scored.end()));
+    for (const std::string& line : scored) {
+        ASSERT_EQ(line.size(), 21u) << line;
+        EXPECT_EQ(line.substr(16, 1), ">") << line;
+    }
+    for (const char* table : {"RA", "RA0"}) {
+        const auto rows = Section(run.out, table);
+        ASSERT_EQ(rows.size(), 11u) << table;
+        for (const std::string& row : rows)
+            EXPECT_TRUE(AllNumbers(row, 11)) << table << ": " << row;
+    }
+    EXPECT_EQ(Section(run.out, "Messages"), std::vector<std::string>{});
+    EXPECT_EQ(Cli({"rank-attacker", "patf.txt"}).out, run.out) << "a ranking has no chance in it";
+}
+
+TEST(CliTest, SameSeedSameAttackerMove) {
+    // Four attacker moves share the best score.
+    const std::string path =
+        WriteLayout("cli-tie.txt", {"H.....KdH", ".........", "..aaaa...", ".........", ".........",
+                                    ".........", ".........", ".........", "H.......H"});
+    std::set<std::string> moves;
+    for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+        const CliRun run = Cli({"--seed", seed, "play", path, "A"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Cli({"--seed", seed, "play", path, "A"}).out, run.out) << "seed " << seed;
+        moves.insert(Section(run.out, "EventLog").front());
+    }
+    EXPECT_GT(moves.size(), 1u) << "other seeds choose other moves of the tie";
+}
+
+TEST(CliTest, BenchTimesEveryPositionAndAGame) {
+    std::ostringstream out;
+    ASSERT_EQ(RunBench(7, CORVANTIS_TEST_DATA_DIR, out, {2, 1}), 0);
+    const auto lines = Section(out.str(), "Bench");
+    ASSERT_EQ(lines.size(), 7u) << out.str();
+    const char* names[] = {"default", "crowded14", "lategame"};
+    for (int i = 0; i < 6; ++i) {
+        std::istringstream in(lines[static_cast<std::size_t>(i)]);
+        std::string name, ranking;
+        int candidates = 0, runs = 0;
+        double micros = -1;
+        in >> name >> ranking >> candidates >> runs >> micros;
+        EXPECT_EQ(name, names[i / 2]);
+        EXPECT_EQ(ranking, i % 2 ? "defender" : "attacker");
+        EXPECT_GT(candidates, 0) << lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(runs, 2);
+        EXPECT_GE(micros, 0);
+    }
+    EXPECT_EQ(lines[0].substr(0, 20), "default attacker 116");
+    // "autogame default plies result runs rate": the seeded game is the same game every time.
+    std::istringstream game(lines[6]);
+    std::string word, name, result;
+    int plies = 0;
+    game >> word >> name >> plies >> result;
+    EXPECT_EQ(word + " " + name, "autogame default");
+    EXPECT_GT(plies, 0);
+    std::ostringstream again;
+    RunBench(7, CORVANTIS_TEST_DATA_DIR, again, {1, 1});
+    const std::string repeat = Section(again.str(), "Bench").back();
+    EXPECT_EQ(repeat.substr(0, repeat.rfind(' ')), lines[6].substr(0, lines[6].rfind(' ')));
+}
+
+TEST(CliTest, AutoGamePlaysARealGameTheSameEachTime) {
+    const CliRun run = Cli({"autogame", "patf.txt", "--seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto result = Section(run.out, "Result");
+    ASSERT_EQ(result.size(), 2u);
+    EXPECT_TRUE(result[0] == "defenders" || result[0] == "attackers" || result[0] == "no move" ||
+                result[0] == "limit")
+        << result[0];
+    const int plies = std::stoi(result[1]);
+    EXPECT_GT(plies, 0);
+    const auto log = Section(run.out, "EventLog");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "Loaded Layout: patf.txt") << "oldest first";
+    EXPECT_GE(log.size(), static_cast<std::size_t>(plies) + 1);
+    EXPECT_EQ(Cli({"--seed", "7", "autogame", "patf.txt"}).out, run.out);
+    const auto limited =
+        Section(Cli({"--seed", "7", "autogame", "patf.txt", "--max-plies", "5"}).out, "Result");
+    EXPECT_EQ(limited, (std::vector<std::string>{"limit", "5"}));
+}
+
+TEST(CliTest, RankDefenderAndComputerSteps) {
+    const CliRun run = Cli({"rank-defender", "patf.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Section(run.out, "DefenderMovesRank"),
+              std::vector<std::string>{"9999 0202, Attacker prefered move"});
+    EXPECT_EQ(Section(run.out, "List2D").size(), 60u);
+    EXPECT_EQ(Section(run.out, "List1D"), std::vector<std::string>{});
+    EXPECT_EQ(Section(run.out, "RD").size(), 11u);
+    EXPECT_FALSE(Section(run.out, "AttackerMovesRank").empty());
+    EXPECT_FALSE(Section(run.out, "List1A").empty());
+
+    // A defender move, an attacker move, then a random move of each side.
+    const CliRun play = Cli({"--seed", "3", "play", "patf.txt", "D", "A", "r:0", "r:1"});
+    ASSERT_EQ(play.status, 0) << play.err;
+    EXPECT_EQ(Section(play.out, "Undo").size(), 4u);
+    const auto log = Section(play.out, "EventLog");
+    ASSERT_EQ(log.size(), 3u) << "random moves write no event line";
+    EXPECT_EQ(log[0].substr(0, 16), "  Player 2 Move ");
+    EXPECT_TRUE(log[1].rfind("  Player 1 Move ", 0) == 0 || log[1].rfind("  King Move ", 0) == 0)
+        << log[1];
+    EXPECT_EQ(Section(play.out, "Enabled"), std::vector<std::string>{"yes"});
+    EXPECT_EQ(Cli({"--seed", "3", "play", "patf.txt", "D", "A", "r:0", "r:1"}).out, play.out);
+}
+
 TEST(CliTest, StatePrintsTheLayoutLine) {
     const CliRun run = Cli({"state", "patf.txt"});
     EXPECT_EQ(run.status, 0);
@@ -54,7 +192,8 @@ TEST(CliTest, ErrorsGoToStandardErrorWithStatusTwo) {
                                                {"--bogus", "state", "patf.txt"},
                                                {"state"},
                                                {"state", "patf.txt", "extra"},
-                                               {"autogame", "patf.txt", "--max-plies", "x"}}) {
+                                               {"autogame", "patf.txt", "--max-plies", "x"},
+                                               {"autogame", "patf.txt", "--max-plies", "0"}}) {
         const CliRun run = Cli(args);
         EXPECT_EQ(run.status, 2) << args.front();
         EXPECT_EQ(run.out, "");

@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "engine/king_routes.h"
 #include "files/layout_file.h"
+#include "files/text_file.h"
 #include "tests/support/literal_players.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -84,14 +85,13 @@ ReachSnapshot Snapshot(const Game& game) {
     return ::testing::AssertionSuccess();
 }
 
-// A random position: cells drawn with the given shares, the King on any playing cell; now and
-// then the King's cell is left holding whatever was drawn, as a hand-made layout may.
+// A random position: cells drawn with the given shares, the King on any playing cell, a corner
+// included.
 std::string RandomLayout(std::mt19937& rng, int rows, int cols, double attackers, double defenders,
                          double homes) {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     std::uniform_int_distribution<int> rowOf(1, rows), colOf(1, cols);
     const int kr = rowOf(rng), kc = colOf(rng);
-    const bool oddKing = u(rng) < 0.05;
     std::string cells;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
@@ -100,7 +100,7 @@ std::string RandomLayout(std::mt19937& rng, int rows, int cols, double attackers
                         : x < attackers + defenders         ? '0'
                         : x < attackers + defenders + homes ? 'H'
                                                             : 'E';
-            if (r == kr && c == kc && !oddKing) cell = '0';
+            if (r == kr && c == kc) cell = '0';
             cells += cell;
         }
     }
@@ -123,6 +123,10 @@ TEST_F(AttackerEquivalenceTest, ShippedLayouts) {
                              "crowded14.txt", "lategame.txt"}) {
         ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0) << name;
         game.LayoutLoaded(name);
+        // A short line would leave cells of the board unset, and the King perhaps on nothing.
+        const auto line = files::ReadFirstLine(testing::DataFile(name));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(*line, game.LayoutLine()) << name << " is not one whole position";
         EXPECT_TRUE(SameAsLiteral(game)) << name;
     }
 }

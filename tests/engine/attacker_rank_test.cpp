@@ -1,0 +1,271 @@
+// The attacker's ranking and its move: the credits, the move filter, the scores and their clamp,
+// the tie group, and what the board does when the attacker cannot move.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/game.h"
+#include "engine/ranked_move.h"
+#include "tests/support/position.h"
+#include "tests/support/recording_host.h"
+
+namespace corvantis {
+namespace {
+
+using testing::LoadRows;
+using testing::RowsOf;
+
+class AttackerRankTest : public ::testing::Test {
+  protected:
+    AttackerRankTest() { game.autoReply = false; }
+
+    int RA(int r, int c) const { return game.RA[Board::Index(r, c)]; }
+    bool Listed(const std::string& fromTo) const {
+        for (const std::string& line : game.List1A) {
+            if (line.size() >= 9 && line.substr(line.size() - 9) == fromTo) return true;
+        }
+        return false;
+    }
+
+    testing::RecordingHost host;
+    Game game{&host};
+};
+
+// Four attackers below a King who has a free run along the top edge: each can step into the
+// run, and all four moves clamp to the best score.
+const std::vector<std::string> kRunBlockers = {"H.....KdH", ".........", "..aaaa...",
+                                               ".........", ".........", ".........",
+                                               ".........", ".........", "H.......H"};
+
+TEST_F(AttackerRankTest, CandidateCreditsEveryItemWithItsBaseWeight) {
+    LoadRows(game, {"H...H", ".....", "..K..", ".....", "H...H"});
+    game.RA.fill(0);
+    game.AttackerMovesRank.Clear();
+    game.RA0[Board::Index(2, 2)] = 7;
+    game.AddAttackerCandidate("0202,0202, ,0303", 50, "twice, a blank, a cell text");
+    game.AddAttackerCandidate("", 99999, "no cell");
+    game.AddAttackerCandidate("0101", 0, "rank 0");
+    EXPECT_EQ(RA(2, 2), 2 * (7 + 50));
+    EXPECT_EQ(RA(3, 3), game.RA0[Board::Index(3, 3)] + 50);
+    EXPECT_EQ(game.AttackerMovesRank.lines(),
+              (std::vector<std::string>{"0000 rank 0", "0050 twice, a blank, a cell text",
+                                        "99999 no cell"}));
+}
+
+TEST_F(AttackerRankTest, WouldBeCaptured) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int row, col, expected;
+    };
+    const Case cases[] = {
+        {"a defender beside it and one that reaches the far side",
+         {"H.....H", ".......", ".da....", ".......", "...d...", ".....K.", "H.....H"},
+         3,
+         3,
+         1},
+        {"the far side out of reach",
+         {"H.....H", ".......", ".da....", ".......", ".......", ".....K.", "H.....H"},
+         3,
+         3,
+         0},
+        {"the corner counts as a defender",
+         {"Ha....H", ".......", ".......", "..d....", ".......", ".....K.", "H.....H"},
+         1,
+         2,
+         1},
+        {"the King beside it, the far side out of reach",
+         {"H.....H", ".......", "...K...", "...a...", ".......", ".......", "H.....H"},
+         4,
+         4,
+         0},
+        {"the King's own moves reach the far side",
+         {"H.....H", ".......", ".......", "..da..K", ".......", ".......", "H.....H"},
+         4,
+         4,
+         1},
+        {"the King beside it, a defender reaching the far side",
+         {"H.....H", ".......", "...K...", "...a...", ".......", "...d...", "H.....H"},
+         4,
+         4,
+         1},
+    };
+    for (const Case& c : cases) {
+        LoadRows(game, c.rows);
+        EXPECT_EQ(game.WouldBeCaptured(c.row, c.col), c.expected) << c.what;
+    }
+    EXPECT_EQ(game.WouldBeCaptured(0, 3), 0) << "off the board";
+}
+
+TEST_F(AttackerRankTest, MovesIntoCaptureOrOpeningARunAreDropped) {
+    // The attacker on (1,3) closes the King's run to the left; the defender on (1,7) the other.
+    LoadRows(game, {"H.a.K.d.H", ".........", ".........", ".........", "....a....", ".........",
+                    ".........", ".........", "H.......H"});
+    game.GetAttackerRank();
+    const auto& moves = game.List2A.lines();
+    EXPECT_NE(std::find(moves.begin(), moves.end(), "0203 <0103"), moves.end());
+    EXPECT_FALSE(Listed("0103>0203")) << "leaving the edge opens the run";
+    EXPECT_FALSE(Listed("0103>0102")) << "between the corner and a cell the King reaches";
+    EXPECT_TRUE(Listed("0103>0104")) << "still closing the run, next to the King";
+    // (5,5) is the centre: no attacker goes there, though it is in reach.
+    EXPECT_EQ(std::find(moves.begin(), moves.end(), "0505 <0505"), moves.end());
+    for (const std::string& line : moves) EXPECT_NE(line.substr(0, 4), "0505") << line;
+}
+
+TEST_F(AttackerRankTest, ScoresClampToFiveDigits) {
+    // The run cells carry more than 99999: their moves clamp to 00000, penalties 0 throughout.
+    LoadRows(game, kRunBlockers);
+    game.GetAttackerRank();
+    ASSERT_FALSE(game.List1A.empty());
+    EXPECT_EQ(game.List1A[0], "00000 00000 0303>0103");
+    EXPECT_GT(RA(1, 3), 99999);
+    for (const std::string& line : game.List1A) EXPECT_EQ(line.substr(6, 5), "00000") << line;
+
+    // A threatened attacker elsewhere makes every penalty positive; a target no tactic credits
+    // scores above 99999 and clamps to it.
+    LoadRows(game, {"H.......H", ".........", ".da......", ".........", "...d.....", ".........",
+                    ".........", "......K..", "H.......H"});
+    game.GetAttackerRank();
+    bool clampedHigh = false;
+    for (const std::string& line : game.List1A) {
+        const auto move = ParseRankedLine(line);
+        ASSERT_TRUE(move) << line;
+        const long long penalty = std::stoll(line.substr(6, 5));
+        const long long raw = penalty - RA(move->to.row, move->to.col) + 99999;
+        EXPECT_EQ(std::stoll(move->score), std::clamp(raw, 0LL, 99999LL)) << line;
+        clampedHigh |= raw > 99999;
+    }
+    EXPECT_TRUE(clampedHigh);
+}
+
+TEST_F(AttackerRankTest, TieGroupIsChosenUniformly) {
+    std::map<std::string, int> chosen;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        LoadRows(game, kRunBlockers);
+        game.Seed(seed);
+        game.MakeRedAutoMove();
+        ASSERT_EQ(game.List3.lines(),
+                  (std::vector<std::string>{"0103 0303 00000", "0104 0304 00000", "0105 0305 00000",
+                                            "0106 0306 00000"}));
+        const auto rows = RowsOf(game);
+        ++chosen[rows[0]];
+    }
+    ASSERT_EQ(chosen.size(), 4u) << "each move of the group is played";
+    for (const auto& [row, count] : chosen) {
+        EXPECT_GT(count, 60) << row;
+        EXPECT_LT(count, 140) << row;
+    }
+}
+
+TEST_F(AttackerRankTest, WidePenaltiesShiftNeitherCell) {
+    // Diagonal stripes of attacker, empty, defender: every attacker is threatened twice.
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 14; ++r) {
+        std::string row;
+        for (int c = 1; c <= 14; ++c) row += "a.d"[(r + c) % 3];
+        rows.push_back(row);
+    }
+    rows[6][6] = 'K';
+    LoadRows(game, rows);
+    game.GetAttackerRank();
+    ASSERT_FALSE(game.List1A.empty());
+    ASSERT_EQ(game.List1A[0].size(), 22u) << "a six-digit penalty: " << game.List1A[0];
+    game.Seed(3);
+    game.MakeRedAutoMove();
+    // Whichever line was chosen, the move on the board is one the list holds.
+    const Board& b = game.board();
+    int moved = 0;
+    for (const std::string& line : game.List1A) {
+        const auto m = ParseRankedLine(line);
+        if (b.at(m->from.row, m->from.col) == CellEmpty &&
+            b.at(m->to.row, m->to.col) == CellAttacker) {
+            ++moved;
+        }
+    }
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(game.Undo().size(), 1u);
+}
+
+TEST_F(AttackerRankTest, NoMoveWhenEveryMoveIsDropped) {
+    // The one attacker's one move puts it between a defender and a cell a defender reaches.
+    LoadRows(game, {"H.d..H", ".dad..", ".d....", "..K...", "......", "H....H"});
+    const auto before = RowsOf(game);
+    game.MakeRedAutoMove();
+    EXPECT_EQ(game.List2A.lines(), std::vector<std::string>{"0303 <0203"});
+    EXPECT_TRUE(game.List1A.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt,
+              "No move for the Attacker\nClick Reset to start another Game");
+    EXPECT_EQ(host.messages[0].style, "Vbcritical+vbok");
+    EXPECT_EQ(RowsOf(game), before);
+    EXPECT_TRUE(game.Undo().empty());
+    EXPECT_TRUE(game.BoardEnabled()) << "the game goes on";
+    EXPECT_FALSE(game.GameOver());
+}
+
+TEST_F(AttackerRankTest, AFinishedGameKeepsItsBoardDisabled) {
+    // The King reaches Home; the attacker, with no piece left, finds no move.
+    LoadRows(game, {"H.K...H", ".......", ".......", ".......", ".......", ".......", "H.....H"});
+    game.PointerOverBoard(1, 3);
+    game.PressOnBoard(MouseButton::Left, 1, 3);
+    game.PointerOverBoard(1, 1);
+    game.ReleaseOnBoard(MouseButton::Left);
+    ASSERT_TRUE(game.GameOver());
+    game.MakeRedAutoMove();
+    EXPECT_EQ(host.messages.back().prompt,
+              "No move for the Attacker\nClick Reset to start another Game");
+    EXPECT_FALSE(game.BoardEnabled());
+
+    // A move that captures the King ends the game too.
+    LoadRows(game, {"H.aK.H", "...a..", "....a.", "......", "......", "H....H"});
+    game.MakeRedAutoMove();
+    EXPECT_EQ(RowsOf(game)[0], "H.aKaH");
+    EXPECT_TRUE(game.GameOver());
+    EXPECT_FALSE(game.BoardEnabled());
+}
+
+TEST_F(AttackerRankTest, APersonsMoveIsAnswered) {
+    game.autoReply = true;
+    LoadRows(game, {"H......H", "..a.....", "........", "...K....", "........", "......a.",
+                    "........", "H......H"});
+    game.PointerOverBoard(4, 4);
+    game.PressOnBoard(MouseButton::Left, 4, 4);
+    game.PointerOverBoard(4, 6);
+    game.ReleaseOnBoard(MouseButton::Left);
+    EXPECT_EQ(game.Undo().size(), 2u) << "the person's move and the answer";
+    ASSERT_GE(game.eventLog().lines().size(), 2u);
+    EXPECT_EQ(game.eventLog().lines()[0].text.substr(0, 16), "  Player 2 Move ");
+    EXPECT_TRUE(game.BoardEnabled());
+}
+
+TEST(RankedLineTest, SplitsAtBlanksAndArrow) {
+    struct Case {
+        const char* line;
+        bool valid;
+        CellRef from, to;
+    };
+    const Case cases[] = {
+        {"99950 00050 0104>0304", true, {1, 4}, {3, 4}},
+        {"99999 123456 1213>1413", true, {12, 13}, {14, 13}},
+        {"0037 0402>0406", true, {4, 2}, {4, 6}},
+        {"90000 00000 0307>0305", true, {3, 7}, {3, 5}},
+        {"", false, {}, {}},
+        {"99999 00000 0104-0304", false, {}, {}},
+        {"99999 00000 01a4>0304", false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto move = ParseRankedLine(c.line);
+        ASSERT_EQ(move.has_value(), c.valid) << c.line;
+        if (!move) continue;
+        EXPECT_EQ(move->from, c.from) << c.line;
+        EXPECT_EQ(move->to, c.to) << c.line;
+    }
+    const auto tie = ParseTieLine("0304 0104 99950");
+    ASSERT_TRUE(tie);
+    EXPECT_EQ(tie->from, (CellRef{1, 4}));
+    EXPECT_EQ(tie->to, (CellRef{3, 4}));
+    EXPECT_EQ(tie->score, "99950");
+}
+
+}  // namespace
+}  // namespace corvantis

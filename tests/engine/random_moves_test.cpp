@@ -1,0 +1,231 @@
+// The random movers and the automatic game: what a random move changes, how its candidate is
+// picked, and when the automatic game stops.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/game.h"
+#include "files/layout_file.h"
+#include "tests/support/position.h"
+#include "tests/support/recording_host.h"
+
+namespace corvantis {
+namespace {
+
+using testing::LoadRows;
+using testing::RowsOf;
+
+// A host that runs a hook whenever the game lets pending window events run.
+class EventsHost : public testing::RecordingHost {
+  public:
+    void ProcessEvents() override {
+        ++calls;
+        if (onEvents) onEvents();
+    }
+    std::function<void()> onEvents;
+    int calls = 0;
+};
+
+class RandomMovesTest : public ::testing::Test {
+  protected:
+    RandomMovesTest() { game.autoReply = false; }
+
+    void LoadFile(const char* name) {
+        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
+        game.LayoutLoaded(name);
+    }
+    std::vector<std::string> Prompts() const {
+        std::vector<std::string> prompts;
+        for (const auto& m : host.messages) prompts.push_back(m.prompt);
+        return prompts;
+    }
+
+    EventsHost host;
+    Game game{&host};
+};
+
+// The cells that differ between two positions.
+std::vector<std::pair<int, int>> Changed(const std::vector<std::string>& a,
+                                         const std::vector<std::string>& b) {
+    std::vector<std::pair<int, int>> cells;
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        for (std::size_t c = 0; c < a[r].size(); ++c) {
+            if (a[r][c] != b[r][c]) cells.emplace_back(r + 1, c + 1);
+        }
+    }
+    return cells;
+}
+
+TEST_F(RandomMovesTest, RandomMoveShiftsOnePieceAlongAFreeLine) {
+    LoadFile("patf.txt");
+    game.Seed(4);
+    const auto before = RowsOf(game);
+    const std::string state = game.EncodeBoardState();
+    game.RandomMove(CellDefender);
+    const auto changed = Changed(before, RowsOf(game));
+    ASSERT_EQ(changed.size(), 2u);
+    const auto [r1, c1] = changed[0];
+    const auto [r2, c2] = changed[1];
+    EXPECT_TRUE(r1 == r2 || c1 == c2);
+    EXPECT_EQ(game.Undo().lines(), std::vector<std::string>{state});
+    EXPECT_EQ(game.eventLog().lines().size(), 1u) << "a random move writes no event line";
+    // Every move of every defender and the King is a candidate, with a four-digit key.
+    Board start;
+    start.SetupBoard(11, 11);
+    start.DecodeBoardState(state);
+    Reach reach;
+    reach.ComputeReach(start);
+    std::size_t moves = 0;
+    for (int r = 1; r <= 11; ++r) {
+        for (int c = 1; c <= 11; ++c) {
+            if (start.at(r, c) == CellDefender) moves += reach.Targets(r, c).size();
+        }
+    }
+    EXPECT_EQ(game.List1.size(), moves);
+    for (const std::string& line : game.List1) EXPECT_EQ(line.size(), 14u) << line;
+    // The analysis follows the new position.
+    Reach fresh;
+    fresh.ComputeReach(game.board());
+    EXPECT_EQ(fresh.Flags(0), game.reach().Flags(0));
+}
+
+TEST_F(RandomMovesTest, TheKingFollowsItsRandomMove) {
+    LoadRows(game, {"H.....H", ".......", "..aaa..", "..aKa..", "..a.a..", ".......", "H.....H"});
+    game.RandomMove(CellDefender);
+    EXPECT_EQ(game.board().KingCol, 4);
+    EXPECT_GT(game.board().KingRow, 4);
+    EXPECT_EQ(game.board().at(game.board().KingRow, 4), CellDefender);
+    EXPECT_EQ(game.board().at(4, 4), CellEmpty);
+}
+
+TEST_F(RandomMovesTest, BlockedSideChangesOnlyTheHistory) {
+    LoadRows(game, {"H.....H", "...d...", "..dad..", "...d...", ".......", "...K...", "H.....H"});
+    const auto before = RowsOf(game);
+    game.RandomMove(CellAttacker);
+    EXPECT_EQ(RowsOf(game), before);
+    EXPECT_TRUE(game.List1.empty());
+    EXPECT_EQ(game.Undo().size(), 1u);
+}
+
+TEST_F(RandomMovesTest, EqualKeysFallBackToTextOrder) {
+    // Look for a seed whose two smallest keys are equal; the first in text order is played.
+    bool found = false;
+    for (std::uint64_t seed = 1; seed <= 20000 && !found; ++seed) {
+        LoadFile("patf.txt");
+        game.Seed(seed);
+        game.RandomMove(CellDefender);
+        if (game.List1.size() < 2 || game.List1[0].substr(0, 4) != game.List1[1].substr(0, 4)) {
+            continue;
+        }
+        found = true;
+        const std::string& first = game.List1[0];  // "kkkk RRCC>RRCC"
+        ASSERT_LT(first, game.List1[1]);
+        const CellRef from = ParseCellItem(first.substr(5, 4)),
+                      to = ParseCellItem(first.substr(10, 4));
+        EXPECT_EQ(game.board().at(from.row, from.col), CellEmpty) << first;
+        EXPECT_EQ(game.board().at(to.row, to.col), CellDefender) << first;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(RandomMovesTest, RedGreenRandomMakesTwentyMovesAndNoCaptures) {
+    LoadFile("patf.txt");
+    game.Seed(9);
+    const PieceCounts start = game.pieceCounts();
+    game.RedGreenRandom();
+    EXPECT_EQ(game.Undo().size(), 20u);
+    EXPECT_EQ(game.pieceCounts().attackers, start.attackers);
+    EXPECT_EQ(game.pieceCounts().defenders, start.defenders);
+    EXPECT_FALSE(game.GameOver()) << "random moves test for nothing";
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(RandomMovesTest, SeededGamesRepeatAndStopWhenOver) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        std::vector<std::string> logs[2];
+        AutoGameResult results[2];
+        for (int round = 0; round < 2; ++round) {
+            host.messages.clear();
+            LoadFile("patf.txt");
+            game.Seed(seed);
+            results[round] = game.AutoGame(300);
+            for (const EventLine& line : game.eventLog().lines()) logs[round].push_back(line.text);
+        }
+        EXPECT_EQ(results[0], results[1]) << "seed " << seed;
+        EXPECT_EQ(logs[0], logs[1]) << "seed " << seed;
+        EXPECT_GT(game.autoGamePlies(), 0);
+        const bool over =
+            results[0] == AutoGameResult::Defenders || results[0] == AutoGameResult::Attackers;
+        EXPECT_EQ(game.GameOver(), over) << "seed " << seed;
+        EXPECT_EQ(host.messages.size(), over ? 1u : 0u) << "one notice, never repeated";
+        if (results[0] == AutoGameResult::Limit) {
+            EXPECT_EQ(game.autoGamePlies(), 300);
+        }
+        if (results[0] == AutoGameResult::Attackers) {
+            EXPECT_EQ(Prompts(),
+                      std::vector<std::string>{"King Captured !\nClick Reset to start a new game"});
+        }
+        EXPECT_FALSE(game.AutoGameRunning());
+    }
+}
+
+TEST_F(RandomMovesTest, AutomaticGameStopsWhenASideCannotMove) {
+    // No attacker: the defender moves once, then the attacker has no move.
+    LoadRows(game, {"H.....H", ".......", ".......", "...K...", ".......", "...d...", "H.....H"});
+    EXPECT_EQ(game.AutoGame(100), AutoGameResult::NoMove);
+    EXPECT_EQ(game.autoGamePlies(), 1);
+    EXPECT_EQ(Prompts(), std::vector<std::string>{
+                             "No move for the Attacker\nClick Reset to start another Game"});
+    EXPECT_TRUE(game.BoardEnabled());
+
+    // The defenders are boxed in: nothing is played at all.
+    host.messages.clear();
+    LoadRows(game, {"H.....H", ".......", "..aa...", ".aKda..", "..aa...", ".......", "H.....H"});
+    EXPECT_EQ(game.AutoGame(100), AutoGameResult::NoMove);
+    EXPECT_EQ(game.autoGamePlies(), 0);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(RandomMovesTest, AutomaticGameOnAFinishedGame) {
+    // The defender's ranking finds the King's run Home: the game ends before any move.
+    LoadRows(game, {"H..K.aH", ".......", "...a...", ".......", ".......", "...d...", "H.....H"});
+    EXPECT_EQ(game.AutoGame(100), AutoGameResult::Defenders);
+    EXPECT_EQ(game.autoGamePlies(), 0);
+    EXPECT_EQ(host.messages.size(), 1u);
+    // Started again on the finished game, it plays nothing and says nothing.
+    EXPECT_EQ(game.AutoGame(100), AutoGameResult::Defenders);
+    EXPECT_EQ(host.messages.size(), 1u);
+
+    // A game the attackers won stays theirs.
+    LoadRows(game, {"H.aK.H", "...a..", "....a.", "......", "......", "H....H"});
+    game.PlayAttackerMove(3, 5, 1, 5);
+    ASSERT_TRUE(game.GameOver());
+    EXPECT_EQ(game.AutoGame(100), AutoGameResult::Attackers);
+    EXPECT_EQ(game.autoGamePlies(), 0);
+}
+
+TEST_F(RandomMovesTest, AutomaticGameStopsAtTheLimitOrWhenPressedAgain) {
+    LoadFile("patf.txt");
+    game.Seed(2);
+    EXPECT_EQ(game.AutoGame(3), AutoGameResult::Limit);
+    EXPECT_EQ(game.autoGamePlies(), 3);
+    EXPECT_EQ(game.Undo().size(), 3u);
+
+    // "AutoGame" pressed again while the game runs, from inside its event processing.
+    LoadFile("patf.txt");
+    AutoGameResult nested = AutoGameResult::Limit;
+    host.calls = 0;
+    host.onEvents = [&] {
+        EXPECT_TRUE(game.AutoGameRunning());
+        if (host.calls == 3) nested = game.AutoGame(100);
+    };
+    EXPECT_EQ(game.AutoGame(100), AutoGameResult::Stopped);
+    EXPECT_EQ(nested, AutoGameResult::Stopped);
+    EXPECT_EQ(game.autoGamePlies(), 4) << "two passes before the press, none after";
+    EXPECT_FALSE(game.AutoGameRunning());
+    host.onEvents = nullptr;
+    EXPECT_EQ(game.AutoGame(2), AutoGameResult::Limit) << "a stop does not outlive its game";
+}
+
+}  // namespace
+}  // namespace corvantis
