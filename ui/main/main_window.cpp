@@ -461,22 +461,17 @@ void MainWindow::AutoGameCommand() {
 
 void MainWindow::PathAroundKingCommand() {
     if (Refused()) return;
-    const Board& b = game_.board();
-    PlainMessage(game_.PathAroundKing(CellDefender, b.KingRow, b.KingCol));
+    game_.PathAroundKingButton();
 }
 
 void MainWindow::CheckKingCaptureCommand() {
     if (Refused()) return;
-    game_.CheckKingCapture();
-    AnalysisChanged();
-    PlainMessage("Compx=" + SignedText(0) + "\nUserX=" + SignedText(0) + "\n" + SignedText(0) +
-                 SignedText(0) + SignedText(0));
+    game_.CheckKingCaptureButton();
 }
 
 void MainWindow::RouteFromKingCommand() {
     if (Refused()) return;
-    int status = 0;
-    game_.KingEdgeRun(status);
+    game_.RouteFromKingButton();
 }
 
 // ---- The board's mouse -----------------------------------------------------------------------

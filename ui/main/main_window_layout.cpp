@@ -267,7 +267,7 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
 
     // A line of the attacker's reasons is shown whole: lines can be wider than the list.
     connect(attackerReasons, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { PlainMessage(item->text().toStdString()); });
+            [this, attackerReasons](QListWidgetItem* item) { game_.ShowAttackerMovesRankLine(attackerReasons->row(item)); });
     // Pressing a ranked move shows it on the board; releasing hides it.
     for (QListWidget* ranked : {list1D, list1A}) {
         ranked->viewport()->installEventFilter(new ReleaseFilter(
