@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 namespace corvantis::files {
 
@@ -19,7 +20,11 @@ bool ReadLine(std::istream& in, std::string& line) {
     int ch = in.get();
     if (ch == std::char_traits<char>::eof()) return false;
     while (ch != std::char_traits<char>::eof() && ch != '\n') {
-        if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(ch));
+        if (line.size() == kMaxLineLength) {
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            break;
+        }
+        line.push_back(static_cast<char>(ch));
         ch = in.get();
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();

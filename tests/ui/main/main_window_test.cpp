@@ -292,6 +292,34 @@ private slots:
         QCOMPARE(shortcut("cmdexit"), QKeySequence(QKeySequence::Quit));
     }
 
+    void settingsSurviveARestartAndAFullDiskIsReported() {
+        {
+            WindowFixture f;
+            f.window().settings().GridStyle = 1;
+            f.window().settings().SchemeName = "ocean.col";
+            f.prompter.answers = {6};
+            f.window().ExitProgram();
+            // The next start in the same folder comes back with them.
+            corvantis::ui::MainWindow again(f.folder(), &f.prompter);
+            QVERIFY(again.Startup());
+            QCOMPARE(again.settings().GridStyle, 1);
+            QCOMPARE(again.settings().SchemeName, std::string("ocean.col"));
+        }
+        WindowFixture f;
+        QFile::link(QStringLiteral("/dev/full"), f.file(QStringLiteral("corvantis.cfg.new")));
+        QFile before(f.file(QStringLiteral("corvantis.cfg")));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray old = before.readAll();
+        before.close();
+        f.window().settings().GridStyle = 2;
+        f.prompter.answers = {6};
+        f.window().ExitProgram();
+        QVERIFY(f.prompter.messages.back().prompt.startsWith(QStringLiteral("Configuration file:\n")));
+        QVERIFY(f.prompter.messages.back().prompt.endsWith(QStringLiteral("could not be accessed, options not saved")));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), old);
+    }
+
     void missingSchemeCollectionStopsTheProgram() {
         WindowFixture f(false);
         QFile::remove(f.file(QStringLiteral("all.col")));
