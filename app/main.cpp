@@ -8,13 +8,18 @@
 
 namespace {
 
+struct ProgramFolder {
+    QString path;
+    bool installed = false;
+};
+
 // The shipped files lie beside the executable in a build, or in the installed data folder.
-QString ProgramFolder() {
+ProgramFolder FindProgramFolder() {
     const QString here = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {here, here + QStringLiteral("/../share/corvantis")}) {
-        if (QFileInfo::exists(candidate + QStringLiteral("/all.col"))) return QDir::cleanPath(candidate);
-    }
-    return here;
+    const QString installed = QDir::cleanPath(here + QStringLiteral("/../share/corvantis"));
+    if (QFileInfo::exists(here + QStringLiteral("/all.col"))) return {here, false};
+    if (QFileInfo::exists(installed + QStringLiteral("/all.col"))) return {installed, true};
+    return {here, false};
 }
 
 }  // namespace
@@ -23,7 +28,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("corvantis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Corvantis"));
-    corvantis::ui::MainWindow window(ProgramFolder());
+    const ProgramFolder folder = FindProgramFolder();
+    corvantis::ui::MainWindow window(folder.path, nullptr, {}, folder.installed);
     if (!window.Startup()) return 1;
     window.show();
     // --screenshot FILE: the window as it first appears, written to FILE (used for the README).

@@ -1,8 +1,8 @@
 #include "files/program_paths.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "files/text_file.h"
 
@@ -27,15 +27,15 @@ std::string UserConfigFolder() {
     } else {
         base = "/tmp";
     }
-    ::mkdir(base.c_str(), 0755);
     const std::string folder = base + "/corvantis";
-    ::mkdir(folder.c_str(), 0755);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
     return folder + "/";
 }
 
-ProgramPaths::ProgramPaths(std::string appPath, std::string userFolder)
+ProgramPaths::ProgramPaths(std::string appPath, std::string userFolder, bool installed)
     : appPath_(WithTrailingSlash(NormalisedPath(std::move(appPath)))) {
-    if (IsWritableFolder(appPath_)) {
+    if (!installed && IsWritableFolder(appPath_)) {
         writableFolder_ = appPath_;
     } else {
         writableFolder_ = userFolder.empty() ? UserConfigFolder() : WithTrailingSlash(userFolder);

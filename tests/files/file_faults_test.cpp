@@ -47,6 +47,8 @@ TEST_F(FileFaultsTest, ReadOnlyProgramFolderWritesToTheUserFolder) {
     EXPECT_EQ(paths.WritablePath(kConfigFileName), Path("user") + "/" + kConfigFileName);
     const ProgramPaths writable(folder.string());
     EXPECT_EQ(writable.WritableFolder(), folder.string() + "/");
+    const ProgramPaths installed(folder.string(), Path("user"), true);
+    EXPECT_EQ(installed.WritableFolder(), Path("user") + "/");
 }
 
 TEST_F(FileFaultsTest, ConfigurationThatIsAFolderKeepsTheDefaultsInMemory) {

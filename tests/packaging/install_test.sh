@@ -22,4 +22,9 @@ fi
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$root/usr/share/metainfo/org.corvantis.Corvantis.metainfo.xml" >/dev/null
 fi
-echo "installed console works"
+# The installed game writes its settings to the user's folder, never to its data folder.
+before=$(ls "$root/usr/share/corvantis" | sort)
+HOME="$root/home" XDG_CONFIG_HOME="" QT_QPA_PLATFORM=offscreen "$root/usr/bin/corvantis" --quit-after-paint 2>/dev/null
+[[ -f "$root/home/.config/corvantis/corvantis.cfg" ]] || { echo "no configuration in the user's folder"; exit 1; }
+[[ "$(ls "$root/usr/share/corvantis" | sort)" == "$before" ]] || { echo "the data folder was written"; exit 1; }
+echo "installed console and game work"

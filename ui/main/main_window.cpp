@@ -84,10 +84,10 @@ bool ParseRankedMove(const QString& line, int& fromRow, int& fromCol, int& toRow
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString& userFolder,
+MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString& userFolder, bool installed,
                        QWidget* parent)
     : QMainWindow(parent),
-      paths_(appPath.toStdString(), userFolder.toStdString()),
+      paths_(appPath.toStdString(), userFolder.toStdString(), installed),
       game_(this),
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
       prompter_(prompter ? prompter : ownPrompter_.get()) {
