@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     window.show();
     // --screenshot FILE: the window as it first appears, written to FILE (used for the README).
     const QStringList args = QCoreApplication::arguments();
-    if (const auto at = args.indexOf(QStringLiteral("--screenshot")); at > 0 && at + 1 < args.size()) {
+    if (const auto at = args.indexOf(QStringLiteral("--screenshot"));
+        at > 0 && at + 1 < args.size()) {
         QTimer::singleShot(500, &window, [&window, file = args[at + 1]] {
             const bool saved = window.grab().save(file);
             QCoreApplication::exit(saved ? 0 : 1);

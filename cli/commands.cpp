@@ -71,20 +71,24 @@ constexpr char kUsage[] =
     "Errors print one line starting \"corvantis-cli: \" and exit with status 2.\n";
 
 long long ParseCount(const std::string& text, const std::string& what) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 18) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+        text.size() > 18) {
         throw CliError("bad " + what + ": " + text);
     }
     return std::stoll(text);
 }
 
-void PrintSection(std::ostream& out, const std::string& name) { out << '[' << name << "]\n"; }
+void PrintSection(std::ostream& out, const std::string& name) {
+    out << '[' << name << "]\n";
+}
 
 void PrintList(std::ostream& out, const std::string& name, const TextList& list) {
     PrintSection(out, name);
     for (const std::string& line : list) out << line << '\n';
 }
 
-void PrintTable(std::ostream& out, const std::string& name, const Board& board, const CellTable& table) {
+void PrintTable(std::ostream& out, const std::string& name, const Board& board,
+                const CellTable& table) {
     PrintSection(out, name);
     for (int r = 1; r <= board.BoardRows; ++r) {
         for (int c = 1; c <= board.BoardCols; ++c) {
@@ -142,7 +146,8 @@ MoveArg ParseMove(const std::string& step, const std::string& text) {
 }
 
 void RequirePlaying(const Board& board, CellRef cell, const std::string& step) {
-    if (!board.IsPlayingCell(cell.row, cell.col)) throw CliError("cell off the board in step: " + step);
+    if (!board.IsPlayingCell(cell.row, cell.col))
+        throw CliError("cell off the board in step: " + step);
 }
 
 // Checks every step before any is carried out, so a bad step prints nothing but the error.
@@ -171,15 +176,21 @@ Step ParseStep(const std::string& step, const Board& board) {
                     g.ReleaseOnBoard(MouseButton::Left);
                 };
             case 'a':
-                return [m](Game& g) { g.PlayAttackerMove(m.from.row, m.from.col, m.to.row, m.to.col); };
+                return [m](Game& g) {
+                    g.PlayAttackerMove(m.from.row, m.from.col, m.to.row, m.to.col);
+                };
             default:
-                return [m](Game& g) { g.PlayDefenderMove(m.from.row, m.from.col, m.to.row, m.to.col); };
+                return [m](Game& g) {
+                    g.PlayDefenderMove(m.from.row, m.from.col, m.to.row, m.to.col);
+                };
         }
     }
     throw CliError("unknown step: " + step);
 }
 
-void CommandState(Session& s, std::ostream& out) { out << s.game().LayoutLine() << '\n'; }
+void CommandState(Session& s, std::ostream& out) {
+    out << s.game().LayoutLine() << '\n';
+}
 
 void CommandReach(Session& s, std::ostream& out) {
     const Game& g = s.game();
@@ -257,10 +268,18 @@ void CommandAutoGame(Session& s, int maxPlies, std::ostream& out) {
     PrintMessages(out, s.host());
     PrintSection(out, "Result");
     switch (result) {
-        case AutoGameResult::Defenders: out << "defenders\n"; break;
-        case AutoGameResult::Attackers: out << "attackers\n"; break;
-        case AutoGameResult::Limit: out << "limit\n"; break;
-        default: out << "no move\n"; break;
+        case AutoGameResult::Defenders:
+            out << "defenders\n";
+            break;
+        case AutoGameResult::Attackers:
+            out << "attackers\n";
+            break;
+        case AutoGameResult::Limit:
+            out << "limit\n";
+            break;
+        default:
+            out << "no move\n";
+            break;
     }
     out << g.autoGamePlies() << '\n';
 }
@@ -272,7 +291,8 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
     if (lines->empty()) throw CliError("no layouts in the moves log: " + logPath);
     ConsoleHost host;
     Game game(&host);
-    if (files::LoadLayoutLine(game, lines->front()) != 0) throw CliError("cannot read moves log: " + logPath);
+    if (files::LoadLayoutLine(game, lines->front()) != 0)
+        throw CliError("cannot read moves log: " + logPath);
     // Every step is decoded with the size of the first line, as the replay does.
     PrintSection(out, "Steps");
     for (const std::string& line : *lines) {
@@ -327,15 +347,15 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
         CommandReplay(options, layout, out);
         return 0;
     }
-    if (command != "state" && command != "reach" && command != "play" && command != "rank-attacker" &&
-        command != "rank-defender" && command != "autogame") {
+    if (command != "state" && command != "reach" && command != "play" &&
+        command != "rank-attacker" && command != "rank-defender" && command != "autogame") {
         throw CliError("unknown command: " + command);
     }
     int maxPlies = 500;
     if (command == "autogame") {
         if (rest.size() == 2 && rest[0] == "--max-plies") {
-            maxPlies = static_cast<int>(std::min<long long>(ParseCount(rest[1], "plies"),
-                                                            std::numeric_limits<int>::max()));
+            maxPlies = static_cast<int>(
+                std::min<long long>(ParseCount(rest[1], "plies"), std::numeric_limits<int>::max()));
             // The game itself takes 0 for "no limit"; the console always stops.
             if (maxPlies < 1) throw CliError("bad plies: " + rest[1]);
         } else {

@@ -13,7 +13,7 @@ namespace corvantis {
 // empty and attacker cells after the move, the defenders' reach over them and the King's lines;
 // each is a few operations on one 32-bit word per row.
 class AttackerTrials {
-  public:
+public:
     explicit AttackerTrials(const Board& board);
 
     // Puts the attacker move on the trial rows in place of the previous trial.
@@ -28,7 +28,7 @@ class AttackerTrials {
     // `AttackerDangerPenalty` of the trial position.
     int DangerPenalty() const;
 
-  private:
+private:
     using Bits = std::uint32_t;  // one row: bit c stands for column c
     // Rows 0 and `BoardRows` + 1 are the guard ring and stay empty, so row r ± 1 is always there.
     using Rows = std::array<Bits, kMaxBoardSize + 2>;

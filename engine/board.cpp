@@ -26,18 +26,24 @@ void Board::SetupBoard(int rows, int cols) {
 void Board::SetCorners(CellCode code) {
     // A King that has reached a corner keeps its cell: the game is over, but the position must
     // stay whole for the history and the analysis.
-    for (const auto& [row, col] : {std::pair{1, 1}, {1, BoardCols}, {BoardRows, 1}, {BoardRows, BoardCols}}) {
+    for (const auto& [row, col] :
+         {std::pair{1, 1}, {1, BoardCols}, {BoardRows, 1}, {BoardRows, BoardCols}}) {
         if (!IsKingCell(row, col)) at(row, col) = code;
     }
 }
 
 char CellLetter(CellCode code) {
     switch (code) {
-        case CellHome: return 'H';
-        case CellEmpty: return 'E';
-        case CellDefender: return '0';
-        case CellAttacker: return '1';
-        default: return '?';
+        case CellHome:
+            return 'H';
+        case CellEmpty:
+            return 'E';
+        case CellDefender:
+            return '0';
+        case CellAttacker:
+            return '1';
+        default:
+            return '?';
     }
 }
 
@@ -63,11 +69,20 @@ void Board::DecodeBoardState(std::string_view text) {
         const int k = static_cast<int>(i - 4) + 1;
         CellCode& cell = at(CellRowOf(k), CellColOf(k));
         switch (text[i]) {
-            case 'E': cell = CellEmpty; break;
-            case 'H': cell = CellHome; break;
-            case '0': cell = CellDefender; break;
-            case '1': cell = CellAttacker; break;
-            default: break;
+            case 'E':
+                cell = CellEmpty;
+                break;
+            case 'H':
+                cell = CellHome;
+                break;
+            case '0':
+                cell = CellDefender;
+                break;
+            case '1':
+                cell = CellAttacker;
+                break;
+            default:
+                break;
         }
     }
     SetCorners(CellHome);
@@ -101,6 +116,8 @@ KingNeighbours Board::CountKingNeighbours() const {
     return n;
 }
 
-int Board::KingOnCorner() const { return IsCorner(KingRow, KingCol) ? 99 : 0; }
+int Board::KingOnCorner() const {
+    return IsCorner(KingRow, KingCol) ? 99 : 0;
+}
 
 }  // namespace corvantis

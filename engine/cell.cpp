@@ -11,7 +11,9 @@ std::string ZeroPadded(long long value, int width) {
     return digits;
 }
 
-std::string TwoDigits(int value) { return ZeroPadded(value, 2); }
+std::string TwoDigits(int value) {
+    return ZeroPadded(value, 2);
+}
 
 std::string SignedText(long long value) {
     std::string text = std::to_string(value);
@@ -19,9 +21,13 @@ std::string SignedText(long long value) {
     return text;
 }
 
-std::string CellText(int row, int col) { return TwoDigits(row) + TwoDigits(col); }
+std::string CellText(int row, int col) {
+    return TwoDigits(row) + TwoDigits(col);
+}
 
-std::string CellKey(int row, int col) { return CellText(row, col) + ","; }
+std::string CellKey(int row, int col) {
+    return CellText(row, col) + ",";
+}
 
 long long LeadingNumber(std::string_view text) {
     std::size_t i = 0;

@@ -8,20 +8,28 @@
 
 namespace corvantis {
 
-char RowLetter(int row) { return row >= 1 && row <= 16 ? static_cast<char>('A' + row - 1) : '?'; }
+char RowLetter(int row) {
+    return row >= 1 && row <= 16 ? static_cast<char>('A' + row - 1) : '?';
+}
 
-std::string CellName(int row, int col) { return RowLetter(row) + std::to_string(col); }
+std::string CellName(int row, int col) {
+    return RowLetter(row) + std::to_string(col);
+}
 
 Game::Game(GameHost* host) : host_(host ? host : &defaultHost_) {
-    rng_.seed(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    rng_.seed(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     board_.SetupBoard(1, 1);
     ResetBaseWeights();
 }
 
-void Game::SetHost(GameHost* host) { host_ = host ? host : &defaultHost_; }
+void Game::SetHost(GameHost* host) {
+    host_ = host ? host : &defaultHost_;
+}
 
-double Game::NextRandom() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
+double Game::NextRandom() {
+    return static_cast<double>(rng_() >> 11) * 0x1.0p-53;
+}
 
 void Game::SetupBoard(int rows, int cols) {
     board_.SetupBoard(rows, cols);
@@ -58,7 +66,8 @@ void Game::RefreshAnalysis() {
     CountPieces();
 #ifdef CORVANTIS_CHECKS
     if (const std::string problem = PositionProblem(*this); !problem.empty()) {
-        std::fprintf(stderr, "corvantis: inconsistent position: %s\n%s\n", problem.c_str(), LayoutLine().c_str());
+        std::fprintf(stderr, "corvantis: inconsistent position: %s\n%s\n", problem.c_str(),
+                     LayoutLine().c_str());
         std::abort();
     }
 #endif

@@ -22,8 +22,7 @@ void Game::PressOnBoard(MouseButton button, int row, int col) {
         return;
     }
     const bool overOutside = DragOverRow < Board::kLow + 1 || DragOverCol < Board::kLow + 1;
-    if (overlay_.lineVisible &&
-        (overOutside || board_.at(DragOverRow, DragOverCol) == CellEmpty)) {
+    if (overlay_.lineVisible && (overOutside || board_.at(DragOverRow, DragOverCol) == CellEmpty)) {
         return;
     }
     DragFromRow = -1;
@@ -49,9 +48,11 @@ bool Game::IsAcceptableTarget(int fromRow, int fromCol, int targetRow, int targe
         // The King may go on to a Home cell at the end of its line when the way is clear.
         const int row = fromRow, col = fromCol;
         if (sameRow && targetCol < col && reach_.Contains(row, col, row, 2)) return true;
-        if (sameRow && targetCol > col && reach_.Contains(row, col, row, b.BoardCols - 1)) return true;
+        if (sameRow && targetCol > col && reach_.Contains(row, col, row, b.BoardCols - 1))
+            return true;
         if (sameCol && targetRow < row && reach_.Contains(row, col, 2, col)) return true;
-        if (sameCol && targetRow > row && reach_.Contains(row, col, b.BoardRows - 1, col)) return true;
+        if (sameCol && targetRow > row && reach_.Contains(row, col, b.BoardRows - 1, col))
+            return true;
     }
     if (!(sameRow || sameCol) || b.at(targetRow, targetCol) != CellEmpty) return false;
     if (b.IsCentreCell(targetRow, targetCol) && !b.IsKingCell(fromRow, fromCol)) return false;
@@ -121,7 +122,8 @@ CellInfo Game::ShowCellInfo(int row, int col) const {
         if (reach_.ReachFlag(CellDefender, row, col)) info.label1 += "Green";
         info.label1 += " can move here";
     } else {
-        info.label1 = "P=" + SignedText(code) + " this piece can move to " + reach_.ReachList(row, col);
+        info.label1 =
+            "P=" + SignedText(code) + " this piece can move to " + reach_.ReachList(row, col);
     }
     if (!reach_.AttackerCaptureSpots.empty())
         info.label2 += "P0 RED can capture at " + reach_.AttackerCaptureSpots;

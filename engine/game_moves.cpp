@@ -29,8 +29,9 @@ void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
 
     const CellCode code = board_.at(toRow, toCol);
     const std::string mover = kingMoves ? "King " : "Player" + SignedText(PieceNumber(code)) + " ";
-    AddEventLine("  " + mover + "Move " + CellName(fromRow, fromCol) + " > " + CellName(toRow, toCol),
-                 0, kingMoves ? 0 : PieceNumber(code));
+    AddEventLine(
+        "  " + mover + "Move " + CellName(fromRow, fromCol) + " > " + CellName(toRow, toCol), 0,
+        kingMoves ? 0 : PieceNumber(code));
 }
 
 void Game::EndGame(const std::string& prompt, const std::string& style) {
@@ -156,10 +157,10 @@ int Game::IsKingCaptured() {
     const bool up = attacker(kr - 1, kc), down = attacker(kr + 1, kc);
     const bool left = attacker(kr, kc - 1), right = attacker(kr, kc + 1);
     // On an edge the missing outside neighbour counts for the attackers.
-    const bool captured = (kc == 1 && up && down && right) ||
-                          (kc == b.BoardCols && up && down && left) ||
-                          (kr == 1 && left && right && down) ||
-                          (kr == b.BoardRows && left && right && up) || (up && down && left && right);
+    const bool captured =
+        (kc == 1 && up && down && right) || (kc == b.BoardCols && up && down && left) ||
+        (kr == 1 && left && right && down) || (kr == b.BoardRows && left && right && up) ||
+        (up && down && left && right);
     SetCorners(CellHome);
     return captured ? 99 : 0;
 }
@@ -178,7 +179,9 @@ void Game::ShowMoveArrow(int fromRow, int fromCol, int toRow, int toCol) {
     HideMoveOverlay();
 }
 
-void Game::MarkCaptured(int row, int col) { host_->MarkCaptured(row, col); }
+void Game::MarkCaptured(int row, int col) {
+    host_->MarkCaptured(row, col);
+}
 
 // ---- History -------------------------------------------------------------------------
 

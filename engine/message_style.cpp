@@ -62,7 +62,8 @@ MessageStyle ParseMessageStyle(std::string_view style) {
         if (token == "vbcontinuecancel") result.icons[2] = true;
         // Only three button places exist; buttons beyond them are dropped.
         for (const MessageButton& button : ButtonsOf(token)) {
-            if (result.buttons.size() < MessageStyle::kButtonPlaces) result.buttons.push_back(button);
+            if (result.buttons.size() < MessageStyle::kButtonPlaces)
+                result.buttons.push_back(button);
         }
         if (plus == std::string_view::npos) break;
         rest.remove_prefix(plus + 1);

@@ -13,11 +13,16 @@ struct Direction {
 
 Direction DirectionOf(char letter) {
     switch (std::toupper(static_cast<unsigned char>(letter))) {
-        case 'U': return {-1, 0};
-        case 'D': return {1, 0};
-        case 'L': return {0, -1};
-        case 'R': return {0, 1};
-        default: return {0, 0};
+        case 'U':
+            return {-1, 0};
+        case 'D':
+            return {1, 0};
+        case 'L':
+            return {0, -1};
+        case 'R':
+            return {0, 1};
+        default:
+            return {0, 0};
     }
 }
 
@@ -99,8 +104,10 @@ void Reach::ComputeCaptureSpots(const Board& board) {
             AttackerCaptureSpots += CellKey(ar, ac);
             if (kingInMiddle) KingCaptureSpots += CellKey(ar, ac);
         }
-        if (a == CellDefender && b == CellAttacker && e == CellEmpty) DefenderCaptureSpots += CellKey(er, ec);
-        if (a == CellEmpty && b == CellAttacker && e == CellDefender) DefenderCaptureSpots += CellKey(ar, ac);
+        if (a == CellDefender && b == CellAttacker && e == CellEmpty)
+            DefenderCaptureSpots += CellKey(er, ec);
+        if (a == CellEmpty && b == CellAttacker && e == CellDefender)
+            DefenderCaptureSpots += CellKey(ar, ac);
     };
     for (int r = 1; r <= board.BoardRows; ++r) {
         for (int k = 1; k <= board.BoardCols - 2; ++k) examine(r, k, r, k + 1, r, k + 2);

@@ -23,10 +23,9 @@ public:
     bool Contains(int row, int col, int targetRow, int targetCol) const;
     // The `ReachList` text of a cell: the keys of its targets ("0302,0202,").
     std::string ReachList(int row, int col) const;
-    // `ReachFlag`: 1 when a piece of `side` (0 defender with the King, 1 attacker) reaches the cell.
-    int ReachFlag(int side, int row, int col) const {
-        return flags_[side][Board::Index(row, col)];
-    }
+    // `ReachFlag`: 1 when a piece of `side` (0 defender with the King, 1 attacker) reaches the
+    // cell.
+    int ReachFlag(int side, int row, int col) const { return flags_[side][Board::Index(row, col)]; }
     const std::array<std::uint8_t, Board::kSpan * Board::kSpan>& Flags(int side) const {
         return flags_[side];
     }

@@ -20,9 +20,15 @@ void LayoutEditor::Click(bool rightButton, int row, int col, const Board& board)
     int& cell = grid_[Slot(row, col)];
     if (!rightButton) {
         switch (cell) {
-            case CellDefender: cell = CellAttacker; break;
-            case CellAttacker: cell = CellEmpty; break;
-            default: cell = CellDefender; break;  // empty, and the King marker
+            case CellDefender:
+                cell = CellAttacker;
+                break;
+            case CellAttacker:
+                cell = CellEmpty;
+                break;
+            default:
+                cell = CellDefender;
+                break;  // empty, and the King marker
         }
         return;
     }
@@ -56,16 +62,19 @@ void LayoutEditor::ApplyTo(Board& board) const {
     }
 }
 
-bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings, const ProgramPaths& paths) {
+bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings,
+                   const ProgramPaths& paths) {
     // A layout without a King cannot be played: keep editing.
     if (!editor.HasKing()) {
-        game.host().MsgboxA("The layout has no King.\nPlace it with the right mouse button", "vbexclamation+vbok");
+        game.host().MsgboxA("The layout has no King.\nPlace it with the right mouse button",
+                            "vbexclamation+vbok");
         return false;
     }
     editor.ApplyTo(game.board());
     const std::string path = paths.WritablePath(kEditorLayout);
     if (!SaveLayoutFile(game, path)) {
-        game.host().MsgboxA("The layout could not be written to the file:\n" + path, "vbcritical+vbok");
+        game.host().MsgboxA("The layout could not be written to the file:\n" + path,
+                            "vbcritical+vbok");
         game.RefreshAnalysis();
         return false;
     }

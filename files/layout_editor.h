@@ -41,6 +41,7 @@ private:
 
 // Finishing the edit: refused with a notice (and false) when no cell holds the King; otherwise
 // the edited position is saved to "temporarylayout.txt" and loaded as the current layout.
-bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings, const ProgramPaths& paths);
+bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings,
+                   const ProgramPaths& paths);
 
 }  // namespace corvantis::files

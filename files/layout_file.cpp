@@ -30,7 +30,8 @@ int LoadLayoutFile(Game& game, const std::string& path) {
 
 namespace {
 
-bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path) {
+bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths,
+                  const std::string& path) {
     if (LoadLayoutFile(game, paths.Resolve(path)) != 0) return false;
     settings.CurrentLayoutPath = path;
     game.LayoutLoaded(path);
@@ -39,7 +40,8 @@ bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths, con
 
 }  // namespace
 
-bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path) {
+bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths,
+                const std::string& path) {
     const std::string previous = settings.CurrentLayoutPath;
     if (LoadAndStart(game, settings, paths, path)) return true;
     game.host().MsgboxA("Error reading Layout File:\n" + path, "vbcritical+vbok");

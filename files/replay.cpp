@@ -6,7 +6,8 @@
 
 namespace corvantis::files {
 
-void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& logPath) {
+void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
+                    const std::string& logPath) {
     GameHost& host = game.host();
     const std::string before = paths.WritablePath(kTempLayout);
     if (!SaveLayoutFile(game, before)) {
@@ -32,9 +33,9 @@ void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths, c
         const std::string& line = (*lines)[step - 1];
         // Every step keeps the size of the first line.
         game.DecodeBoardState(std::string_view(line).substr(std::min<std::size_t>(4, line.size())));
-        const int answer = host.MsgboxA("Step" + SignedText(static_cast<long long>(step)) + " of" +
-                                            count + "\nStop ?",
-                                        "vbquestion+vbYesNoCancel");
+        const int answer = host.MsgboxA(
+            "Step" + SignedText(static_cast<long long>(step)) + " of" + count + "\nStop ?",
+            "vbquestion+vbYesNoCancel");
         host.ProcessEvents();
         if (answer == kAnswerYes) return;
         if (answer == kAnswerCancel) break;

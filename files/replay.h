@@ -12,6 +12,7 @@ namespace corvantis::files {
 
 // `ReplayMovesLog` after the log has been chosen. The position on the board is kept in
 // "templayout.txt" and comes back unless the player stops at a step.
-void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& logPath);
+void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
+                    const std::string& logPath);
 
 }  // namespace corvantis::files

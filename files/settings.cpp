@@ -36,7 +36,9 @@ std::optional<std::vector<std::int32_t>> ParseNumbers(const std::string& line) {
     return numbers;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
 
 std::string NumberLine(std::initializer_list<std::int32_t> values) {
     std::string line;
@@ -52,8 +54,12 @@ std::string ConfigText(const Settings& s) {
                                     &s.SymbolFiles[1], &s.SymbolFiles[2], &s.SymbolFiles[3]}) {
         text += *line + "\n";
     }
-    text += NumberLine({s.PieceColours[0], s.PieceColours[1], s.PieceColours[2], s.PieceColours[3]}) + "\n";
-    text += NumberLine({s.GridStyle, s.CellInset, s.ShowGridLetters, s.PieceDisplay, s.ButtonColour}) + "\n";
+    text +=
+        NumberLine({s.PieceColours[0], s.PieceColours[1], s.PieceColours[2], s.PieceColours[3]}) +
+        "\n";
+    text +=
+        NumberLine({s.GridStyle, s.CellInset, s.ShowGridLetters, s.PieceDisplay, s.ButtonColour}) +
+        "\n";
     return text;
 }
 

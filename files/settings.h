@@ -35,8 +35,8 @@ struct Settings {
 using FileTest = std::function<bool(const std::string&)>;
 
 struct ConfigResult {
-    bool read = false;            // false: the file was missing or bad and the defaults were written
-    bool defaultsWritten = false; // the fresh default file could be written
+    bool read = false;  // false: the file was missing or bad and the defaults were written
+    bool defaultsWritten = false;          // the fresh default file could be written
     std::array<bool, 4> symbolReplaced{};  // a symbol file was missing and its default name taken
 };
 

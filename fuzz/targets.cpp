@@ -68,7 +68,8 @@ int BoardState(const std::uint8_t* data, std::size_t size) {
 
 int ConfigFile(const std::uint8_t* data, std::size_t size) {
     files::Settings settings;
-    files::ReadConfig(WriteInput("corvantis.cfg", data, size), settings, [](const std::string&) { return true; });
+    files::ReadConfig(WriteInput("corvantis.cfg", data, size), settings,
+                      [](const std::string&) { return true; });
     return 0;
 }
 

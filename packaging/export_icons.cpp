@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
         QPainter painter(&image);
         corvantis::ui::PaintApplicationIcon(painter, QRectF(0, 0, size, size));
         painter.end();
-        if (!image.save(QStringLiteral("%1/%2x%2.png").arg(QString::fromLocal8Bit(argv[1])).arg(size))) return 1;
+        if (!image.save(
+                QStringLiteral("%1/%2x%2.png").arg(QString::fromLocal8Bit(argv[1])).arg(size)))
+            return 1;
     }
     return 0;
 }

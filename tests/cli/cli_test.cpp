@@ -229,9 +229,9 @@ TEST(CliTest, PlayShowsAGameWithCapturesNewestFirst) {
     // Undo and history clicks change the position only, not the log.
     EXPECT_EQ(Section(run.out, "Undo").size(), 2u);
     // Line 0 after the undo is the position before the person's move.
-    EXPECT_EQ(Section(run.out, "Layout"),
-              std::vector<std::string>{testing::LayoutOf({"H......H", "........", "da......", "..d.....",
-                                                          "........", "...K....", "........", "H......H"})});
+    EXPECT_EQ(Section(run.out, "Layout"), std::vector<std::string>{testing::LayoutOf(
+                                              {"H......H", "........", "da......", "..d.....",
+                                               "........", "...K....", "........", "H......H"})});
     EXPECT_EQ(Section(run.out, "Enabled"), std::vector<std::string>{"yes"});
     EXPECT_EQ(Section(run.out, "Messages"), std::vector<std::string>{});
 }
@@ -245,7 +245,8 @@ TEST(CliTest, PersonsDragIsValidatedLikeThePointer) {
 }
 
 TEST(CliTest, KingHomeEndsTheGame) {
-    const std::string layout = testing::LayoutOf({"H.K..H", "......", "......", "...a..", "......", "H....H"});
+    const std::string layout =
+        testing::LayoutOf({"H.K..H", "......", "......", "...a..", "......", "H....H"});
     const std::string path = ::testing::TempDir() + "/cli-home.txt";
     FILE* f = std::fopen(path.c_str(), "w");
     std::fputs((layout + "\n").c_str(), f);
@@ -253,7 +254,8 @@ TEST(CliTest, KingHomeEndsTheGame) {
     const CliRun run = Cli({"play", path, "u:0103-0101", "u:0404-0405"});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(Section(run.out, "Messages"),
-              std::vector<std::string>{"vbhappy+vbok | King at Home ! / Click Reset to start a new game"});
+              std::vector<std::string>{
+                  "vbhappy+vbok | King at Home ! / Click Reset to start a new game"});
     EXPECT_EQ(Section(run.out, "Enabled"), std::vector<std::string>{"no"});
 }
 

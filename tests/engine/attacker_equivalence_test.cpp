@@ -108,7 +108,7 @@ std::string RandomLayout(std::mt19937& rng, int rows, int cols, double attackers
 }
 
 class AttackerEquivalenceTest : public ::testing::Test {
-  protected:
+protected:
     void Load(const std::string& layout) {
         ASSERT_EQ(files::LoadLayoutLine(game, layout), 0) << layout;
         game.LayoutLoaded("test");

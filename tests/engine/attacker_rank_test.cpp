@@ -16,7 +16,7 @@ using testing::LoadRows;
 using testing::RowsOf;
 
 class AttackerRankTest : public ::testing::Test {
-  protected:
+protected:
     AttackerRankTest() { game.autoReply = false; }
 
     int RA(int r, int c) const { return game.RA[Board::Index(r, c)]; }

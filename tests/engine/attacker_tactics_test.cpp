@@ -26,7 +26,7 @@ std::ostream& operator<<(std::ostream& out, const Credited& c) {
 }
 
 class TacticsTest : public ::testing::Test {
-  protected:
+protected:
     tactics::Scan Scan() const { return {game.board(), game.reach(), credit}; }
     std::vector<Credited> OfRank(int rank) const {
         std::vector<Credited> found;

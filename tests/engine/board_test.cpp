@@ -16,7 +16,8 @@ TEST(BoardTest, SetupPutsHomeRingInsideTwoEmptyRings) {
     for (auto [r, c] : {std::pair{-1, 5}, {13, 5}, {-2, -2}, {13, 13}, {5, 13}}) {
         EXPECT_EQ(b.at(r, c), CellEmpty) << r << "," << c;
     }
-    for (auto [r, c] : {std::pair{1, 1}, {1, 11}, {11, 1}, {11, 11}}) EXPECT_EQ(b.at(r, c), CellHome);
+    for (auto [r, c] : {std::pair{1, 1}, {1, 11}, {11, 1}, {11, 11}})
+        EXPECT_EQ(b.at(r, c), CellHome);
     EXPECT_EQ(b.at(5, 5), CellEmpty);
     EXPECT_EQ(b.CentreRow, 6);
     EXPECT_EQ(b.CentreCol, 6);
@@ -35,7 +36,8 @@ TEST(BoardTest, EncodeDecodeRoundTripKeepsCellsAndKing) {
         ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0) << name;
         const Board original = game.board();
         const std::string text = original.EncodeBoardState();
-        EXPECT_EQ(text.size(), 4u + static_cast<std::size_t>(original.BoardRows * original.BoardCols));
+        EXPECT_EQ(text.size(),
+                  4u + static_cast<std::size_t>(original.BoardRows * original.BoardCols));
         Board copy;
         copy.SetupBoard(original.BoardRows, original.BoardCols);
         copy.DecodeBoardState(text);
@@ -59,9 +61,16 @@ TEST(BoardTest, DecodeLeavesCellsForUnknownLettersAndMissingText) {
 
 // Whatever the text, decoding stays inside the tables and keeps the King on a playing cell.
 TEST(BoardTest, DecodeSurvivesHostileText) {
-    const std::string junk[] = {"",           "9",          "9999EEEE",   "-1-1000",
-                                "0303" + std::string(500, '1'), "  1 1H",  "\xff\xfe\x00\x01",
-                                "0000",       "1515111",    "02020"};
+    const std::string junk[] = {"",
+                                "9",
+                                "9999EEEE",
+                                "-1-1000",
+                                "0303" + std::string(500, '1'),
+                                "  1 1H",
+                                "\xff\xfe\x00\x01",
+                                "0000",
+                                "1515111",
+                                "02020"};
     for (const std::string& text : junk) {
         Board b;
         b.SetupBoard(3, 3);

@@ -16,7 +16,7 @@ using testing::LoadRows;
 using testing::RowsOf;
 
 class DefenderRankTest : public ::testing::Test {
-  protected:
+protected:
     DefenderRankTest() { game.autoReply = false; }
 
     int RD(int r, int c) const { return game.RD[Board::Index(r, c)]; }

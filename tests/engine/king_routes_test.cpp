@@ -20,7 +20,7 @@ struct RouteCase {
 };
 
 class KingRoutesTest : public ::testing::Test {
-  protected:
+protected:
     Game game;
 };
 

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"Vbcritical+vbok", {kOk}, 4}, StyleCase{"vbhappy+vbok", {kOk}, 5},
                       StyleCase{"vb ok", {kOk}, -1},  // a blank inside a token matches nothing
                       StyleCase{"vbyesnocancel+vbok", {kYes, kNo, kCancel}, -1},
-                      StyleCase{"vbabortretryignore", {{"Abort", 3}, {"Retry", 4}, {"Ignore", 5}}, -1},
+                      StyleCase{
+                          "vbabortretryignore", {{"Abort", 3}, {"Retry", 4}, {"Ignore", 5}}, -1},
                       StyleCase{"vbcustom", {kOk}, 10}));
 
 }  // namespace

@@ -37,8 +37,9 @@ TEST_F(MovesTest, AttackerCapturesTwoDefendersInOneMoveLeftFirst) {
                     ".........", ".........", "H.......H"});
     game.PlayAttackerMove(2, 4, 3, 3);
     EXPECT_EQ(RowsOf(game)[2], "a.a.a....");
-    EXPECT_EQ(EventTexts(), (std::vector<std::string>{"  Player 2 captures C4", "  Player 2 captures C2",
-                                                      "  Player 2 Move B4 > C3", "Loaded Layout: test"}));
+    EXPECT_EQ(EventTexts(),
+              (std::vector<std::string>{"  Player 2 captures C4", "  Player 2 captures C2",
+                                        "  Player 2 Move B4 > C3", "Loaded Layout: test"}));
     EXPECT_EQ(host.captureMarks, (std::vector<std::pair<int, int>>{{3, 2}, {3, 4}}));
     // A second to show the move, then one per capture.
     EXPECT_EQ(host.pauses, (std::vector<int>{1000, 1000, 1000}));

@@ -17,7 +17,7 @@ using testing::RowsOf;
 
 // A host that runs a hook whenever the game lets pending window events run.
 class EventsHost : public testing::RecordingHost {
-  public:
+public:
     void ProcessEvents() override {
         ++calls;
         if (onEvents) onEvents();
@@ -27,7 +27,7 @@ class EventsHost : public testing::RecordingHost {
 };
 
 class RandomMovesTest : public ::testing::Test {
-  protected:
+protected:
     RandomMovesTest() { game.autoReply = false; }
 
     void LoadFile(const char* name) {

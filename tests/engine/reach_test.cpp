@@ -8,10 +8,12 @@ namespace {
 
 TEST(ReachTest, ListsUpDownLeftRightEachFromTheNearestCell) {
     Game game;
-    testing::LoadRows(game, {"H.....H", ".......", "da..d..", "..d....", ".......", "...K...", "H.....H"});
+    testing::LoadRows(
+        game, {"H.....H", ".......", "da..d..", "..d....", ".......", "...K...", "H.....H"});
     EXPECT_EQ(game.reach().ReachList(3, 2), "0202,0102,0402,0502,0602,0702,0303,0304,");
     // The attacker of the example: up (2,3) (1,3), blocked below, left (3,2), right (3,4) (3,5).
-    testing::LoadRows(game, {"H.....H", ".......", "d.a..d.", "..d....", ".......", "...K...", "H.....H"});
+    testing::LoadRows(
+        game, {"H.....H", ".......", "d.a..d.", "..d....", ".......", "...K...", "H.....H"});
     EXPECT_EQ(game.reach().ReachList(3, 3), "0203,0103,0302,0304,0305,");
 }
 
@@ -44,7 +46,8 @@ TEST(ReachTest, FlagsFollowTheSideOfThePiece) {
     EXPECT_EQ(game.reach().ReachFlag(CellDefender, 2, 5), 1);
     EXPECT_EQ(game.reach().ReachFlag(CellDefender, 3, 1), 0);
     EXPECT_EQ(game.reach().ReachFlag(CellAttacker, 3, 1), 1);
-    EXPECT_EQ(game.reach().ReachFlag(CellDefender, 5, 2), 1);  // the King's moves count for its side
+    EXPECT_EQ(game.reach().ReachFlag(CellDefender, 5, 2),
+              1);  // the King's moves count for its side
 }
 
 TEST(ReachTest, DirectionLetters) {

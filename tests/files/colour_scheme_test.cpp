@@ -37,7 +37,7 @@ constexpr char kShades[] =
     "7;7;7\n7;7;7\n7;7;7\n7;7;7\n7;7;7\n7;7;7\n7;7;7\n";
 
 class ColourSchemeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
                  ("corvantis-scheme-" + std::to_string(::getpid()) + "-" +

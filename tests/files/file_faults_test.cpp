@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 class FileFaultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("corvantis-faults-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("corvantis-faults-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
     }
     void TearDown() override {
@@ -55,7 +56,8 @@ TEST_F(FileFaultsTest, ConfigurationThatIsAFolderKeepsTheDefaultsInMemory) {
     fs::create_directories(Path(kConfigFileName));
     Settings settings;
     settings.SchemeName = "ocean.col";
-    const ConfigResult result = ReadConfig(Path(kConfigFileName), settings, [](const std::string&) { return true; });
+    const ConfigResult result =
+        ReadConfig(Path(kConfigFileName), settings, [](const std::string&) { return true; });
     EXPECT_FALSE(result.read);
     EXPECT_FALSE(result.defaultsWritten);
     EXPECT_EQ(settings.SchemeName, "xp.col");
@@ -73,7 +75,8 @@ TEST_F(FileFaultsTest, DiskThatRefusesWritesLeavesTheOldConfigurationIntact) {
     changed.SchemeName = "ocean.col";
     EXPECT_FALSE(WriteConfig(Path(kConfigFileName), changed));
     Settings read;
-    ASSERT_TRUE(ReadConfig(Path(kConfigFileName), read, [](const std::string&) { return true; }).read);
+    ASSERT_TRUE(
+        ReadConfig(Path(kConfigFileName), read, [](const std::string&) { return true; }).read);
     EXPECT_EQ(read.SchemeName, "sand.col");
     EXPECT_FALSE(fs::exists(fs::symlink_status(Path(std::string(kConfigFileName) + ".new"))));
 }

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 class LayoutEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("corvantis-editor-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("corvantis-editor-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
         paths = ProgramPaths(folder.string());
         testing::LoadRows(game, {"H.a.H", ".....", "..K..", "...d.", "H...H"});

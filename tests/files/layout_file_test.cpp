@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 class LayoutFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("corvantis-layout-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("corvantis-layout-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
         paths = ProgramPaths(CORVANTIS_TEST_DATA_DIR);
     }
@@ -63,11 +64,22 @@ TEST_F(LayoutFileTest, UnreadableLayoutsAreRefusedAndThePreviousOneComesBack) {
     const std::string previousLine = game.LayoutLine();
     const std::string bad[] = {
         Write("empty.txt", ""),
-        Write("big.txt", "1515" "0808" + std::string(225, 'E')),
-        Write("zero.txt", "0005" "0101EEEEE"),
-        Write("letters.txt", "xx11" "0101"),
-        Write("kingoff.txt", "0303" "0404EEEEEEEEE"),
-        Write("kingzero.txt", "0303" "0000EEEEEEEEE"),
+        Write("big.txt",
+              "1515"
+              "0808" +
+                  std::string(225, 'E')),
+        Write("zero.txt",
+              "0005"
+              "0101EEEEE"),
+        Write("letters.txt",
+              "xx11"
+              "0101"),
+        Write("kingoff.txt",
+              "0303"
+              "0404EEEEEEEEE"),
+        Write("kingzero.txt",
+              "0303"
+              "0000EEEEEEEEE"),
         Write("nosize.txt", "03"),
         Write("binary.txt", std::string("\x00\x01\x02\xff\xfe", 5)),
         (folder / "missing.txt").string(),
@@ -146,8 +158,9 @@ TEST_F(LayoutFileTest, LayoutNameIsThePartAfterTheLastSeparator) {
 
 TEST_F(LayoutFileTest, MovesLogFirstLineLoadsAsLayout) {
     const std::string first = testing::LayoutOf({"H.aH", ".K..", "..d.", "H..H"});
-    const std::string path = Write("moveslogfile12171405.txt", first + "\n" +
-                                                                   testing::LayoutOf({"H..H", ".Ka.", "..d.", "H..H"}) + "\n");
+    const std::string path =
+        Write("moveslogfile12171405.txt",
+              first + "\n" + testing::LayoutOf({"H..H", ".Ka.", "..d.", "H..H"}) + "\n");
     ASSERT_TRUE(LoadLayout(game, settings, paths, path));
     EXPECT_EQ(game.LayoutLine(), first);
 }

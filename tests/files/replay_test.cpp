@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 class ReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("corvantis-replay-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("corvantis-replay-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
         paths = ProgramPaths(folder.string());
         game.autoReply = false;
@@ -34,7 +35,8 @@ protected:
         const std::string log = Path("moveslogfile12171405.txt");
         MovesLogFile recorder(log);
         game.SetRecorder(&recorder);
-        const int moves[6][4] = {{4, 6, 4, 3}, {1, 4, 3, 4}, {8, 6, 8, 3}, {11, 4, 9, 4}, {6, 4, 6, 3}, {2, 6, 2, 2}};
+        const int moves[6][4] = {{4, 6, 4, 3},  {1, 4, 3, 4}, {8, 6, 8, 3},
+                                 {11, 4, 9, 4}, {6, 4, 6, 3}, {2, 6, 2, 2}};
         for (int i = 0; i < 6; ++i) {
             positions->push_back(game.LayoutLine());
             const auto& m = moves[i];

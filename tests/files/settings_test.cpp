@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("corvantis-settings-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("corvantis-settings-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
         path = (folder / kConfigFileName).string();
     }
@@ -76,7 +77,9 @@ TEST_F(SettingsTest, BlankSchemeAndMissingFilesFallBackToDefaults) {
 }
 
 TEST_F(SettingsTest, FilesFromOtherSystemsReadTheSame) {
-    Write("\xEF\xBB\xBFocean.col\r\npatf.txt\r\np.ico\r\nq.ico\r\nr.ico\r\ns.ico\r\n 1  2  3  4 \r\n 0 1 1 0 0\r\n");
+    Write(
+        "\xEF\xBB\xBFocean.col\r\npatf.txt\r\np.ico\r\nq.ico\r\nr.ico\r\ns.ico\r\n 1  2  3  4 \r\n "
+        "0 1 1 0 0\r\n");
     Settings s;
     EXPECT_TRUE(ReadConfig(path, s, AllExist).read);
     EXPECT_EQ(s.SchemeName, "ocean.col");
@@ -85,9 +88,10 @@ TEST_F(SettingsTest, FilesFromOtherSystemsReadTheSame) {
 }
 
 TEST_F(SettingsTest, BadFilesAreReplacedByDefaults) {
-    for (const std::string& text : {std::string("xp.col\npatf.txt\n"), std::string(kDefaultFile).replace(
-                                                                          std::string(kDefaultFile).find("128"), 3, "abc"),
-                                   std::string("\0\1\2\3", 4)}) {
+    for (const std::string& text :
+         {std::string("xp.col\npatf.txt\n"),
+          std::string(kDefaultFile).replace(std::string(kDefaultFile).find("128"), 3, "abc"),
+          std::string("\0\1\2\3", 4)}) {
         Write(text);
         Settings s;
         s.SchemeName = "ocean.col";

@@ -17,7 +17,9 @@ using namespace corvantis;
 
 class QuietHost final : public GameHost {
 public:
-    int MsgboxA(const std::string&, const std::string& style) override { return GameHost::MsgboxA({}, style); }
+    int MsgboxA(const std::string&, const std::string& style) override {
+        return GameHost::MsgboxA({}, style);
+    }
 };
 
 struct Tally {
@@ -28,11 +30,15 @@ struct Tally {
 
 // A random position: any size, Home corners, the King on a free playing cell, pieces scattered.
 std::string RandomLayout(std::mt19937_64& rng) {
-    auto pick = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    auto pick = [&rng](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
     const int rows = pick(3, 14), cols = pick(3, 14);
     const int attackers = pick(0, 45), defenders = pick(0, 30), homes = pick(0, 3);
     std::string cells(static_cast<std::size_t>(rows * cols), 'E');
-    auto at = [&](int r, int c) -> char& { return cells[static_cast<std::size_t>((r - 1) * cols + (c - 1))]; };
+    auto at = [&](int r, int c) -> char& {
+        return cells[static_cast<std::size_t>((r - 1) * cols + (c - 1))];
+    };
     at(1, 1) = at(1, cols) = at(rows, 1) = at(rows, cols) = 'H';
     int kingRow = 0, kingCol = 0;
     do {
@@ -40,7 +46,8 @@ std::string RandomLayout(std::mt19937_64& rng) {
         kingCol = pick(1, cols);
     } while (at(kingRow, kingCol) != 'E');
     at(kingRow, kingCol) = '0';
-    for (const auto& [count, letter] : {std::pair{attackers, '1'}, {defenders, '0'}, {homes, 'H'}}) {
+    for (const auto& [count, letter] :
+         {std::pair{attackers, '1'}, {defenders, '0'}, {homes, 'H'}}) {
         for (int i = 0; i < count; ++i) {
             char& cell = at(pick(1, rows), pick(1, cols));
             if (cell == 'E') cell = letter;
@@ -63,8 +70,8 @@ void Play(const std::string& line, std::uint64_t seed, Tally& tally) {
     ++tally.games;
     tally.plies += game.autoGamePlies();
     if (const std::string problem = PositionProblem(game); !problem.empty()) {
-        std::fprintf(stderr, "seed %llu, %s: %s\n", static_cast<unsigned long long>(seed), line.c_str(),
-                     problem.c_str());
+        std::fprintf(stderr, "seed %llu, %s: %s\n", static_cast<unsigned long long>(seed),
+                     line.c_str(), problem.c_str());
         ++tally.failures;
     }
 }
@@ -73,7 +80,9 @@ void Play(const std::string& line, std::uint64_t seed, Tally& tally) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: corvantis_soak DATA_DIR GAMES_PER_LAYOUT RANDOM_POSITIONS [FIRST_SEED]\n");
+        std::fprintf(
+            stderr,
+            "usage: corvantis_soak DATA_DIR GAMES_PER_LAYOUT RANDOM_POSITIONS [FIRST_SEED]\n");
         return 2;
     }
     const std::filesystem::path data = argv[1];
@@ -86,10 +95,12 @@ int main(int argc, char** argv) {
         Game probe(&host);
         if (files::LoadLayoutFile(probe, entry.path().string()) != 0) continue;
         const std::string line = probe.LayoutLine();
-        for (long g = 0; g < games; ++g) Play(line, firstSeed + static_cast<std::uint64_t>(g), tally);
+        for (long g = 0; g < games; ++g)
+            Play(line, firstSeed + static_cast<std::uint64_t>(g), tally);
     }
     std::mt19937_64 rng(firstSeed);
-    for (long p = 0; p < positions; ++p) Play(RandomLayout(rng), firstSeed + static_cast<std::uint64_t>(p), tally);
+    for (long p = 0; p < positions; ++p)
+        Play(RandomLayout(rng), firstSeed + static_cast<std::uint64_t>(p), tally);
     std::printf("games %ld, plies %ld, failures %ld\n", tally.games, tally.plies, tally.failures);
     return tally.failures == 0 ? 0 : 1;
 }

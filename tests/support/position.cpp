@@ -14,16 +14,25 @@ std::string LayoutOf(const std::vector<std::string>& rows) {
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < m; ++c) {
             switch (rows[r][c]) {
-                case '.': cells += 'E'; break;
-                case 'H': cells += 'H'; break;
-                case 'd': cells += '0'; break;
-                case 'a': cells += '1'; break;
+                case '.':
+                    cells += 'E';
+                    break;
+                case 'H':
+                    cells += 'H';
+                    break;
+                case 'd':
+                    cells += '0';
+                    break;
+                case 'a':
+                    cells += '1';
+                    break;
                 case 'K':
                     cells += '0';
                     kingRow = r + 1;
                     kingCol = c + 1;
                     break;
-                default: ADD_FAILURE() << "unknown cell " << rows[r][c];
+                default:
+                    ADD_FAILURE() << "unknown cell " << rows[r][c];
             }
         }
     }
@@ -42,11 +51,21 @@ std::vector<std::string> RowsOf(const Game& game) {
         std::string row;
         for (int c = 1; c <= b.BoardCols; ++c) {
             switch (b.at(r, c)) {
-                case CellEmpty: row += '.'; break;
-                case CellHome: row += 'H'; break;
-                case CellDefender: row += b.IsKingCell(r, c) ? 'K' : 'd'; break;
-                case CellAttacker: row += 'a'; break;
-                default: row += '?'; break;
+                case CellEmpty:
+                    row += '.';
+                    break;
+                case CellHome:
+                    row += 'H';
+                    break;
+                case CellDefender:
+                    row += b.IsKingCell(r, c) ? 'K' : 'd';
+                    break;
+                case CellAttacker:
+                    row += 'a';
+                    break;
+                default:
+                    row += '?';
+                    break;
             }
         }
         rows.push_back(row);
@@ -54,6 +73,8 @@ std::vector<std::string> RowsOf(const Game& game) {
     return rows;
 }
 
-std::string DataFile(const std::string& name) { return std::string(CORVANTIS_TEST_DATA_DIR) + "/" + name; }
+std::string DataFile(const std::string& name) {
+    return std::string(CORVANTIS_TEST_DATA_DIR) + "/" + name;
+}
 
 }  // namespace corvantis::testing

@@ -27,7 +27,7 @@ QColor At(const QImage& image, int x, int y) {
 
 class BoxControlTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void pressAndReleaseAnywhere_data();
     void pressAndReleaseAnywhere();
     void disabledTakesNoInputAndLooksTheSame();

@@ -61,7 +61,7 @@ struct ListFixture {
 
 class CListTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void emptyListDrawsBackgroundAndSelectsNothing();
     void pressSelectsAndHighlights();
     void addingAtTopKeepsSelectionAndView();

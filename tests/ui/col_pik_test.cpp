@@ -50,7 +50,7 @@ void Click(ColPik& picker, QPoint at) {
 
 class ColPikTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void shades_data();
     void shades();
     void palettePlaces_data();

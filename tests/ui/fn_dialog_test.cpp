@@ -14,7 +14,7 @@ namespace {
 
 // Records the request and answers as told, optionally wandering off to another folder first.
 class ScriptedDialog : public FileDialogRunner {
-  public:
+public:
     QString answer;
     QString wanderTo;
     FileDialogRequest seen;
@@ -31,7 +31,7 @@ class ScriptedDialog : public FileDialogRunner {
 
 class FnDialogTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void filterText_data();
     void filterText();
     void mode_data();

@@ -44,7 +44,7 @@ QColor Pixel(QWidget* widget, QPoint at) {
 
 class HelpAboutTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void helpAddress_data();
     void helpAddress();
     void helpShowsThePageFromAFolderWithBlanks();

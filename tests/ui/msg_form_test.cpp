@@ -42,7 +42,7 @@ void PressEnter(MsgForm& form) {
 
 class MsgFormTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void answers_data();
     void answers();
     void shortPromptGetsThreeButtonWidths();

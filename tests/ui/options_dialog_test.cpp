@@ -34,14 +34,14 @@ namespace {
 
 // The main window's part in the loaders' messages: they reach the same prompter.
 class PrompterHost : public corvantis::GameHost {
-  public:
+public:
     explicit PrompterHost(ScriptedPrompter& prompter) : prompter_(prompter) {}
     int MsgboxA(const std::string& prompt, const std::string& style) override {
         return prompter_.MsgboxA(QString::fromStdString(prompt), QString::fromStdString(style));
     }
     void ProcessEvents() override { QCoreApplication::processEvents(); }
 
-  private:
+private:
     ScriptedPrompter& prompter_;
 };
 
@@ -54,7 +54,7 @@ const char kTestScheme[] =
 // The dialog on a copy of the shipped files, with the settings and table of a fresh start and
 // the main window's services recorded.
 class OptionsFixture {
-  public:
+public:
     OptionsFixture() : host_(prompter) {
         const QDir data(QStringLiteral(CORVANTIS_TEST_DATA_DIR));
         for (const QString& name : data.entryList(QDir::Files)) {
@@ -145,7 +145,7 @@ class OptionsFixture {
     QList<bool> locks;
     std::unique_ptr<Form2> dialog;
 
-  private:
+private:
     QTemporaryDir dir_;
     files::ProgramPaths paths_;
     PrompterHost host_;
@@ -208,7 +208,7 @@ QByteArray BitmapHeaderOnly(int side) {
 class OptionsDialogTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     // Each showing starts from the settings; the symbol places show their files' pictures, or
     // the built-in one where a file is missing.
     void activationShowsTheSettings() {

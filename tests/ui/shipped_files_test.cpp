@@ -30,7 +30,7 @@ Tint TintOf(QRgb p) {
 class ShippedFilesTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void symbols_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("tint");

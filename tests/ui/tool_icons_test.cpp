@@ -33,7 +33,7 @@ QImage ImageOf(const QIcon& icon, int size, qreal ratio = 1.0, QIcon::Mode mode 
 class ToolIconsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void pictures_data() {
         QTest::addColumn<QIcon>("icon");
         for (const Named& p : AllPictures()) QTest::newRow(p.name) << p.icon;

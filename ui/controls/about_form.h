@@ -14,7 +14,7 @@ class BoxControl;
 
 class AboutForm : public QDialog {
     Q_OBJECT
-  public:
+public:
     static const QString kRules;
 
     explicit AboutForm(QWidget* parent = nullptr);
@@ -25,13 +25,13 @@ class AboutForm : public QDialog {
     QLabel* Label() const { return label1_; }
     BoxControl* OkButton() const { return aboutok_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     void Refresh();
 
     QLabel* label1_;

@@ -14,10 +14,10 @@ void PaintBoardPicture(QPainter& painter, const QRectF& box);
 
 class BoardPicture : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit BoardPicture(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -22,7 +22,7 @@ class BoxControl : public QWidget {
     Q_PROPERTY(bool FontItalic READ FontItalic WRITE SetFontItalic)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
 
-  public:
+public:
     // A picture drawn in code into its box, in device-independent pixels.
     using PictureFunction = std::function<void(QPainter&, const QRectF&)>;
 
@@ -60,18 +60,18 @@ class BoxControl : public QWidget {
     int BorderStyle() const { return pressed_ ? 1 : 0; }
     void Refresh() { repaint(); }
 
-  signals:
+signals:
     // Positions are in twips from the button's top left corner.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
     // The button's click: raised for every mouse button, wherever the pointer is released.
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void PaintCaption(QPainter& painter) const;
     void PaintEdges(QPainter& painter) const;
     void PaintPicture(QPainter& painter) const;

@@ -27,7 +27,7 @@ class cList : public QWidget {
     Q_PROPERTY(QColor ScrollCol READ ScrollCol WRITE SetScrollCol)
     Q_PROPERTY(int ListCount READ ListCount WRITE SetListCount)
 
-  public:
+public:
     static constexpr int kColours = 10;
     static constexpr int kMaxLines = 32767;
 
@@ -76,14 +76,14 @@ class cList : public QWidget {
     int TopIndex() const { return topIndex_; }
     int LineHeight() const { return lineHeight_; }
 
-  signals:
+signals:
     // A mouse button released over the list: the line it selected (-1 for none), at x, y twips.
     void ItemReleased(Qt::MouseButton button, int index, double x, double y);
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     struct Line {
         int textColour;
         int markerColour;

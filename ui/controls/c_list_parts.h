@@ -11,18 +11,18 @@ namespace corvantis::ui {
 // The surface all lines are drawn on; it fills the whole list.
 class ListSurface : public QWidget {
     Q_OBJECT
-  public:
+public:
     using PaintFunction = std::function<void(QPainter&)>;
     ListSurface(PaintFunction paint, QWidget* parent);
 
-  signals:
+signals:
     void Released(Qt::MouseButton button, QPointF at);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     PaintFunction paint_;
 };
 
@@ -30,20 +30,20 @@ class ListSurface : public QWidget {
 // of any mouse button over it.
 class ListScrollPart : public QWidget {
     Q_OBJECT
-  public:
+public:
     enum class Kind { Up, Down, Bar };
     ListScrollPart(Kind kind, QWidget* parent);
     void SetColour(const QColor& colour);
 
-  signals:
+signals:
     // `y` is the release point in the part, in twips; it may lie outside the part.
     void Released(double y);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     Kind kind_;
     QColor colour_{0, 0, 0};
 };

@@ -21,7 +21,7 @@ class ColPik : public QWidget {
     Q_PROPERTY(QColor BackColor READ BackColor WRITE SetBackColor)
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
 
-  public:
+public:
     explicit ColPik(QWidget* parent = nullptr);
 
     // Each part × n / 256, halves to even: n 0 gives black, 256 the colour itself.
@@ -42,16 +42,16 @@ class ColPik : public QWidget {
     QColor ColourAt(QPointF at) const;
     QSize sizeHint() const override;
 
-  signals:
+signals:
     // After each slider change (with the sliders' colour at that moment) and after each click.
     void SelColor(const QColor& colour);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void BuildParts();
     void RebuildImage();
     void DrawPalette(QImage& image) const;

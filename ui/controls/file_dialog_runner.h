@@ -19,7 +19,7 @@ struct FileDialogRequest {
 };
 
 class FileDialogRunner {
-  public:
+public:
     virtual ~FileDialogRunner() = default;
     // The full path chosen, or "" when the user cancels or the dialog fails.
     virtual QString Run(const FileDialogRequest& request) = 0;
@@ -27,7 +27,7 @@ class FileDialogRunner {
 
 // Qt's standard file dialogs.
 class QtFileDialogRunner : public FileDialogRunner {
-  public:
+public:
     QString Run(const FileDialogRequest& request) override;
 };
 

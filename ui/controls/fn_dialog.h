@@ -27,7 +27,7 @@ class FNDialog : public QWidget {
     Q_PROPERTY(QColor BackColor READ BackColor WRITE SetBackColor)
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
 
-  public:
+public:
     explicit FNDialog(QWidget* parent = nullptr);
 
     // "SAVE" in any letter case runs the save dialog, anything else the open dialog. Returns the
@@ -61,7 +61,7 @@ class FNDialog : public QWidget {
     QColor BackColor() const;
     void SetBackColor(const QColor& colour);
 
-  signals:
+signals:
     void Click();
     void DblClick();  // declared with the control's events; never raised
     void KeyDown(int keyCode, Qt::KeyboardModifiers shift);
@@ -72,11 +72,11 @@ class FNDialog : public QWidget {
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     FileDialogRequest Request(const QString& mode) const;
     void PassOnKey(QEvent* event);
     void PassOnMouse(QEvent* event);

@@ -14,7 +14,7 @@ QString HelpAddress(const QString& appPath);
 
 class Form4 : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit Form4(QWidget* parent = nullptr);
     WebBrowser* Browser() const { return webBrowser1_; }
 
@@ -22,10 +22,10 @@ class Form4 : public QWidget {
     // brings it up without blocking the caller.
     static Form4* ShowHelp(const QString& appPath, QWidget* owner = nullptr);
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     WebBrowser* webBrowser1_;
 };
 

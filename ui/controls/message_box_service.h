@@ -7,7 +7,7 @@
 namespace corvantis::ui {
 
 class MessageBoxService {
-  public:
+public:
     virtual ~MessageBoxService() = default;
     // Returns the code of the chosen button: Ok 1, Cancel 2, Yes 6, No 7 and so on.
     virtual int MsgboxA(const QString& prompt, const QString& style) = 0;
@@ -15,7 +15,7 @@ class MessageBoxService {
 
 // Shows the program's one MsgForm.
 class MsgFormService : public MessageBoxService {
-  public:
+public:
     int MsgboxA(const QString& prompt, const QString& style) override;
 };
 

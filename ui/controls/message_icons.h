@@ -17,14 +17,14 @@ void PaintMessageIcon(QPainter& painter, int place, const QRectF& box);
 // One icon place of the message box.
 class MessageIcon : public QWidget {
     Q_OBJECT
-  public:
+public:
     MessageIcon(int place, QWidget* parent = nullptr);
     int Place() const { return place_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     int place_;
 };
 

@@ -8,14 +8,14 @@ namespace corvantis::ui {
 
 class MsgButton : public QPushButton {
     Q_OBJECT
-  public:
+public:
     explicit MsgButton(QWidget* parent = nullptr);
     void SetFaceColour(const QColor& colour);
 
-  signals:
+signals:
     void Chosen();
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -24,7 +24,7 @@ class MsgButton : public QPushButton {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-  private:
+private:
     bool pressed_ = false;
 };
 

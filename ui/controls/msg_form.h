@@ -24,7 +24,7 @@ class MsgForm : public QDialog {
     Q_PROPERTY(float FontSize READ FontSize WRITE SetFontSize)
     Q_PROPERTY(bool FontBold READ FontBold WRITE SetFontBold)
 
-  public:
+public:
     static constexpr int kButtonPlaces = 3;
 
     // The single instance, created on first use and kept for the whole run.
@@ -64,11 +64,11 @@ class MsgForm : public QDialog {
 
     void reject() override;
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void ApplyAppearance(const QString& prompt);
     int FillButtons(const QString& style);
     void LayOut(int lastPlace);

@@ -14,7 +14,7 @@ constexpr double kEmptyStrip = 250;  // twips left empty below the view
 
 // A browser that shows a short notice in place of a page it cannot load.
 class HelpView : public QTextBrowser {
-  public:
+public:
     using QTextBrowser::QTextBrowser;
 
     QVariant loadResource(int type, const QUrl& name) override {

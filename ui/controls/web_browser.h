@@ -13,7 +13,7 @@ class WebBrowser : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Url READ Url WRITE SetUrl)
 
-  public:
+public:
     explicit WebBrowser(QWidget* parent = nullptr);
 
     // The address last navigated to ("" at first).
@@ -21,10 +21,10 @@ class WebBrowser : public QWidget {
     void SetUrl(const QString& address);
     QTextBrowser* View() const { return webctl_; }
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     QTextBrowser* webctl_;
     QString url_;
 };

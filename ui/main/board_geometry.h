@@ -10,7 +10,9 @@ inline constexpr int kCellSize = 520;
 inline constexpr int kBoardSurfaceTwips = 7200;
 
 // Halves go to the even neighbour, as the board's drawing arithmetic rounds.
-inline int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+inline int RoundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 struct BoardGeometry {
     int rows = 1;
@@ -27,8 +29,12 @@ struct BoardGeometry {
     double CentreX(int col) const { return CellX(col) + kCellSize / 2.0; }
     double CentreY(int row) const { return CellY(row) + kCellSize / 2.0; }
     // The cell of a point (may lie off the board).
-    int RowAt(double y) const { return static_cast<int>(std::floor((y - offsetY) / kCellSize)) + 1; }
-    int ColAt(double x) const { return static_cast<int>(std::floor((x - offsetX) / kCellSize)) + 1; }
+    int RowAt(double y) const {
+        return static_cast<int>(std::floor((y - offsetY) / kCellSize)) + 1;
+    }
+    int ColAt(double x) const {
+        return static_cast<int>(std::floor((x - offsetX) / kCellSize)) + 1;
+    }
 };
 
 }  // namespace corvantis::ui

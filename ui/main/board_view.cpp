@@ -160,7 +160,8 @@ void BoardView::paintGridLetters(QPainter& painter) const {
     const QFontMetricsF metrics(font, this);
     const double h = RoundHalfEven(0.9 * Twips(metrics.boundingRect(QStringLiteral("I")).height()));
     auto text = [&](double xTwips, double yTwips, const QString& s) {
-        painter.drawText(QRectF(PxF(xTwips), PxF(yTwips), 200, 100), Qt::AlignLeft | Qt::AlignTop, s);
+        painter.drawText(QRectF(PxF(xTwips), PxF(yTwips), 200, 100), Qt::AlignLeft | Qt::AlignTop,
+                         s);
     };
     for (int c = 1; c <= board.BoardCols; ++c) {
         const double x = g.CellX(c) + kCellSize / (c >= 10 ? 6.0 : 2.5);
@@ -207,8 +208,11 @@ void BoardView::paintOverlay(QPainter& painter) const {
     const BoardGeometry g = boardGeometry();
     painter.setPen(QPen(kCaptureRed, 3));
     for (const QPoint& cell : captureMarks_) {
-        const double x = g.CellX(cell.x()), y = g.CellY(cell.y()), q = kCellSize / 4.0, h = kCellSize / 2.0;
-        auto p = [](double tx, double ty) { return QPointF(PxF(RoundHalfEven(tx)), PxF(RoundHalfEven(ty))); };
+        const double x = g.CellX(cell.x()), y = g.CellY(cell.y()), q = kCellSize / 4.0,
+                     h = kCellSize / 2.0;
+        auto p = [](double tx, double ty) {
+            return QPointF(PxF(RoundHalfEven(tx)), PxF(RoundHalfEven(ty)));
+        };
         painter.drawLine(p(x + q, y + q), p(x + q + h, y + q + h));
         painter.drawLine(p(x + q + h, y + q), p(x + q, y + q + h));
     }
@@ -224,8 +228,12 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
     emit pointerMoved(cell.y(), cell.x());
 }
 
-void BoardView::mouseReleaseEvent(QMouseEvent* event) { emit released(event->button()); }
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(event->button());
+}
 
-void BoardView::leaveEvent(QEvent* /*event*/) { emit pointerLeft(); }
+void BoardView::leaveEvent(QEvent* /*event*/) {
+    emit pointerLeft();
+}
 
 }  // namespace corvantis::ui

@@ -38,11 +38,20 @@ void EditorSurface::paintEvent(QPaintEvent* /*event*/) {
         for (int c = 1; c <= editor_.cols(); ++c) {
             QColor fill = boardColour_;
             switch (editor_.Code(r, c)) {
-                case CellAttacker: fill = kAttacker; break;
-                case CellDefender: fill = kDefender; break;
-                case CellHome: fill = homeColour_; break;
-                case files::LayoutEditor::kKingMarker: fill = kDarkGrey; break;
-                default: break;
+                case CellAttacker:
+                    fill = kAttacker;
+                    break;
+                case CellDefender:
+                    fill = kDefender;
+                    break;
+                case CellHome:
+                    fill = homeColour_;
+                    break;
+                case files::LayoutEditor::kKingMarker:
+                    fill = kDarkGrey;
+                    break;
+                default:
+                    break;
             }
             const QRectF cell(g.CellX(c), g.CellY(r), kCellSize, kCellSize);
             painter.setBrush(fill);

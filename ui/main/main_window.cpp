@@ -30,9 +30,9 @@
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
 #include "ui/main/pictures.h"
+#include "ui/main/qt_prompter.h"
 #include "ui/options/options_context.h"
 #include "ui/options/options_dialog.h"
-#include "ui/main/qt_prompter.h"
 
 namespace corvantis::ui {
 
@@ -43,9 +43,12 @@ const QColor kTextColour(20, 20, 20);
 
 MouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
-        case Qt::RightButton: return MouseButton::Right;
-        case Qt::MiddleButton: return MouseButton::Middle;
-        default: return MouseButton::Left;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::Left;
     }
 }
 
@@ -84,8 +87,8 @@ bool ParseRankedMove(const QString& line, int& fromRow, int& fromCol, int& toRow
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString& userFolder, bool installed,
-                       QWidget* parent)
+MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString& userFolder,
+                       bool installed, QWidget* parent)
     : QMainWindow(parent),
       paths_(appPath.toStdString(), userFolder.toStdString(), installed),
       game_(this),
@@ -103,9 +106,13 @@ MainWindow::~MainWindow() {
     game_.SetHost(nullptr);
 }
 
-QString MainWindow::ToQ(const std::string& text) const { return QString::fromStdString(text); }
+QString MainWindow::ToQ(const std::string& text) const {
+    return QString::fromStdString(text);
+}
 
-std::string MainWindow::ConfigPath() const { return paths_.WritablePath(files::kConfigFileName); }
+std::string MainWindow::ConfigPath() const {
+    return paths_.WritablePath(files::kConfigFileName);
+}
 
 // ---- Start-up and exit ---------------------------------------------------------------------
 
@@ -127,7 +134,8 @@ bool MainWindow::Startup() {
 
     const std::string allCol = paths_.AppFile("all.col");
     if (!files::FileExists(allCol)) {
-        MsgboxA("File: all.col is missing\nProgram cannot run without this file", "vbok+vbcritical");
+        MsgboxA("File: all.col is missing\nProgram cannot run without this file",
+                "vbok+vbcritical");
         return false;
     }
     schemeNames_.clear();
@@ -138,8 +146,9 @@ bool MainWindow::Startup() {
         if (builtInSymbols_[i].isNull()) builtInSymbols_[i] = DrawnSymbol(i);
     }
     settings_.SchemeName = files::kDefaultScheme;
-    files::ReadConfig(ConfigPath(), settings_,
-                      [this](const std::string& path) { return files::FileExists(paths_.Resolve(path)); });
+    files::ReadConfig(ConfigPath(), settings_, [this](const std::string& path) {
+        return files::FileExists(paths_.Resolve(path));
+    });
     // The custom button colour lives in the scheme table's last entry.
     schemeColours_[13] = settings_.ButtonColour;
     LoadColourScheme();
@@ -156,8 +165,9 @@ void MainWindow::ExitProgram() {
     ProcessEvents();
     settings_.ButtonColour = schemeColours_[13];
     if (!files::WriteConfig(ConfigPath(), settings_)) {
-        MsgboxA("Configuration file:\n" + ConfigPath() + "\ncould not be accessed, options not saved",
-                "vbok+vbcritical");
+        MsgboxA(
+            "Configuration file:\n" + ConfigPath() + "\ncould not be accessed, options not saved",
+            "vbok+vbcritical");
     }
     close();
 }
@@ -201,7 +211,9 @@ void MainWindow::ApplyColourScheme() {
         surface->setPalette(palette);
         surface->setAutoFillBackground(true);
     }
-    if (!QString::fromStdString(settings_.SchemeName).toUpper().contains(QStringLiteral("DEFAULT"))) {
+    if (!QString::fromStdString(settings_.SchemeName)
+             .toUpper()
+             .contains(QStringLiteral("DEFAULT"))) {
         ColourMenus(ColourOf(schemeColours_[3]));
     }
     for (BoxControl* button : findChildren<BoxControl*>()) button->SetBackColor(buttons);
@@ -233,7 +245,9 @@ void MainWindow::ApplyColourScheme() {
     EventLogChanged();
 }
 
-void MainWindow::ColourMenus(const QColor& colour) { ColourMenuBar(menuBar(), colour); }
+void MainWindow::ColourMenus(const QColor& colour) {
+    ColourMenuBar(menuBar(), colour);
+}
 
 void MainWindow::BuildSymbols() {
     BoardLook look = board_->look();
@@ -290,7 +304,9 @@ bool MainWindow::BoardLocked() const {
     return game_.Busy() || game_.AutoGameRunning() || replaying_ || showingListedMove_ || closing_;
 }
 
-bool MainWindow::Refused() const { return BoardLocked(); }
+bool MainWindow::Refused() const {
+    return BoardLocked();
+}
 
 void MainWindow::UndoCommand() {
     if (Refused()) return;
@@ -304,14 +320,15 @@ void MainWindow::RestoreHistoryCommand(int line) {
 
 void MainWindow::ResetLayoutCommand() {
     if (Refused() || game_.editorShowing) return;
-    if (MsgboxA("Reset layout?", "vbquestion+vbyesno") == kAnswerYes) LoadLayout(settings_.CurrentLayoutPath);
+    if (MsgboxA("Reset layout?", "vbquestion+vbyesno") == kAnswerYes)
+        LoadLayout(settings_.CurrentLayoutPath);
 }
 
 void MainWindow::LoadLayoutCommand() {
     if (Refused() || game_.editorShowing) return;
-    const QString path = prompter_->GetFileName(QStringLiteral("Select an input file to load"),
-                                                QStringLiteral("*.txt"), QStringLiteral("Game Files"),
-                                                ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
+    const QString path = prompter_->GetFileName(
+        QStringLiteral("Select an input file to load"), QStringLiteral("*.txt"),
+        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
     if (path.isEmpty()) return;
     if (LoadLayout(path.toStdString())) {
         MsgboxA("Layout loaded from file:\n" + path.toStdString(), "vbinformation+vbok");
@@ -320,9 +337,9 @@ void MainWindow::LoadLayoutCommand() {
 
 void MainWindow::SaveLayoutCommand() {
     if (Refused() || game_.editorShowing) return;
-    const QString chosen = prompter_->GetFileName(QStringLiteral("Select an output file to save"),
-                                                  QStringLiteral("*.txt"), QStringLiteral("Game Files"),
-                                                  ToQ(paths_.AppPath()), QStringLiteral("SAVE"));
+    const QString chosen = prompter_->GetFileName(
+        QStringLiteral("Select an output file to save"), QStringLiteral("*.txt"),
+        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("SAVE"));
     if (chosen.isEmpty()) return;
     std::string path = chosen.toStdString();
     files::AddExtension(path, "txt");
@@ -336,9 +353,9 @@ void MainWindow::SaveLayoutCommand() {
 
 void MainWindow::ReplayMovesLog() {
     if (Refused()) return;
-    const QString path = prompter_->GetFileName(QStringLiteral("Select a MovesLog file to load"),
-                                                QStringLiteral("*.txt"), QStringLiteral("Game Files"),
-                                                ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
+    const QString path = prompter_->GetFileName(
+        QStringLiteral("Select a MovesLog file to load"), QStringLiteral("*.txt"),
+        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
     if (path.isEmpty()) return;
     replaying_ = true;
     files::ReplayMovesLog(game_, settings_, paths_, path.toStdString());
@@ -388,10 +405,11 @@ void MainWindow::OpenOptions() {
     // "Apply" redraws the board: not while a move is on its way.
     if (Refused()) return;
     if (!form2_) {
-        optionsContext_ = std::make_unique<OptionsContext>(OptionsContext{
-            settings_, schemeColours_, paths_, schemeNames_, *this, *prompter_, symbolFolder_, builtInSymbols_,
-            [this] { ApplySettingsTrigger(); }, [this](const QColor& colour) { ColourMenus(colour); },
-            [this](bool lock) { setUpdatesEnabled(!lock); }});
+        optionsContext_ = std::make_unique<OptionsContext>(
+            OptionsContext{settings_, schemeColours_, paths_, schemeNames_, *this, *prompter_,
+                           symbolFolder_, builtInSymbols_, [this] { ApplySettingsTrigger(); },
+                           [this](const QColor& colour) { ColourMenus(colour); },
+                           [this](bool lock) { setUpdatesEnabled(!lock); }});
         form2_ = new Form2(*optionsContext_, this);
         optionsDialog_ = form2_;
     }
@@ -501,7 +519,9 @@ void MainWindow::ShowListedMove(QListWidget* widget) {
     if (BoardLocked() || !widget->currentItem()) return;
     int fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
     if (!ParseRankedMove(widget->currentItem()->text(), fromRow, fromCol, toRow, toCol)) return;
-    if (!game_.board().IsPlayingCell(fromRow, fromCol) || !game_.board().IsPlayingCell(toRow, toCol)) return;
+    if (!game_.board().IsPlayingCell(fromRow, fromCol) ||
+        !game_.board().IsPlayingCell(toRow, toCol))
+        return;
     showingListedMove_ = true;
     game_.ShowMoveArrow(fromRow, fromCol, toRow, toCol);
     showingListedMove_ = false;
@@ -516,11 +536,17 @@ void MainWindow::BoardChanged() {
     board_->update();
 }
 
-void MainWindow::CellChanged(int row, int col) { board_->updateCell(row, col); }
+void MainWindow::CellChanged(int row, int col) {
+    board_->updateCell(row, col);
+}
 
-void MainWindow::OverlayChanged() { board_->update(); }
+void MainWindow::OverlayChanged() {
+    board_->update();
+}
 
-void MainWindow::MarkCaptured(int row, int col) { board_->markCaptured(row, col); }
+void MainWindow::MarkCaptured(int row, int col) {
+    board_->markCaptured(row, col);
+}
 
 void MainWindow::EventLogChanged() {
     // The game's log is newest first, as the list shows it.
@@ -533,7 +559,8 @@ void MainWindow::EventLogChanged() {
 void MainWindow::MirrorList(QListWidget* widget, const TextList& list) {
     if (static_cast<std::size_t>(widget->count()) == list.size()) {
         bool same = true;
-        for (int i = 0; same && i < widget->count(); ++i) same = widget->item(i)->text() == ToQ(list[i]);
+        for (int i = 0; same && i < widget->count(); ++i)
+            same = widget->item(i)->text() == ToQ(list[i]);
         if (same) return;
     }
     widget->clear();
@@ -557,7 +584,9 @@ void MainWindow::PieceCountsChanged(int defenders, int attackers) {
     ptot_[1]->setText(QString::number(attackers));
 }
 
-void MainWindow::HistoryChanged() { MirrorList(list(QStringLiteral("Undo")), game_.Undo()); }
+void MainWindow::HistoryChanged() {
+    MirrorList(list(QStringLiteral("Undo")), game_.Undo());
+}
 
 void MainWindow::Pause(int milliseconds) {
     if (closing_) return;
@@ -590,7 +619,9 @@ void MainWindow::SetBusy(bool busy) {
     }
 }
 
-void MainWindow::BoardEnabledChanged(bool enabled) { board_->setEnabled(enabled); }
+void MainWindow::BoardEnabledChanged(bool enabled) {
+    board_->setEnabled(enabled);
+}
 
 void MainWindow::RecordingStopped() {
     const QSignalBlocker blocker(check2_);
@@ -603,17 +634,26 @@ void MainWindow::RecordingStopped() {
 
 QLabel* MainWindow::readOut(int label) const {
     switch (label) {
-        case 1: return label1_;
-        case 2: return label2_;
-        case 5: return label5_;
-        case 6: return label6_;
-        default: return nullptr;
+        case 1:
+            return label1_;
+        case 2:
+            return label2_;
+        case 5:
+            return label5_;
+        case 6:
+            return label6_;
+        default:
+            return nullptr;
     }
 }
 
-QListWidget* MainWindow::list(const QString& name) const { return findChild<QListWidget*>(name); }
+QListWidget* MainWindow::list(const QString& name) const {
+    return findChild<QListWidget*>(name);
+}
 
-BoxControl* MainWindow::toolButton(const QString& name) const { return findChild<BoxControl*>(name); }
+BoxControl* MainWindow::toolButton(const QString& name) const {
+    return findChild<BoxControl*>(name);
+}
 
 QPushButton* MainWindow::analysisButton(const QString& caption) const {
     for (QPushButton* button : findChildren<QPushButton*>()) {

@@ -41,7 +41,8 @@ public:
     // `appPath` holds "all.col" and the shipped files; `userFolder` is where the program writes
     // when `appPath` is read-only (empty: the user's configuration folder).
     explicit MainWindow(const QString& appPath, Prompter* prompter = nullptr,
-                        const QString& userFolder = {}, bool installed = false, QWidget* parent = nullptr);
+                        const QString& userFolder = {}, bool installed = false,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Start-up: false when the program cannot run (the scheme collection is missing).

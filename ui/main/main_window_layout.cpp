@@ -99,8 +99,9 @@ void MainWindow::BuildWindow() {
     editor_->setObjectName(QStringLiteral("Picture2"));
     editor_->move(board_->pos());
     editor_->hide();
-    connect(editor_, &EditorSurface::clicked, this,
-            [this](bool right, int row, int col) { layoutEditor_.Click(right, row, col, game_.board()); });
+    connect(editor_, &EditorSurface::clicked, this, [this](bool right, int row, int col) {
+        layoutEditor_.Click(right, row, col, game_.board());
+    });
 
     eventLog_ = new cList(form);
     eventLog_->setObjectName(QStringLiteral("EventLog"));
@@ -116,8 +117,8 @@ void MainWindow::BuildWindow() {
 void MainWindow::BuildMenus() {
     fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
     fileMenu_->setObjectName(QStringLiteral("mnufile"));
-    auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, void (MainWindow::*command)(),
-                          QKeySequence shortcut = {}) {
+    auto addItem = [this](QMenu* menu, const QString& name, const QString& caption,
+                          void (MainWindow::*command)(), QKeySequence shortcut = {}) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
         action->setShortcut(shortcut);
@@ -127,7 +128,8 @@ void MainWindow::BuildMenus() {
     addItem(fileMenu_, QStringLiteral("mnuloadmoveslog"), QStringLiteral("Load a game Moves Log"),
             &MainWindow::ReplayMovesLog);
     fileMenu_->addSeparator();
-    addItem(fileMenu_, QStringLiteral("mnuoptions"), QStringLiteral("Options"), &MainWindow::OpenOptions);
+    addItem(fileMenu_, QStringLiteral("mnuoptions"), QStringLiteral("Options"),
+            &MainWindow::OpenOptions);
     fileMenu_->addSeparator();
     addItem(fileMenu_, QStringLiteral("mnuhelp"), QStringLiteral("Help"), &MainWindow::OpenHelp,
             QKeySequence::HelpContents);
@@ -143,7 +145,8 @@ void MainWindow::BuildMenus() {
     addItem(layoutMenu_, QStringLiteral("mnusavegame"), QStringLiteral("Save Current"),
             &MainWindow::SaveLayoutCommand, QKeySequence::Save);
     layoutMenu_->addSeparator();
-    addItem(layoutMenu_, QStringLiteral("mnuresetgame"), QStringLiteral("Reset"), &MainWindow::ResetLayoutCommand);
+    addItem(layoutMenu_, QStringLiteral("mnuresetgame"), QStringLiteral("Reset"),
+            &MainWindow::ResetLayoutCommand);
     QAction* edit = layoutMenu_->addAction(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("mnueditpattern"));
     // The menu item only starts the editor; the button finishes it.
@@ -189,12 +192,16 @@ void MainWindow::BuildTopRow(QWidget* form) {
         void (MainWindow::*command)();
     };
     const Tool tools[] = {
-        {"cmdloadlog", 855, 60, "Load a game Moves Log", ToolIcon::ReplayMovesLog, &MainWindow::ReplayMovesLog},
+        {"cmdloadlog", 855, 60, "Load a game Moves Log", ToolIcon::ReplayMovesLog,
+         &MainWindow::ReplayMovesLog},
         {"cmdedit", 4500, 45, "Create a new layout of player locations", ToolIcon::EditLayout,
          &MainWindow::ToggleEditor},
-        {"cmdload", 4875, 45, "Load a saved layout", ToolIcon::LoadLayout, &MainWindow::LoadLayoutCommand},
-        {"cmdsave", 5250, 45, "Save current layout", ToolIcon::SaveLayout, &MainWindow::SaveLayoutCommand},
-        {"cmdreset", 5625, 45, "Reset board", ToolIcon::ResetBoard, &MainWindow::ResetLayoutCommand},
+        {"cmdload", 4875, 45, "Load a saved layout", ToolIcon::LoadLayout,
+         &MainWindow::LoadLayoutCommand},
+        {"cmdsave", 5250, 45, "Save current layout", ToolIcon::SaveLayout,
+         &MainWindow::SaveLayoutCommand},
+        {"cmdreset", 5625, 45, "Reset board", ToolIcon::ResetBoard,
+         &MainWindow::ResetLayoutCommand},
         {"cmdundo", 6000, 45, "Undo last move", ToolIcon::Undo, &MainWindow::UndoCommand},
     };
     for (const Tool& tool : tools) {
@@ -205,7 +212,8 @@ void MainWindow::BuildTopRow(QWidget* form) {
         button->SetPicture(ToolIconOf(tool.icon));
         button->SetPictureSize(QSize(16, 16));
         // The owner acts on the release, whichever button it was.
-        connect(button, &BoxControl::MouseUp, this, [this, command = tool.command] { (this->*command)(); });
+        connect(button, &BoxControl::MouseUp, this,
+                [this, command = tool.command] { (this->*command)(); });
     }
 
     check2_ = new QCheckBox(QStringLiteral("Rec"), form);
@@ -234,8 +242,8 @@ QListWidget* MainWindow::AddList(QWidget* form, const QString& name, QRect place
     return widget;
 }
 
-QPushButton* MainWindow::AddButton(QWidget* form, const QString& caption, int left, int top, int width,
-                                   int height, void (MainWindow::*command)()) {
+QPushButton* MainWindow::AddButton(QWidget* form, const QString& caption, int left, int top,
+                                   int width, int height, void (MainWindow::*command)()) {
     auto* button = new QPushButton(caption, form);
     button->setGeometry(PxRect(left, top, width, height));
     if (command) connect(button, &QPushButton::clicked, this, command);
@@ -252,13 +260,17 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
     label4_ = AddLabel(form, QStringLiteral("Label4"), PxRect(7560, 1200, 4000, 330));
 
     AddList(form, QStringLiteral("DefenderMovesRank"), PxRect(7560, 1590, 4215, 1410), true);
-    QListWidget* attackerReasons = AddList(form, QStringLiteral("AttackerMovesRank"), PxRect(7560, 3030, 4215, 1410), false);
-    QListWidget* list1D = AddList(form, QStringLiteral("List1D"), PxRect(11820, 1620, 3495, 1320), true);
-    QListWidget* list1A = AddList(form, QStringLiteral("List1A"), PxRect(11850, 3030, 3345, 1320), false);
+    QListWidget* attackerReasons =
+        AddList(form, QStringLiteral("AttackerMovesRank"), PxRect(7560, 3030, 4215, 1410), false);
+    QListWidget* list1D =
+        AddList(form, QStringLiteral("List1D"), PxRect(11820, 1620, 3495, 1320), true);
+    QListWidget* list1A =
+        AddList(form, QStringLiteral("List1A"), PxRect(11850, 3030, 3345, 1320), false);
     AddList(form, QStringLiteral("List2D"), PxRect(12060, 4470, 2850, 690), true);
     AddList(form, QStringLiteral("List2A"), PxRect(12090, 5250, 3000, 900), false);
     AddList(form, QStringLiteral("List3"), PxRect(12690, 6690, 3210, 690), false);
-    QListWidget* history = AddList(form, QStringLiteral("Undo"), PxRect(13470, 6330, 1680, 270), false);
+    QListWidget* history =
+        AddList(form, QStringLiteral("Undo"), PxRect(13470, 6330, 1680, 270), false);
     history->setPalette(QApplication::palette());
     // One line high: scroll bars would leave no room for the line itself.
     history->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -267,16 +279,19 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
 
     // A line of the attacker's reasons is shown whole: lines can be wider than the list.
     connect(attackerReasons, &QListWidget::itemClicked, this,
-            [this, attackerReasons](QListWidgetItem* item) { game_.ShowAttackerMovesRankLine(attackerReasons->row(item)); });
+            [this, attackerReasons](QListWidgetItem* item) {
+                game_.ShowAttackerMovesRankLine(attackerReasons->row(item));
+            });
     // Pressing a ranked move shows it on the board; releasing hides it.
     for (QListWidget* ranked : {list1D, list1A}) {
         ranked->viewport()->installEventFilter(new ReleaseFilter(
             ranked, [this](QMouseEvent*) { game_.HideMoveOverlay(); },
             [this, ranked](QMouseEvent*) { ShowListedMove(ranked); }));
     }
-    history->viewport()->installEventFilter(new ReleaseFilter(history, [this, history](QMouseEvent*) {
-        if (history->currentRow() >= 0) RestoreHistoryCommand(history->currentRow());
-    }));
+    history->viewport()->installEventFilter(
+        new ReleaseFilter(history, [this, history](QMouseEvent*) {
+            if (history->currentRow() >= 0) RestoreHistoryCommand(history->currentRow());
+        }));
 
     // The caption wraps onto two lines beside the box, as it must to fit before the next column.
     const QString autoCaption = QStringLiteral("Computer Moves Auto after User Move");
@@ -287,25 +302,37 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
     auto* check1Caption = new QLabel(autoCaption, form);
     check1Caption->setWordWrap(true);
     check1Caption->setGeometry(PxRect(7890, 5940, 2000, 480));
-    check1Caption->installEventFilter(new ReleaseFilter(check1Caption, [this](QMouseEvent*) { check1_->toggle(); }));
+    check1Caption->installEventFilter(
+        new ReleaseFilter(check1Caption, [this](QMouseEvent*) { check1_->toggle(); }));
     connect(check1_, &QCheckBox::toggled, this, [this](bool on) { game_.autoReply = on; });
 
-    AddButton(form, QStringLiteral("Red/GreenRandom"), 7590, 4530, 1965, 405, &MainWindow::RedGreenRandomCommand);
-    AddButton(form, QStringLiteral("GetAttackerRank"), 7590, 4980, 1965, 405, &MainWindow::GetAttackerRankCommand);
-    AddButton(form, QStringLiteral("GetDefenderRank"), 7590, 5400, 1950, 420, &MainWindow::GetDefenderRankCommand);
-    AddButton(form, QStringLiteral("RankOfGreen"), 7590, 6510, 1800, 405, &MainWindow::RankOfGreenCommand);
-    AddButton(form, QStringLiteral("PathAroundKing"), 7590, 6915, 1800, 405, &MainWindow::PathAroundKingCommand);
-    AddButton(form, QStringLiteral("CheckKingCapture"), 7590, 7320, 1800, 405, &MainWindow::CheckKingCaptureCommand);
-    AddButton(form, QStringLiteral("RouteFromKing"), 7590, 7740, 1800, 405, &MainWindow::RouteFromKingCommand);
-    QPushButton* green = AddButton(form, QStringLiteral("GreenRandom"), 9960, 4560, 1965, 390, nullptr);
+    AddButton(form, QStringLiteral("Red/GreenRandom"), 7590, 4530, 1965, 405,
+              &MainWindow::RedGreenRandomCommand);
+    AddButton(form, QStringLiteral("GetAttackerRank"), 7590, 4980, 1965, 405,
+              &MainWindow::GetAttackerRankCommand);
+    AddButton(form, QStringLiteral("GetDefenderRank"), 7590, 5400, 1950, 420,
+              &MainWindow::GetDefenderRankCommand);
+    AddButton(form, QStringLiteral("RankOfGreen"), 7590, 6510, 1800, 405,
+              &MainWindow::RankOfGreenCommand);
+    AddButton(form, QStringLiteral("PathAroundKing"), 7590, 6915, 1800, 405,
+              &MainWindow::PathAroundKingCommand);
+    AddButton(form, QStringLiteral("CheckKingCapture"), 7590, 7320, 1800, 405,
+              &MainWindow::CheckKingCaptureCommand);
+    AddButton(form, QStringLiteral("RouteFromKing"), 7590, 7740, 1800, 405,
+              &MainWindow::RouteFromKingCommand);
+    QPushButton* green =
+        AddButton(form, QStringLiteral("GreenRandom"), 9960, 4560, 1965, 390, nullptr);
     connect(green, &QPushButton::clicked, this, [this] { RandomMoveCommand(CellAttacker); });
     QPushButton* red = AddButton(form, QStringLiteral("RedRandom"), 9960, 4950, 1965, 405, nullptr);
     connect(red, &QPushButton::clicked, this, [this] { RandomMoveCommand(CellDefender); });
-    AddButton(form, QStringLiteral("MakeRedAutoMove"), 9960, 5370, 1965, 405, &MainWindow::MakeRedAutoMoveCommand);
-    AddButton(form, QStringLiteral("MakeGreenAutoMove"), 9960, 5790, 1965, 405, &MainWindow::MakeGreenAutoMoveCommand);
-    AddButton(form, QStringLiteral("AutoGame"), 9960, 6990, 1965, 405, &MainWindow::AutoGameCommand);
-    QPushButton* trigger = AddButton(form, QStringLiteral("Command2Trigger SetCol"), 12480, 1230, 2625, 345,
-                                     &MainWindow::ApplySettingsTrigger);
+    AddButton(form, QStringLiteral("MakeRedAutoMove"), 9960, 5370, 1965, 405,
+              &MainWindow::MakeRedAutoMoveCommand);
+    AddButton(form, QStringLiteral("MakeGreenAutoMove"), 9960, 5790, 1965, 405,
+              &MainWindow::MakeGreenAutoMoveCommand);
+    AddButton(form, QStringLiteral("AutoGame"), 9960, 6990, 1965, 405,
+              &MainWindow::AutoGameCommand);
+    QPushButton* trigger = AddButton(form, QStringLiteral("Command2Trigger SetCol"), 12480, 1230,
+                                     2625, 345, &MainWindow::ApplySettingsTrigger);
     trigger->setObjectName(QStringLiteral("Command2"));
     trigger->hide();
 

@@ -22,7 +22,7 @@ void MakeDisabled(QImage& image) {
 }
 
 class PaintedIconEngine : public QIconEngine {
-  public:
+public:
     explicit PaintedIconEngine(IconPainter paint) : paint_(std::move(paint)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
@@ -56,7 +56,7 @@ class PaintedIconEngine : public QIconEngine {
     QIconEngine* clone() const override { return new PaintedIconEngine(paint_); }
     QString key() const override { return QStringLiteral("corvantis-painted"); }
 
-  private:
+private:
     QPixmap Render(const QSize& size, QIcon::Mode mode) const {
         QImage image(size, QImage::Format_ARGB32);
         image.fill(Qt::transparent);

@@ -17,7 +17,8 @@ QImage LoadPicture(const QString& path, QString* problem) {
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) return fail(QStringLiteral("The file is not a picture that can be read."));
+    if (!reader.canRead())
+        return fail(QStringLiteral("The file is not a picture that can be read."));
     // An icon file holds several sizes; the largest draws best when scaled to a cell.
     int best = 0;
     QSize bestSize;

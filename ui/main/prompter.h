@@ -15,8 +15,9 @@ public:
     virtual void PlainMessage(const QString& text) = 0;
     // A file from the standard open or save dialog; "" when cancelled. `fileTypes` is a pattern
     // list such as "*.txt" or "*.ico;*.bmp".
-    virtual QString GetFileName(const QString& title, const QString& fileTypes, const QString& fileTypesName,
-                                const QString& defaultDir, const QString& mode) = 0;
+    virtual QString GetFileName(const QString& title, const QString& fileTypes,
+                                const QString& fileTypesName, const QString& defaultDir,
+                                const QString& mode) = 0;
 };
 
 }  // namespace corvantis::ui

@@ -21,8 +21,9 @@ void QtPrompter::PlainMessage(const QString& text) {
     QMessageBox::information(parent_, QString(), text);
 }
 
-QString QtPrompter::GetFileName(const QString& title, const QString& fileTypes, const QString& fileTypesName,
-                                const QString& defaultDir, const QString& mode) {
+QString QtPrompter::GetFileName(const QString& title, const QString& fileTypes,
+                                const QString& fileTypesName, const QString& defaultDir,
+                                const QString& mode) {
     gf1_->SetTitle(title);
     gf1_->SetFileTypes(fileTypes);
     gf1_->SetFileTypesName(fileTypesName);

@@ -15,8 +15,9 @@ public:
     explicit QtPrompter(QWidget* parent);
     int MsgboxA(const QString& prompt, const QString& style) override;
     void PlainMessage(const QString& text) override;
-    QString GetFileName(const QString& title, const QString& fileTypes, const QString& fileTypesName,
-                        const QString& defaultDir, const QString& mode) override;
+    QString GetFileName(const QString& title, const QString& fileTypes,
+                        const QString& fileTypesName, const QString& defaultDir,
+                        const QString& mode) override;
 
 private:
     QWidget* parent_;

@@ -21,7 +21,7 @@ const QColor kInk(120, 126, 140);
 
 // Maps the grid onto the largest square centred in a rectangle for the life of the object.
 class Grid {
-  public:
+public:
     Grid(QPainter& painter, const QRectF& rect, qreal units) : painter_(painter) {
         const qreal side = qMin(rect.width(), rect.height());
         painter_.save();
@@ -33,7 +33,7 @@ class Grid {
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
 
-  private:
+private:
     QPainter& painter_;
 };
 

@@ -27,7 +27,7 @@ class SymbolPlace;
 class Form2 : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit Form2(OptionsContext& context, QWidget* parent = nullptr);
 
     // The "Options" command: shows the symbol folder (the program folder until another is
@@ -60,12 +60,12 @@ class Form2 : public QDialog {
     BoxControl* exitButton() const { return command2_; }
     BoxControl* defaultButton() const { return reset_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     // Building the window.
     void BuildWindow();
     void BuildPieceFrame(QWidget* frame6);

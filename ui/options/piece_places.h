@@ -12,7 +12,7 @@ namespace corvantis::ui {
 class SymbolPlace : public QFrame {
     Q_OBJECT
 
-  public:
+public:
     explicit SymbolPlace(QWidget* parent = nullptr);
 
     QImage Picture() const { return picture_; }
@@ -21,14 +21,14 @@ class SymbolPlace : public QFrame {
     QString Tag() const { return tag_; }
     void SetTag(const QString& tag) { tag_ = tag; }
 
-  signals:
+signals:
     void Released(Qt::MouseButton button);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     QImage picture_;
     QString tag_;
 };
@@ -36,20 +36,20 @@ class SymbolPlace : public QFrame {
 class ColourSwatch : public QFrame {
     Q_OBJECT
 
-  public:
+public:
     explicit ColourSwatch(QWidget* parent = nullptr);
 
     QColor Colour() const { return colour_; }
     void SetColour(const QColor& colour);
 
-  signals:
+signals:
     void Released(Qt::MouseButton button);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     QColor colour_{Qt::white};
 };
 

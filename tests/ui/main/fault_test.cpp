@@ -23,7 +23,8 @@ namespace {
 // Every command of the top row, the menus (but the windows of their own) and the analysis area.
 void PressEverything(WindowFixture& f, bool includingAutoGame) {
     corvantis::ui::MainWindow& w = f.window();
-    for (const char* name : {"cmdloadlog", "cmdedit", "cmdload", "cmdsave", "cmdreset", "cmdundo"}) {
+    for (const char* name :
+         {"cmdloadlog", "cmdedit", "cmdload", "cmdsave", "cmdreset", "cmdundo"}) {
         if (corvantis::ui::BoxControl* button = w.toolButton(QString::fromLatin1(name))) {
             QTest::mouseClick(button, Qt::LeftButton);
         }
@@ -33,7 +34,8 @@ void PressEverything(WindowFixture& f, bool includingAutoGame) {
         for (QAction* item : action->menu()->actions()) {
             const QString name = item->objectName();
             if (name == QStringLiteral("cmdexit") || name == QStringLiteral("mnuoptions") ||
-                name == QStringLiteral("mnuhelp") || name == QStringLiteral("mnuabout") || item->isSeparator()) {
+                name == QStringLiteral("mnuhelp") || name == QStringLiteral("mnuabout") ||
+                item->isSeparator()) {
                 continue;
             }
             item->trigger();

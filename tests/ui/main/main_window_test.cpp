@@ -1,23 +1,23 @@
 // The main window driven through its real widgets.
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSignalSpy>
-#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
 #include "tests/support/position.h"
+#include "tests/ui/modal_helper.h"
+#include "tests/ui/support/window_fixture.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/c_list.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
-#include "tests/ui/modal_helper.h"
-#include "tests/ui/support/window_fixture.h"
 
 using corvantis::CellAttacker;
 using corvantis::CellDefender;
@@ -84,7 +84,8 @@ private slots:
         WindowFixture f;
         f.LoadRows({"H.K...H", ".......", ".......", "...a...", ".......", "d......", "H.....H"});
         f.Drag(1, 3, 1, 1);
-        QCOMPARE(f.prompter.messages.back().prompt, QStringLiteral("King at Home !\nClick Reset to start a new game"));
+        QCOMPARE(f.prompter.messages.back().prompt,
+                 QStringLiteral("King at Home !\nClick Reset to start a new game"));
         QVERIFY(!f.game().BoardEnabled());
         const auto after = RowsOf(f.game());
         f.Drag(6, 1, 6, 3);
@@ -127,7 +128,8 @@ private slots:
         QCOMPARE(f.window().readOut(5)->text(), QStringLiteral("Index= 14 R= 2 C= 3 Who=-1"));
         QCOMPARE(f.window().readOut(1)->text(), QStringLiteral("Red  can move here"));
         f.Hover(1, 4);
-        QVERIFY(f.window().readOut(1)->text().startsWith(QStringLiteral("P= 1 this piece can move to ")));
+        QVERIFY(f.window().readOut(1)->text().startsWith(
+            QStringLiteral("P= 1 this piece can move to ")));
     }
 
     void exitAnsweredNoKeepsRunningAndWritesNothing() {
@@ -179,7 +181,8 @@ private slots:
         f.Drag(6, 4, 7, 4);
         f.window().recordBox()->click();
         QVERIFY(!f.game().Recording());
-        QVERIFY(f.prompter.messages.back().prompt.startsWith(QStringLiteral("Recoding of moves stopped, log is in file:")));
+        QVERIFY(f.prompter.messages.back().prompt.startsWith(
+            QStringLiteral("Recoding of moves stopped, log is in file:")));
         QFile file(log);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
@@ -205,14 +208,16 @@ private slots:
         const std::size_t messages = f.prompter.messages.size();
         f.window().ResetLayoutCommand();
         QCOMPARE(f.prompter.messages.size(), messages);
-        for (int i = 0; i < 3; ++i) QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(2, 2));
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(2, 2));
         QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(2, 4));
         QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(1, 1));
         QTest::mouseClick(surface, Qt::RightButton, {}, f.CellPoint(4, 4));
         QTest::mouseClick(f.window().toolButton(QStringLiteral("cmdedit")), Qt::LeftButton);
         QVERIFY(!f.game().editorShowing);
         QVERIFY(!surface->isVisible());
-        QCOMPARE(RowsOf(f.game()), (std::vector<std::string>{"H.a.H", "...d.", ".....", "...K.", "H...H"}));
+        QCOMPARE(RowsOf(f.game()),
+                 (std::vector<std::string>{"H.a.H", "...d.", ".....", "...K.", "H...H"}));
         QVERIFY(f.window().settings().CurrentLayoutPath.ends_with("temporarylayout.txt"));
         QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("temporarylayout.txt"));
     }
@@ -225,13 +230,15 @@ private slots:
         WindowFixture g(false);
         QFile collection(g.file(QStringLiteral("all.col")));
         QVERIFY(collection.open(QIODevice::Append));
-        collection.write("MyDefault.col\n0;0;0\n255;255;255\n200;220;240\n1;2;3\n100;150;200\n0;0;0\n"
-                         "0;0;0\n0;0;0\n0;0;0\n0;0;0\n0;0;0\n0;0;0\n0;0;0\n");
+        collection.write(
+            "MyDefault.col\n0;0;0\n255;255;255\n200;220;240\n1;2;3\n100;150;200\n0;0;0\n"
+            "0;0;0\n0;0;0\n0;0;0\n0;0;0\n0;0;0\n0;0;0\n0;0;0\n");
         collection.close();
         QFile config(g.file(QStringLiteral("corvantis.cfg")));
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("MyDefault.col\npatf.txt\nplayer00.ico\nplayer10.ico\nhome0.ico\nking0.ico\n"
-                     " 32768  128  8421504  0 \n 0  1  0  0  0 \n");
+        config.write(
+            "MyDefault.col\npatf.txt\nplayer00.ico\nplayer10.ico\nhome0.ico\nking0.ico\n"
+            " 32768  128  8421504  0 \n 0  1  0  0  0 \n");
         config.close();
         QVERIFY(g.window().Startup());
         QCOMPARE(g.window().menuBar()->styleSheet(), QString());
@@ -251,7 +258,8 @@ private slots:
             corvantis::ui::test::WhenShown(dialog, [&, dialog] {
                 shown = true;
                 auto press = [dialog](const char* name) {
-                    auto* button = dialog->findChild<corvantis::ui::BoxControl*>(QString::fromLatin1(name));
+                    auto* button =
+                        dialog->findChild<corvantis::ui::BoxControl*>(QString::fromLatin1(name));
                     QVERIFY(button);
                     QTest::mouseClick(button, Qt::LeftButton);
                 };
@@ -314,8 +322,10 @@ private slots:
         f.window().settings().GridStyle = 2;
         f.prompter.answers = {6};
         f.window().ExitProgram();
-        QVERIFY(f.prompter.messages.back().prompt.startsWith(QStringLiteral("Configuration file:\n")));
-        QVERIFY(f.prompter.messages.back().prompt.endsWith(QStringLiteral("could not be accessed, options not saved")));
+        QVERIFY(
+            f.prompter.messages.back().prompt.startsWith(QStringLiteral("Configuration file:\n")));
+        QVERIFY(f.prompter.messages.back().prompt.endsWith(
+            QStringLiteral("could not be accessed, options not saved")));
         QVERIFY(before.open(QIODevice::ReadOnly));
         QCOMPARE(before.readAll(), old);
     }

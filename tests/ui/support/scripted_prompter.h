@@ -34,7 +34,7 @@ public:
         return files.takeFirst();
     }
 
-    std::deque<int> answers;  // when none is left, the first button answers
+    std::deque<int> answers;                        // when none is left, the first button answers
     std::function<void(const QString&)> onMessage;  // runs as each question is asked
     std::vector<Message> messages;
     QStringList plainMessages;

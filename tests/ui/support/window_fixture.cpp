@@ -43,7 +43,9 @@ QPoint WindowFixture::CellPoint(int row, int col) const {
     return window_->boardView()->cellCentre(row, col).toPoint();
 }
 
-void WindowFixture::Hover(int row, int col) { QTest::mouseMove(window_->boardView(), CellPoint(row, col)); }
+void WindowFixture::Hover(int row, int col) {
+    QTest::mouseMove(window_->boardView(), CellPoint(row, col));
+}
 
 void WindowFixture::Drag(int fromRow, int fromCol, int toRow, int toCol) {
     ui::BoardView* board = window_->boardView();
