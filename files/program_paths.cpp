@@ -33,7 +33,7 @@ std::string UserConfigFolder() {
     return folder + "/";
 }
 
-ProgramPaths::ProgramPaths(std::string appPath, std::string userFolder, bool installed)
+ProgramPaths::ProgramPaths(std::string appPath, const std::string& userFolder, bool installed)
     : appPath_(WithTrailingSlash(NormalisedPath(std::move(appPath)))) {
     if (!installed && IsWritableFolder(appPath_)) {
         writableFolder_ = appPath_;

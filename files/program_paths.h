@@ -12,7 +12,8 @@ public:
     // `appPath` is the folder of the shipped files; `userFolder` the folder to write in when the
     // program folder is read-only (empty: the XDG configuration folder). An installed program
     // folder belongs to the package manager and is never written, whoever runs the game.
-    explicit ProgramPaths(std::string appPath, std::string userFolder = {}, bool installed = false);
+    explicit ProgramPaths(std::string appPath, const std::string& userFolder = {},
+                          bool installed = false);
 
     // Always ends in "/".
     const std::string& AppPath() const { return appPath_; }

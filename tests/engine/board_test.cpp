@@ -67,7 +67,7 @@ TEST(BoardTest, DecodeSurvivesHostileText) {
                                 "-1-1000",
                                 "0303" + std::string(500, '1'),
                                 "  1 1H",
-                                "\xff\xfe\x00\x01",
+                                std::string("\xff\xfe\x00\x01", 4),
                                 "0000",
                                 "1515111",
                                 "02020"};

@@ -37,7 +37,8 @@ std::string RandomLayout(std::mt19937_64& rng) {
     const int attackers = pick(0, 45), defenders = pick(0, 30), homes = pick(0, 3);
     std::string cells(static_cast<std::size_t>(rows * cols), 'E');
     auto at = [&](int r, int c) -> char& {
-        return cells[static_cast<std::size_t>((r - 1) * cols + (c - 1))];
+        return cells[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(cols) +
+                     static_cast<std::size_t>(c - 1)];
     };
     at(1, 1) = at(1, cols) = at(rows, 1) = at(rows, cols) = 'H';
     int kingRow = 0, kingCol = 0;

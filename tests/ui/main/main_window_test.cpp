@@ -19,7 +19,6 @@
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
 
-using corvantis::CellAttacker;
 using corvantis::CellDefender;
 using corvantis::CellEmpty;
 using corvantis::testing::RowsOf;
