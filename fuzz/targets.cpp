@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 #include "engine/game.h"
@@ -28,7 +31,12 @@ const std::string& Folder() {
     static const std::string folder = [] {
         char pattern[] = "/tmp/corvantis-fuzz-XXXXXX";
         const char* made = ::mkdtemp(pattern);
-        return std::string(made ? made : "/tmp") + "/";
+        if (!made) return std::string("/tmp/");
+        std::atexit([] {
+            std::error_code error;
+            std::filesystem::remove_all(Folder(), error);
+        });
+        return std::string(made) + "/";
     }();
     return folder;
 }

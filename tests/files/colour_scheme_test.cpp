@@ -1,7 +1,9 @@
 #include "files/colour_scheme.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "tests/support/temp_folder.h"
 
 #include <cmath>
 #include <filesystem>
@@ -38,18 +40,11 @@ constexpr char kShades[] =
 
 class ColourSchemeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("corvantis-scheme-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-        path = (folder / kSchemeFileName).string();
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
+    void SetUp() override { path = (folder / kSchemeFileName).string(); }
     void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-    fs::path folder;
+    testing::TempFolder temp;
+    const fs::path& folder = temp.path();
     std::string path;
     testing::RecordingHost host;
     SchemeColours table = Untouched();

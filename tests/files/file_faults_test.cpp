@@ -1,7 +1,9 @@
 // Files that fight back: a folder that cannot be written, a configuration that is a folder, a disk
 // that refuses writes, huge and binary files.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,19 +22,11 @@ namespace fs = std::filesystem;
 
 class FileFaultsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("corvantis-faults-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
+    void SetUp() override {}
     std::string Path(const std::string& name) const { return (folder / name).string(); }
 
-    fs::path folder;
+    testing::TempFolder temp;
+    const fs::path& folder = temp.path();
 };
 
 TEST_F(FileFaultsTest, ReadOnlyProgramFolderWritesToTheUserFolder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <filesystem>
 
 #include "files/layout_editor.h"
@@ -15,22 +17,17 @@ namespace fs = std::filesystem;
 class LayoutEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("corvantis-editor-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
         paths = ProgramPaths(folder.string());
         testing::LoadRows(game, {"H.a.H", ".....", "..K..", "...d.", "H...H"});
         editor.Start(game.board());
     }
-    void TearDown() override { fs::remove_all(folder); }
-
     testing::RecordingHost host;
     Game game{&host};
     Settings settings;
     ProgramPaths paths;
     LayoutEditor editor;
-    fs::path folder;
+    testing::TempFolder temp;
+    const fs::path& folder = temp.path();
 };
 
 TEST_F(LayoutEditorTest, StartCopiesTheBoardWithTheKingMarker) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -15,15 +17,7 @@ namespace fs = std::filesystem;
 
 class LayoutFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("corvantis-layout-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-        paths = ProgramPaths(CORVANTIS_TEST_DATA_DIR);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
+    void SetUp() override { paths = ProgramPaths(CORVANTIS_TEST_DATA_DIR); }
     std::string Write(const std::string& name, const std::string& text) {
         const std::string path = (folder / name).string();
         std::ofstream(path, std::ios::binary) << text;
@@ -34,7 +28,8 @@ protected:
     Game game{&host};
     Settings settings;
     ProgramPaths paths;
-    fs::path folder;
+    testing::TempFolder temp;
+    const fs::path& folder = temp.path();
 };
 
 TEST_F(LayoutFileTest, DefaultLayoutIsTheBuiltInCopy) {

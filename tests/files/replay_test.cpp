@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -18,15 +20,9 @@ namespace fs = std::filesystem;
 class ReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("corvantis-replay-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
         paths = ProgramPaths(folder.string());
         game.autoReply = false;
     }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::string Path(const std::string& name) const { return (folder / name).string(); }
 
     // Records an 11 x 11 game of six moves; the log ends with the final position.
@@ -56,7 +52,8 @@ protected:
     Game game{&host};
     Settings settings;
     ProgramPaths paths;
-    fs::path folder;
+    testing::TempFolder temp;
+    const fs::path& folder = temp.path();
 };
 
 TEST_F(ReplayTest, RecordedGameHasEveryPositionBeforeAMoveAndTheLast) {

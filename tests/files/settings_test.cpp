@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -13,20 +15,13 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("corvantis-settings-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-        path = (folder / kConfigFileName).string();
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
+    void SetUp() override { path = (folder / kConfigFileName).string(); }
     void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     static bool AllExist(const std::string&) { return true; }
     static bool NoneExist(const std::string&) { return false; }
 
-    fs::path folder;
+    testing::TempFolder temp;
+    const fs::path& folder = temp.path();
     std::string path;
 };
 
