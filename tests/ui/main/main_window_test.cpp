@@ -329,6 +329,28 @@ private slots:
         QCOMPARE(before.readAll(), old);
     }
 
+    void pressOnARankedMoveShowsIt() {
+        WindowFixture f;
+        f.window().GetAttackerRankCommand();
+        QListWidget* list1A = f.window().list(QStringLiteral("List1A"));
+        QVERIFY(list1A->count() > 0);
+        const QString line = list1A->item(0)->text();
+        corvantis::MoveOverlay shown;
+        f.window().setPauseHook([&] { shown = f.game().overlay(); });
+        QTest::mousePress(list1A->viewport(), Qt::LeftButton, {},
+                          list1A->visualItemRect(list1A->item(0)).center());
+        f.window().setPauseHook({});
+        QTest::mouseRelease(list1A->viewport(), Qt::LeftButton, {},
+                            list1A->visualItemRect(list1A->item(0)).center());
+        QVERIFY(shown.lineVisible && shown.markerVisible);
+        const QString origin = line.section(QLatin1Char(' '), 2, 2, QString::SectionSkipEmpty)
+                                   .section(QLatin1Char('>'), 0, 0);
+        QCOMPARE(shown.lineFromRow, origin.left(2).toInt());
+        QCOMPARE(shown.lineFromCol, origin.right(2).toInt());
+        QVERIFY(!f.game().overlay().lineVisible);
+        QCOMPARE(f.game().Undo().size(), std::size_t{0});
+    }
+
     void missingSchemeCollectionStopsTheProgram() {
         WindowFixture f(false);
         QFile::remove(f.file(QStringLiteral("all.col")));
