@@ -26,19 +26,21 @@ public:
     int MsgboxA(const std::string&, const std::string&) override { return 7; }
 };
 
-// A private folder for the files a reader is given.
+// A private folder for the files a reader is given, removed when the run ends. The name lives
+// on the heap for good: the exit handler must not outlive it.
 const std::string& Folder() {
-    static const std::string folder = [] {
+    static const std::string* folder = [] {
         char pattern[] = "/tmp/corvantis-fuzz-XXXXXX";
         const char* made = ::mkdtemp(pattern);
-        if (!made) return std::string("/tmp/");
+        if (!made) return new std::string("/tmp/");
+        auto* name = new std::string(std::string(made) + "/");
         std::atexit([] {
             std::error_code error;
             std::filesystem::remove_all(Folder(), error);
         });
-        return std::string(made) + "/";
+        return name;
     }();
-    return folder;
+    return *folder;
 }
 
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
