@@ -304,28 +304,24 @@ bool MainWindow::BoardLocked() const {
     return game_.Busy() || game_.AutoGameRunning() || replaying_ || showingListedMove_ || closing_;
 }
 
-bool MainWindow::Refused() const {
-    return BoardLocked();
-}
-
 void MainWindow::UndoCommand() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     game_.UndoLastMove();
 }
 
 void MainWindow::RestoreHistoryCommand(int line) {
-    if (Refused() || game_.editorShowing) return;
+    if (BoardLocked() || game_.editorShowing) return;
     game_.RestoreHistoryLine(line);
 }
 
 void MainWindow::ResetLayoutCommand() {
-    if (Refused() || game_.editorShowing) return;
+    if (BoardLocked() || game_.editorShowing) return;
     if (MsgboxA("Reset layout?", "vbquestion+vbyesno") == kAnswerYes)
         LoadLayout(settings_.CurrentLayoutPath);
 }
 
 void MainWindow::LoadLayoutCommand() {
-    if (Refused() || game_.editorShowing) return;
+    if (BoardLocked() || game_.editorShowing) return;
     const QString path = prompter_->GetFileName(
         QStringLiteral("Select an input file to load"), QStringLiteral("*.txt"),
         QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
@@ -336,7 +332,7 @@ void MainWindow::LoadLayoutCommand() {
 }
 
 void MainWindow::SaveLayoutCommand() {
-    if (Refused() || game_.editorShowing) return;
+    if (BoardLocked() || game_.editorShowing) return;
     const QString chosen = prompter_->GetFileName(
         QStringLiteral("Select an output file to save"), QStringLiteral("*.txt"),
         QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("SAVE"));
@@ -352,7 +348,7 @@ void MainWindow::SaveLayoutCommand() {
 }
 
 void MainWindow::ReplayMovesLog() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     const QString path = prompter_->GetFileName(
         QStringLiteral("Select a MovesLog file to load"), QStringLiteral("*.txt"),
         QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
@@ -364,7 +360,7 @@ void MainWindow::ReplayMovesLog() {
 }
 
 void MainWindow::ToggleRecording(bool on) {
-    if (game_.editorShowing || Refused()) {
+    if (game_.editorShowing || BoardLocked()) {
         const QSignalBlocker blocker(check2_);
         check2_->setChecked(game_.Recording());
         return;
@@ -387,7 +383,7 @@ void MainWindow::ToggleRecording(bool on) {
 }
 
 void MainWindow::ToggleEditor() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     if (!game_.editorShowing) {
         layoutEditor_.Start(game_.board());
         game_.editorShowing = true;
@@ -403,7 +399,7 @@ void MainWindow::ToggleEditor() {
 
 void MainWindow::OpenOptions() {
     // "Apply" redraws the board: not while a move is on its way.
-    if (Refused()) return;
+    if (BoardLocked()) return;
     if (!form2_) {
         optionsContext_ = std::make_unique<OptionsContext>(
             OptionsContext{settings_, schemeColours_, paths_, schemeNames_, *this, *prompter_,
@@ -431,39 +427,39 @@ void MainWindow::OpenAbout() {
 // ---- The analysis buttons --------------------------------------------------------------------
 
 void MainWindow::GetAttackerRankCommand() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     game_.GetAttackerRank();
 }
 
 void MainWindow::GetDefenderRankCommand() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     SetBusy(true);
     game_.GetDefenderRank();
     SetBusy(false);
 }
 
 void MainWindow::MakeRedAutoMoveCommand() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     game_.MakeRedAutoMove();
 }
 
 void MainWindow::MakeGreenAutoMoveCommand() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     game_.MakeGreenAutoMove();
 }
 
 void MainWindow::RankOfGreenCommand() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     label3_->setText(ToQ(game_.RankOfGreen()));
 }
 
 void MainWindow::RandomMoveCommand(CellCode code) {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     game_.RandomMove(code);
 }
 
 void MainWindow::RedGreenRandomCommand() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     game_.RedGreenRandom();
 }
 
@@ -473,22 +469,22 @@ void MainWindow::AutoGameCommand() {
         game_.StopAutoGame();
         return;
     }
-    if (Refused()) return;
+    if (BoardLocked()) return;
     game_.AutoGame();
 }
 
 void MainWindow::PathAroundKingCommand() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     game_.PathAroundKingButton();
 }
 
 void MainWindow::CheckKingCaptureCommand() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     game_.CheckKingCaptureButton();
 }
 
 void MainWindow::RouteFromKingCommand() {
-    if (Refused()) return;
+    if (BoardLocked()) return;
     game_.RouteFromKingButton();
 }
 

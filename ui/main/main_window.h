@@ -140,10 +140,6 @@ private:
     void BuildTopRow(QWidget* form);
     void BuildAnalysisArea(QWidget* form);
     QListWidget* AddList(QWidget* form, const QString& name, QRect place, bool defender);
-    QPushButton* AddButton(QWidget* form, const QString& caption, int left, int top, int width,
-                           int height, void (MainWindow::*command)());
-    // Runs a command unless the board is locked.
-    bool Refused() const;
     void MirrorList(QListWidget* widget, const TextList& list);
     void ShowListedMove(QListWidget* widget);
     void OnBoardPressed(Qt::MouseButton button, int row, int col);

@@ -242,14 +242,6 @@ QListWidget* MainWindow::AddList(QWidget* form, const QString& name, QRect place
     return widget;
 }
 
-QPushButton* MainWindow::AddButton(QWidget* form, const QString& caption, int left, int top,
-                                   int width, int height, void (MainWindow::*command)()) {
-    auto* button = new QPushButton(caption, form);
-    button->setGeometry(PxRect(left, top, width, height));
-    if (command) connect(button, &QPushButton::clicked, this, command);
-    return button;
-}
-
 void MainWindow::BuildAnalysisArea(QWidget* form) {
     label5_ = AddLabel(form, QStringLiteral("Label5"), PxRect(7560, 30, 3700, 330));
     label1_ = AddLabel(form, QStringLiteral("Label1"), PxRect(7560, 375, 8000, 780));
@@ -306,33 +298,35 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
         new ReleaseFilter(check1Caption, [this](QMouseEvent*) { check1_->toggle(); }));
     connect(check1_, &QCheckBox::toggled, this, [this](bool on) { game_.autoReply = on; });
 
-    AddButton(form, QStringLiteral("Red/GreenRandom"), 7590, 4530, 1965, 405,
-              &MainWindow::RedGreenRandomCommand);
-    AddButton(form, QStringLiteral("GetAttackerRank"), 7590, 4980, 1965, 405,
-              &MainWindow::GetAttackerRankCommand);
-    AddButton(form, QStringLiteral("GetDefenderRank"), 7590, 5400, 1950, 420,
-              &MainWindow::GetDefenderRankCommand);
-    AddButton(form, QStringLiteral("RankOfGreen"), 7590, 6510, 1800, 405,
-              &MainWindow::RankOfGreenCommand);
-    AddButton(form, QStringLiteral("PathAroundKing"), 7590, 6915, 1800, 405,
-              &MainWindow::PathAroundKingCommand);
-    AddButton(form, QStringLiteral("CheckKingCapture"), 7590, 7320, 1800, 405,
-              &MainWindow::CheckKingCaptureCommand);
-    AddButton(form, QStringLiteral("RouteFromKing"), 7590, 7740, 1800, 405,
-              &MainWindow::RouteFromKingCommand);
-    QPushButton* green =
-        AddButton(form, QStringLiteral("GreenRandom"), 9960, 4560, 1965, 390, nullptr);
-    connect(green, &QPushButton::clicked, this, [this] { RandomMoveCommand(CellAttacker); });
-    QPushButton* red = AddButton(form, QStringLiteral("RedRandom"), 9960, 4950, 1965, 405, nullptr);
-    connect(red, &QPushButton::clicked, this, [this] { RandomMoveCommand(CellDefender); });
-    AddButton(form, QStringLiteral("MakeRedAutoMove"), 9960, 5370, 1965, 405,
-              &MainWindow::MakeRedAutoMoveCommand);
-    AddButton(form, QStringLiteral("MakeGreenAutoMove"), 9960, 5790, 1965, 405,
-              &MainWindow::MakeGreenAutoMoveCommand);
-    AddButton(form, QStringLiteral("AutoGame"), 9960, 6990, 1965, 405,
-              &MainWindow::AutoGameCommand);
-    QPushButton* trigger = AddButton(form, QStringLiteral("Command2Trigger SetCol"), 12480, 1230,
-                                     2625, 345, &MainWindow::ApplySettingsTrigger);
+    // The plain buttons of the analysis area, each running its step once per click.
+    struct Step {
+        const char* caption;
+        int left, top, width, height;
+        std::function<void()> command;
+    };
+    const Step steps[] = {
+        {"Red/GreenRandom", 7590, 4530, 1965, 405, [this] { RedGreenRandomCommand(); }},
+        {"GetAttackerRank", 7590, 4980, 1965, 405, [this] { GetAttackerRankCommand(); }},
+        {"GetDefenderRank", 7590, 5400, 1950, 420, [this] { GetDefenderRankCommand(); }},
+        {"RankOfGreen", 7590, 6510, 1800, 405, [this] { RankOfGreenCommand(); }},
+        {"PathAroundKing", 7590, 6915, 1800, 405, [this] { PathAroundKingCommand(); }},
+        {"CheckKingCapture", 7590, 7320, 1800, 405, [this] { CheckKingCaptureCommand(); }},
+        {"RouteFromKing", 7590, 7740, 1800, 405, [this] { RouteFromKingCommand(); }},
+        {"GreenRandom", 9960, 4560, 1965, 390, [this] { RandomMoveCommand(CellAttacker); }},
+        {"RedRandom", 9960, 4950, 1965, 405, [this] { RandomMoveCommand(CellDefender); }},
+        {"MakeRedAutoMove", 9960, 5370, 1965, 405, [this] { MakeRedAutoMoveCommand(); }},
+        {"MakeGreenAutoMove", 9960, 5790, 1965, 405, [this] { MakeGreenAutoMoveCommand(); }},
+        {"AutoGame", 9960, 6990, 1965, 405, [this] { AutoGameCommand(); }},
+    };
+    for (const Step& step : steps) {
+        auto* button = new QPushButton(QString::fromLatin1(step.caption), form);
+        button->setGeometry(PxRect(step.left, step.top, step.width, step.height));
+        connect(button, &QPushButton::clicked, this, step.command);
+    }
+    // The hidden trigger of the options dialog.
+    auto* trigger = new QPushButton(QStringLiteral("Command2Trigger SetCol"), form);
+    trigger->setGeometry(PxRect(12480, 1230, 2625, 345));
+    connect(trigger, &QPushButton::clicked, this, &MainWindow::ApplySettingsTrigger);
     trigger->setObjectName(QStringLiteral("Command2"));
     trigger->hide();
 
