@@ -433,9 +433,7 @@ void MainWindow::GetAttackerRankCommand() {
 
 void MainWindow::GetDefenderRankCommand() {
     if (BoardLocked()) return;
-    SetBusy(true);
     game_.GetDefenderRank();
-    SetBusy(false);
 }
 
 void MainWindow::MakeRedAutoMoveCommand() {
