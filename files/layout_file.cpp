@@ -2,40 +2,75 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
-
 #include "files/text_file.h"
 
 namespace corvantis::files {
 
-int LoadLayoutLine(Game& game, const std::string& line) {
+int LoadLayoutLine(Game& game, const std::string& line, std::string* problem) {
+    auto refuse = [problem](std::string why) {
+        if (problem) *problem = std::move(why);
+        return -1;
+    };
     const std::string_view text(line);
+    if (text.empty()) return refuse("the first line is empty");
     const auto rows = LeadingNumber(text.substr(0, 2));
     const auto cols = LeadingNumber(text.substr(std::min<std::size_t>(2, text.size()), 2));
-    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) return -1;
+    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) {
+        return refuse("the board size " + std::to_string(rows) + " x " + std::to_string(cols) +
+                      " is outside 1..14");
+    }
     const auto kingRow = LeadingNumber(text.substr(std::min<std::size_t>(4, text.size()), 2));
     const auto kingCol = LeadingNumber(text.substr(std::min<std::size_t>(6, text.size()), 2));
-    if (kingRow < 1 || kingRow > rows || kingCol < 1 || kingCol > cols) return -1;
+    if (kingRow < 1 || kingRow > rows || kingCol < 1 || kingCol > cols) {
+        return refuse("the King at row " + std::to_string(kingRow) + ", column " +
+                      std::to_string(kingCol) + " is not on a playing cell of the " +
+                      std::to_string(rows) + " x " + std::to_string(cols) + " board");
+    }
     game.SetupBoard(static_cast<int>(rows), static_cast<int>(cols));
     game.DecodeBoardState(text.substr(4));
     game.ResetBaseWeights();
+    if (problem) problem->clear();
     return 0;
 }
 
-int LoadLayoutFile(Game& game, const std::string& path) {
+int LoadLayoutFile(Game& game, const std::string& path, std::string* problem) {
+    if (std::string why = FileProblem(path); !why.empty()) {
+        if (problem) *problem = std::move(why);
+        return -1;
+    }
     const auto line = ReadFirstLine(path);
-    if (!line || line->empty()) return -1;
-    return LoadLayoutLine(game, *line);
+    if (!line || line->empty()) {
+        struct stat info {};
+        const bool empty = ::stat(path.c_str(), &info) == 0 && info.st_size == 0;
+        if (problem) {
+            *problem = empty  ? "the file is empty"
+                       : line ? "the first line is empty"
+                              : "the file cannot be read";
+        }
+        return -1;
+    }
+    return LoadLayoutLine(game, *line, problem);
+}
+
+std::string CapitalisedProblem(std::string problem) {
+    if (!problem.empty() && problem[0] >= 'a' && problem[0] <= 'z') problem[0] -= 'a' - 'A';
+    return problem;
 }
 
 namespace {
 
 bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths,
-                  const std::string& path) {
-    if (LoadLayoutFile(game, paths.Resolve(path)) != 0) return false;
+                  const std::string& path, std::string& problem) {
+    if (LoadLayoutFile(game, paths.Resolve(path), &problem) != 0) return false;
     settings.CurrentLayoutPath = path;
     game.LayoutLoaded(path);
     return true;
+}
+
+void ReportUnreadable(Game& game, const std::string& path, const std::string& problem) {
+    game.host().MsgboxA("Error reading Layout File:\n" + path + "\n" + CapitalisedProblem(problem),
+                        "vbcritical+vbok");
+    game.host().ProcessEvents();
 }
 
 }  // namespace
@@ -43,14 +78,13 @@ bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths,
 bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths,
                 const std::string& path) {
     const std::string previous = settings.CurrentLayoutPath;
-    if (LoadAndStart(game, settings, paths, path)) return true;
-    game.host().MsgboxA("Error reading Layout File:\n" + path, "vbcritical+vbok");
-    game.host().ProcessEvents();
+    std::string problem;
+    if (LoadAndStart(game, settings, paths, path, problem)) return true;
+    ReportUnreadable(game, path, problem);
     // Going back is tried once; a board must be playable whatever the files hold.
     if (previous != path && !previous.empty()) {
-        if (LoadAndStart(game, settings, paths, previous)) return false;
-        game.host().MsgboxA("Error reading Layout File:\n" + previous, "vbcritical+vbok");
-        game.host().ProcessEvents();
+        if (LoadAndStart(game, settings, paths, previous, problem)) return false;
+        ReportUnreadable(game, previous, problem);
     }
     LoadLayoutLine(game, kBuiltInLayout);
     game.LayoutLoaded(kDefaultLayout);
@@ -72,9 +106,8 @@ bool FileNeedsOverwriteQuestion(const std::string& path) {
 
 bool ConfirmOverwrite(Game& game, const std::string& path) {
     if (!FileNeedsOverwriteQuestion(path)) return true;
-    if (game.host().MsgboxA("OverWrite file?\n" + path, "vbYesNo+vbquestion") != 6) return false;
-    std::remove(path.c_str());
-    return true;
+    // Only asks: the old file stays until the new one has been written in its place.
+    return game.host().MsgboxA("OverWrite file?\n" + path, "vbYesNo+vbquestion") == 6;
 }
 
 std::string LayoutDisplayName(const std::string& path) {

@@ -18,13 +18,16 @@ inline constexpr char kBuiltInLayout[] =
     "1EEEE0EEEE1EEEEEEEEEEEEEEEE1EEEEEHEE11111EEH";
 
 // Puts the layout line on the board: 0 when it was read, -1 when the file is missing, empty,
-// of a size outside 1..14, or names a King outside the playing cells.
-int LoadLayoutLine(Game& game, const std::string& line);
-int LoadLayoutFile(Game& game, const std::string& path);
+// of a size outside 1..14, or names a King outside the playing cells. `problem`, when given,
+// says why in words for the player ("the board size 15 x 11 is outside 1..14").
+int LoadLayoutLine(Game& game, const std::string& line, std::string* problem = nullptr);
+int LoadLayoutFile(Game& game, const std::string& path, std::string* problem = nullptr);
+// A problem as the second line of a message shows it: with a capital letter.
+std::string CapitalisedProblem(std::string problem);
 
 // `LoadLayout`: loads the file and makes it the current layout, or reports "Error reading
-// Layout File:" and goes back to the previous layout (and, should that fail too, to the built-in
-// default). True when `path` itself was read.
+// Layout File:" with the path and the reason, and goes back to the previous layout (and, should
+// that fail too, to the built-in default). True when `path` itself was read.
 bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path);
 
 bool SaveLayoutFile(const Game& game, const std::string& path);
@@ -33,7 +36,8 @@ bool SaveLayoutFile(const Game& game, const std::string& path);
 void AddExtension(std::string& path, const std::string& extension);
 // Whether saving to `path` needs the "OverWrite file?" question: the file exists and is not empty.
 bool FileNeedsOverwriteQuestion(const std::string& path);
-// `ConfirmOverwrite`: asks when needed and deletes the old file on Yes; true to go on.
+// `ConfirmOverwrite`: asks when needed; true to go on. The old file is left in place: the save
+// replaces it only once the new one is written.
 bool ConfirmOverwrite(Game& game, const std::string& path);
 // What the layout name label shows: the part after the last folder separator.
 std::string LayoutDisplayName(const std::string& path);

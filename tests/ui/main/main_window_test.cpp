@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/support/full_disk.h"
 #include "tests/support/position.h"
 #include "tests/ui/modal_helper.h"
 #include "tests/ui/support/window_fixture.h"
@@ -313,14 +314,16 @@ private slots:
             QCOMPARE(again.settings().SchemeName, std::string("ocean.col"));
         }
         WindowFixture f;
-        QFile::link(QStringLiteral("/dev/full"), f.file(QStringLiteral("corvantis.cfg.new")));
         QFile before(f.file(QStringLiteral("corvantis.cfg")));
         QVERIFY(before.open(QIODevice::ReadOnly));
         const QByteArray old = before.readAll();
         before.close();
         f.window().settings().GridStyle = 2;
         f.prompter.answers = {6};
-        f.window().ExitProgram();
+        {
+            const corvantis::testing::FullDisk full;
+            f.window().ExitProgram();
+        }
         QVERIFY(
             f.prompter.messages.back().prompt.startsWith(QStringLiteral("Configuration file:\n")));
         QVERIFY(f.prompter.messages.back().prompt.endsWith(
