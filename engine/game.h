@@ -141,6 +141,9 @@ public:
     void CancelDrag();
     // Whether the piece on `from` may be dropped on `target`.
     bool IsAcceptableTarget(int fromRow, int fromCol, int targetRow, int targetCol) const;
+    // Whether moving the piece on `from` to `to` is a legal move of `side` (a piece of that side
+    // stands there; the reach, the centre cell and Home as the person's drag allows them).
+    bool IsLegalMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) const;
     CellInfo ShowCellInfo(int row, int col) const;
     const std::vector<int>& litTargets() const { return litTargets_; }
     void LightTargets(int row, int col);
