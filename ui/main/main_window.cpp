@@ -111,7 +111,19 @@ QString MainWindow::ToQ(const std::string& text) const {
 }
 
 std::string MainWindow::ConfigPath() const {
-    return paths_.WritablePath(files::kConfigFileName);
+    // Read at start-up, where a missing file is written at once, and written at exit.
+    return paths_.PrepareWritablePath(files::kConfigFileName);
+}
+
+// No name with a line break may become a setting: the configuration holds one name a line.
+bool MainWindow::RefuseLineBreak(const QString& path) {
+    if (!files::HasLineBreak(path.toStdString())) return false;
+    QString shown = path;
+    shown.replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+        .replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    MsgboxA("File name:\n" + shown.toStdString() + "\nholds a line break and cannot be used",
+            "vbexclamation+vbok");
+    return true;
 }
 
 // ---- Start-up and exit ---------------------------------------------------------------------
@@ -133,8 +145,11 @@ bool MainWindow::Startup() {
     box.SetButtonColor(QColor(128, 255, 128));
 
     const std::string allCol = paths_.AppFile("all.col");
-    if (!files::FileExists(allCol)) {
-        MsgboxA("File: all.col is missing\nProgram cannot run without this file",
+    if (const std::string problem = files::FileProblem(allCol); !problem.empty()) {
+        MsgboxA(problem == files::kNoSuchFile
+                    ? "File: all.col is missing\nProgram cannot run without this file"
+                    : "File: all.col cannot be read\n" + files::CapitalisedProblem(problem) +
+                          "\nProgram cannot run without this file",
                 "vbok+vbcritical");
         return false;
     }
@@ -146,9 +161,17 @@ bool MainWindow::Startup() {
         if (builtInSymbols_[i].isNull()) builtInSymbols_[i] = DrawnSymbol(i);
     }
     settings_.SchemeName = files::kDefaultScheme;
-    files::ReadConfig(ConfigPath(), settings_, [this](const std::string& path) {
-        return files::FileExists(paths_.Resolve(path));
-    });
+    const std::string configPath = ConfigPath();
+    const files::ConfigResult config = files::ReadConfig(
+        configPath, settings_,
+        [this](const std::string& path) { return files::FileExists(paths_.Resolve(path)); });
+    if (config.unreadable) {
+        MsgboxA("Configuration file:\n" + configPath +
+                    "\ncould not be read, the default options are in use\n" +
+                    files::CapitalisedProblem(config.problem) +
+                    (config.keptAs.empty() ? "" : "\nThe old file is kept as:\n" + config.keptAs),
+                "vbok+vbexclamation");
+    }
     // The custom button colour lives in the scheme table's last entry.
     schemeColours_[13] = settings_.ButtonColour;
     LoadColourScheme();
@@ -325,7 +348,7 @@ void MainWindow::LoadLayoutCommand() {
     const QString path = prompter_->GetFileName(
         QStringLiteral("Select an input file to load"), QStringLiteral("*.txt"),
         QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || RefuseLineBreak(path)) return;
     if (LoadLayout(path.toStdString())) {
         MsgboxA("Layout loaded from file:\n" + path.toStdString(), "vbinformation+vbok");
     }
@@ -352,7 +375,8 @@ void MainWindow::ReplayMovesLog() {
     const QString path = prompter_->GetFileName(
         QStringLiteral("Select a MovesLog file to load"), QStringLiteral("*.txt"),
         QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
-    if (path.isEmpty()) return;
+    // Stopping at a step makes the log the current layout.
+    if (path.isEmpty() || RefuseLineBreak(path)) return;
     replaying_ = true;
     files::ReplayMovesLog(game_, settings_, paths_, path.toStdString());
     replaying_ = false;

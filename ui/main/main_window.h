@@ -147,6 +147,7 @@ private:
     void OnBoardReleased(Qt::MouseButton button);
     bool LoadLayout(const std::string& path);
     std::string ConfigPath() const;
+    bool RefuseLineBreak(const QString& path);
     QString ToQ(const std::string& text) const;
 
     files::ProgramPaths paths_;
