@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/consistency.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -114,6 +117,39 @@ TEST_F(MovesTest, KingDraggedOntoCornerWinsWithoutHistory) {
     const auto before = RowsOf(game);
     Drag(4, 4, 4, 5);
     EXPECT_EQ(RowsOf(game), before);
+}
+
+// A hand-made layout may put the King on a corner; every way of leaving it gives the corner back
+// as Home, and undo puts the King back on it.
+TEST_F(MovesTest, KingLeavingACornerLeavesItHome) {
+    const std::vector<std::string> rows = {"K.....H", ".......", "...a...", ".......",
+                                           ".......", ".......", "H.....H"};
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } ways[] = {
+        {"a defender move next to the corner", [&] { game.PlayDefenderMove(1, 1, 2, 1); }},
+        {"a defender move along the edge", [&] { game.PlayDefenderMove(1, 1, 1, 5); }},
+        {"a random move", [&] { game.RandomMove(CellDefender); }},
+        {"random moves of both sides",
+         [&] {
+             game.RandomMove(CellAttacker);
+             game.RandomMove(CellDefender);
+         }},
+        {"a person's drag", [&] { Drag(1, 1, 5, 1); }},
+    };
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        LoadRows(game, rows);
+        leave();
+        EXPECT_FALSE(game.board().IsKingCell(1, 1));
+        EXPECT_EQ(game.board().at(1, 1), CellHome);
+        EXPECT_EQ(PositionProblem(game), "");
+        game.UndoLastMove();
+        EXPECT_TRUE(game.board().IsKingCell(1, 1));
+        EXPECT_EQ(game.board().at(1, 1), CellDefender);
+        EXPECT_EQ(PositionProblem(game), "");
+    }
 }
 
 TEST_F(MovesTest, RefusedDrags) {
