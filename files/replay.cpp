@@ -22,9 +22,12 @@ void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
         host.MsgboxA("The position could not be kept in the file:\n" + before, "vbcritical+vbok");
         return;
     }
-    const auto lines = ReadLines(paths.Resolve(logPath));
+    const std::string resolved = paths.Resolve(logPath);
+    const auto lines = ReadLines(resolved);
     if (!lines) {
-        host.MsgboxA("The Moves Log File could not be opened:\n" + logPath, "vbcritical+vbok");
+        host.MsgboxA("The Moves Log File could not be opened:\n" + logPath + "\n" +
+                         CapitalisedProblem(FileProblem(resolved)),
+                     "vbcritical+vbok");
         return;
     }
     if (lines->empty()) {

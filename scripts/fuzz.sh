@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each, one after the other, for SECONDS (default 60)
-# with WORKERS processes (default 1). Prints each target's executions and coverage. Every input
-# that makes a target fail is kept in fuzz/regressions/<target>/, where the test suite runs it.
-#   scripts/fuzz.sh [SECONDS] [WORKERS] [TARGET...]
+# with WORKERS processes (default 1), or until RUNS executions when RUNS is set. Prints each
+# target's executions, coverage and time. Every input that makes a target fail is kept in
+# fuzz/regressions/<target>/, where the test suite runs it.
+#   [RUNS=N] scripts/fuzz.sh [SECONDS] [WORKERS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -29,18 +30,21 @@ for binary in "${binaries[@]}"; do
     log="$build/$name.log"
     options=(-max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048
              -artifact_prefix="$crashes/" -print_final_stats=1)
+    if [[ -n "${RUNS:-}" ]]; then options+=(-runs="$RUNS"); fi
     # Several workers share one corpus; a failing input is kept and the others go on.
     if [[ "$workers" -gt 1 ]]; then
         options+=(-fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
     fi
+    start=$SECONDS
     "$binary" "${options[@]}" "$corpus" >"$log" 2>&1 || true
+    took=$((SECONDS - start))
     # The last progress line: "#EXECUTIONS ... cov: EDGES ft: FEATURES ..."
     last=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -1 || true)
     runs=$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$last")
     cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
     ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
     found=$(find "$crashes" -type f | wc -l)
-    echo "$name: ${runs:-0} executions, cov ${cov:-0}, ft ${ft:-0}, $found failing inputs"
+    echo "$name: ${runs:-0} executions in ${took} s, cov ${cov:-0}, ft ${ft:-0}, $found failing inputs"
     if [[ "$found" -gt 0 ]]; then
         status=1
         cp -n "$crashes"/* "fuzz/regressions/$name"/

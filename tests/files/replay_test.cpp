@@ -115,7 +115,8 @@ TEST_F(ReplayTest, EmptyOrUnreadableLogsAreReported) {
     EXPECT_EQ(host.messages[0].style, "vbcritical+vbok");
     ReplayMovesLog(game, settings, paths, Path("nowhere.txt"));
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_NE(host.messages[1].prompt.find("could not be opened"), std::string::npos);
+    EXPECT_EQ(host.messages[1].prompt, "The Moves Log File could not be opened:\n" +
+                                           Path("nowhere.txt") + "\nThe file does not exist");
     EXPECT_EQ(game.LayoutLine(), before);
     EXPECT_TRUE(FileExists(paths.WritablePath(kTempLayout)));
 }
