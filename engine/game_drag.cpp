@@ -118,6 +118,9 @@ void Game::ReleaseOnBoard(MouseButton button) {
     CompleteUserMove(DragOverRow, DragOverCol);
     // A refused drop must not leave the marker behind on the board.
     HideMoveOverlay();
+    // The drag ends with the release: pointer moves before the next press must not measure
+    // targets from a cell that may by now hold another piece, or a Home corner the King left.
+    DragFromRow = -1;
 }
 
 void Game::CancelDrag() {

@@ -152,6 +152,49 @@ TEST_F(MovesTest, KingLeavingACornerLeavesItHome) {
     }
 }
 
+// After a release the pointer moves on without a button: no cell it passes may become a target
+// measured from the cell the last drag started on, whatever stands there now.
+TEST_F(MovesTest, DragEndsWithTheRelease) {
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;
+        int from[2], to[2];                  // the person's move
+        std::function<void()> meanwhile;     // what changes the old origin
+        int hover[2], press[2], release[2];  // the next gesture, on empty cells
+    } cases[] = {
+        {"the King left its corner",
+         {"K.....H", ".......", "...d...", ".......", ".......", "...a...", "H.....H"},
+         {1, 1},
+         {1, 5},
+         [] {},
+         {3, 1},
+         {3, 1},
+         {3, 1}},
+        {"an attacker moved in",
+         {"H.....H", ".a.....", ".......", ".d.....", ".......", "...K...", "H.....H"},
+         {4, 2},
+         {4, 5},
+         [&] { game.PlayAttackerMove(2, 2, 4, 2); },
+         {4, 3},
+         {4, 3},
+         {4, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadRows(game, c.rows);
+        Drag(c.from[0], c.from[1], c.to[0], c.to[1]);
+        c.meanwhile();
+        const auto before = RowsOf(game);
+        game.PointerOverBoard(c.hover[0], c.hover[1]);
+        EXPECT_FALSE(game.overlay().lineVisible);
+        game.PressOnBoard(MouseButton::Left, c.press[0], c.press[1]);
+        game.PointerOverBoard(c.release[0], c.release[1]);
+        game.ReleaseOnBoard(MouseButton::Left);
+        EXPECT_EQ(RowsOf(game), before);
+        EXPECT_EQ(PositionProblem(game), "");
+    }
+}
+
 TEST_F(MovesTest, RefusedDrags) {
     LoadRows(game, {"H.....H", "...d...", ".......", "a.....d", ".......", ".......", "H..K..H"});
     const auto start = RowsOf(game);
