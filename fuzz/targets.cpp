@@ -97,17 +97,22 @@ bool NthLegalMove(const Game& game, CellCode side, unsigned k, int move[4]) {
 }
 
 // Each byte picks one of the game's operations, the bytes after it its cells or numbers. A run is
-// kept short, and at most two of its operations are the computer players' (rankings and their
-// moves cost far more than the rest), so the fuzzer tries many runs.
+// kept short, and its computer players' work is rationed to a few rankings (they cost far more
+// than the rest), so the fuzzer tries many runs.
 void PlayOperations(Game& game, std::string_view steps) {
-    constexpr int kMostOperations = 16, kMostComputerOperations = 2;
+    constexpr int kMostOperations = 16, kMostRankings = 3;
     std::size_t at = 0;
-    int done = 0, computer = 0;
+    int done = 0, rankings = 0;
     auto next = [&]() -> unsigned char {
         return at < steps.size() ? static_cast<unsigned char>(steps[at++]) : 0;
     };
-    // Whether a computer player may still be asked this run.
-    auto computerTurn = [&] { return computer++ < kMostComputerOperations; };
+    // Whether the computer players may still rank this many times this run: the attacker's ranking
+    // counts one, the defender's two (it ranks the attacker's moves first).
+    auto computerTurn = [&](int cost = 1) {
+        if (rankings + cost > kMostRankings) return false;
+        rankings += cost;
+        return true;
+    };
     game.autoReply = false;
     while (at < steps.size() && done++ < kMostOperations) {
         int move[4];
@@ -116,7 +121,7 @@ void PlayOperations(Game& game, std::string_view steps) {
                 if (computerTurn()) game.MakeRedAutoMove();
                 break;
             case 1:
-                if (computerTurn()) game.MakeGreenAutoMove();
+                if (computerTurn(2)) game.MakeGreenAutoMove();
                 break;
             case 2:
                 game.RandomMove(CellDefender);
@@ -152,10 +157,10 @@ void PlayOperations(Game& game, std::string_view steps) {
                 if (computerTurn()) game.GetAttackerRank();
                 break;
             case 9:
-                if (computerTurn()) game.GetDefenderRank();
+                if (computerTurn(2)) game.GetDefenderRank();
                 break;
-            case 10:
-                if (computerTurn()) game.AutoGame(2);
+            case 10:  // a defender move and an attacker move
+                if (computerTurn(3)) game.AutoGame(2);
                 break;
             case 11:
                 if (NthLegalMove(game, CellAttacker, next(), move))
