@@ -271,7 +271,12 @@ int SchemeFile(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     const std::string path = WriteInput("all.col", data, size);
     files::SchemeColours table{};
-    for (const std::string& name : files::SchemeNames(path)) {
+    const std::vector<std::string> names = files::SchemeNames(path);
+    // Each scheme reads the whole file again: the first few and the last one show what all of
+    // them would, at a cost that does not grow with the square of the file.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i >= 3 && i + 1 != names.size()) continue;
+        const std::string& name = names[i];
         std::string scheme = name + ".col";
         files::LoadColourScheme(path, name + ".col", table, scheme, host);
         files::PreviewColourScheme(path, name + ".col", table, scheme, host);
