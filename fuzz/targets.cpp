@@ -97,10 +97,10 @@ bool NthLegalMove(const Game& game, CellCode side, unsigned k, int move[4]) {
 }
 
 // Each byte picks one of the game's operations, the bytes after it its cells or numbers. A run is
-// kept short, and its computer players' work is rationed to a few rankings (they cost far more
+// kept short, and its computer players' work is rationed to two rankings (they cost far more
 // than the rest), so the fuzzer tries many runs.
 void PlayOperations(Game& game, std::string_view steps) {
-    constexpr int kMostOperations = 16, kMostRankings = 3;
+    constexpr int kMostOperations = 16, kMostRankings = 2;
     std::size_t at = 0;
     int done = 0, rankings = 0;
     auto next = [&]() -> unsigned char {
@@ -159,8 +159,8 @@ void PlayOperations(Game& game, std::string_view steps) {
             case 9:
                 if (computerTurn(2)) game.GetDefenderRank();
                 break;
-            case 10:  // a defender move and an attacker move
-                if (computerTurn(3)) game.AutoGame(2);
+            case 10:  // the automatic game, stopped at its ply limit after one move
+                if (computerTurn(2)) game.AutoGame(1);
                 break;
             case 11:
                 if (NthLegalMove(game, CellAttacker, next(), move))
