@@ -45,12 +45,13 @@ void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
         const std::string& line = (*lines)[step - 1];
         // A cut line would show the rest of the previous step as if it were this one.
         if (!IsWholeStep(line, board.BoardRows, board.BoardCols)) {
-            host.MsgboxA("The Moves Log File has a step shorter than the board:\n" + logPath +
-                             "\nStep" + SignedText(static_cast<long long>(step)) + " of" + count +
-                             " holds" + SignedText(static_cast<long long>(line.size())) + " of" +
-                             SignedText(WholeStepLength(board.BoardRows, board.BoardCols)) +
-                             " characters",
-                         "vbcritical+vbok");
+            std::string notice = "The Moves Log File has a step shorter than the board:\n";
+            notice += logPath;
+            notice += "\nStep" + SignedText(static_cast<long long>(step)) + " of" + count;
+            notice += " holds" + SignedText(static_cast<long long>(line.size()));
+            notice += " of" + SignedText(WholeStepLength(board.BoardRows, board.BoardCols));
+            notice += " characters";
+            host.MsgboxA(notice, "vbcritical+vbok");
             host.ProcessEvents();
             break;
         }

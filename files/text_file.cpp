@@ -12,6 +12,7 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include "files/program_paths.h"
 
@@ -84,7 +85,8 @@ std::string FinalTarget(const std::string& path) {
         const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
         if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return {};
         target.resize(static_cast<std::size_t>(length));
-        current = target.front() == '/' ? target : FolderOf(current) + target;
+        if (target.front() != '/') target.insert(0, FolderOf(current));
+        current = std::move(target);
     }
     return {};
 }
