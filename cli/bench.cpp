@@ -93,9 +93,7 @@ void BenchAutoGame(std::uint64_t seed, const std::string& appPath, int runs, std
 
 bool LoadBenchPosition(Game& game, const std::string& appPath, const BenchPosition& position) {
     const std::string path = files::WithTrailingSlash(appPath) + position.file;
-    if (files::LoadLayoutFile(game, path) != 0) return false;
-    game.LayoutLoaded(path);
-    return true;
+    return files::LoadLayoutFile(game, path, path) == 0;
 }
 
 int RunBench(std::uint64_t seed, const std::string& appPath, std::ostream& out, BenchRuns runs) {

@@ -15,7 +15,6 @@
 #include "engine/game.h"
 #include "files/layout_file.h"
 #include "files/program_paths.h"
-#include "files/settings.h"
 #include "files/text_file.h"
 
 namespace corvantis::cli {
@@ -110,11 +109,9 @@ public:
         : paths_(AppPathOf(options)), game_(&host_) {
         if (options.seed) game_.Seed(*options.seed);
         game_.autoReply = options.autoReply;
-        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath)) != 0) {
+        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath), layoutPath) != 0) {
             throw CliError("cannot read layout: " + layoutPath);
         }
-        settings_.CurrentLayoutPath = layoutPath;
-        game_.LayoutLoaded(layoutPath);
     }
 
     Game& game() { return game_; }
@@ -123,7 +120,6 @@ public:
 private:
     ConsoleHost host_;
     files::ProgramPaths paths_;
-    files::Settings settings_;
     Game game_;
 };
 
@@ -291,7 +287,7 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
     if (lines->empty()) throw CliError("no layouts in the moves log: " + logPath);
     ConsoleHost host;
     Game game(&host);
-    if (files::LoadLayoutLine(game, lines->front()) != 0)
+    if (!game.StartLayout(lines->front(), logPath))
         throw CliError("cannot read moves log: " + logPath);
     // Every step is decoded with the size of the first line, as the replay does.
     PrintSection(out, "Steps");

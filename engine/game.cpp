@@ -31,22 +31,14 @@ double Game::NextRandom() {
     return static_cast<double>(rng_() >> 11) * 0x1.0p-53;
 }
 
-void Game::SetupBoard(int rows, int cols) {
-    board_.SetupBoard(rows, cols);
-    HideMoveOverlay();
-    litTargets_.clear();
-    SetBoardEnabled(true);
-    gameOver_ = false;
-    kingCaptured_ = false;
-    undo_.Clear();
-    host_->HistoryChanged();
-    ClearEventLog();
-}
-
-void Game::DecodeBoardState(std::string_view text) {
+void Game::PlaceBoardState(std::string_view text) {
     board_.DecodeBoardState(text);
     // Whatever the text says of the King's cell, the King stands there.
     board_.at(board_.KingRow, board_.KingCol) = CellDefender;
+}
+
+void Game::DecodeBoardState(std::string_view text) {
+    PlaceBoardState(text);
     host_->BoardChanged();
     RefreshAnalysis();
 }
@@ -102,25 +94,33 @@ void Game::ResetBaseWeights() {
     }
 }
 
-void Game::LayoutLoaded(const std::string& path) {
+bool Game::StartLayout(std::string_view line, const std::string& name) {
+    auto field = [line](std::size_t at) {
+        return LeadingNumber(line.substr(std::min(at, line.size()), 2));
+    };
+    const long long rows = field(0), cols = field(2), kingRow = field(4), kingCol = field(6);
+    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) return false;
+    if (kingRow < 1 || kingRow > rows || kingCol < 1 || kingCol > cols) return false;
     // Any load drops an edit under way.
     editorShowing = false;
-    host_->BoardChanged();
-    RefreshAnalysis();
-    SetBaseWeights(400);
-    SetCorners(CellHome);
-    undo_.Clear();
-    host_->HistoryChanged();
+    board_.SetupBoard(static_cast<int>(rows), static_cast<int>(cols));
+    PlaceBoardState(line.substr(4));
     HideMoveOverlay();
     litTargets_.clear();
-    ClearEventLog();
-    CountPieces();
-    // Marker colour 8 is the log's background: this line starts without the blanks that keep
-    // the text clear of the marker.
-    AddEventLine("Loaded Layout: " + path, 0, 8);
     gameOver_ = false;
     kingCaptured_ = false;
+    undo_.Clear();
+    host_->HistoryChanged();
+    host_->BoardChanged();
+    RefreshAnalysis();
+    ResetBaseWeights();
+    SetBaseWeights(400);
+    eventLog_.Clear();
+    // Marker colour 8 is the log's background: this line starts without the blanks that keep
+    // the text clear of the marker.
+    AddEventLine("Loaded Layout: " + name, 0, 8);
     SetBoardEnabled(true);
+    return true;
 }
 
 }  // namespace corvantis

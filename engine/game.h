@@ -65,8 +65,6 @@ public:
     const Reach& reach() const { return reach_; }
 
     // ---- Board model -------------------------------------------------------------------
-    // A new, empty board of that size: history and event log cleared, board taking moves.
-    void SetupBoard(int rows, int cols);
     void SetCorners(CellCode code) { board_.SetCorners(code); }
     std::string EncodeBoardState() const { return board_.EncodeBoardState(); }
     // Restores a position of the current size, redraws and refreshes the analysis.
@@ -110,10 +108,12 @@ public:
     const EventLog& eventLog() const { return eventLog_; }
 
     // ---- Layouts -----------------------------------------------------------------------
-    // The game's part of a successful layout load: a fresh game on the position just decoded.
-    void LayoutLoaded(const std::string& path);
-    // `RA0` = 10 on every cell around and on the board; done when a layout file is read.
-    void ResetBaseWeights();
+    // Starts a fresh game on a layout line (two-digit rows and columns, then the `BoardState`):
+    // the position drawn and analysed, the attacker's base weights set anew, the history cleared,
+    // the event log holding only the line that names the layout, the board taking moves and any
+    // edit dropped. False, with nothing changed, when the size lies outside 1..14 or the King
+    // off the playing cells.
+    bool StartLayout(std::string_view line, const std::string& name);
 
     // ---- Game state --------------------------------------------------------------------
     // Whether the board surface takes the person's moves (false while the computer plays
@@ -228,6 +228,10 @@ private:
     };
 
     void EndGame(const std::string& prompt, const std::string& style);
+    // The cells and the King of a `BoardState`, on the board as it is sized.
+    void PlaceBoardState(std::string_view text);
+    // `RA0` = 10 on every cell around and on the board.
+    void ResetBaseWeights();
     void AppendToMovesLog();
     int PieceNumber(CellCode code) const { return code + 1; }
     // A side's legal moves for the random fallback of the computer defender.

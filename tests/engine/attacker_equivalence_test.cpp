@@ -7,8 +7,6 @@
 #include "engine/attacker_trials.h"
 #include "engine/game.h"
 #include "engine/king_routes.h"
-#include "files/layout_file.h"
-#include "files/text_file.h"
 #include "tests/support/literal_players.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -110,8 +108,7 @@ std::string RandomLayout(std::mt19937& rng, int rows, int cols, double attackers
 class AttackerEquivalenceTest : public ::testing::Test {
 protected:
     void Load(const std::string& layout) {
-        ASSERT_EQ(files::LoadLayoutLine(game, layout), 0) << layout;
-        game.LayoutLoaded("test");
+        ASSERT_TRUE(game.StartLayout(layout, "test")) << layout;
     }
 
     testing::RecordingHost host;
@@ -121,12 +118,10 @@ protected:
 TEST_F(AttackerEquivalenceTest, ShippedLayouts) {
     for (const char* name : {"patf.txt", "brandubh7.txt", "tablut9.txt", "hnefatafl13.txt",
                              "crowded14.txt", "lategame.txt"}) {
-        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0) << name;
-        game.LayoutLoaded(name);
+        testing::LoadDataLayout(game, name);
         // A short line would leave cells of the board unset, and the King perhaps on nothing.
-        const auto line = files::ReadFirstLine(testing::DataFile(name));
-        ASSERT_TRUE(line);
-        EXPECT_EQ(*line, game.LayoutLine()) << name << " is not one whole position";
+        EXPECT_EQ(testing::DataLayout(name), game.LayoutLine())
+            << name << " is not one whole position";
         EXPECT_TRUE(SameAsLiteral(game)) << name;
     }
 }
@@ -146,8 +141,7 @@ TEST_F(AttackerEquivalenceTest, RandomPositionsOfEverySize) {
 TEST_F(AttackerEquivalenceTest, PositionsOfSeededGames) {
     for (const char* name : {"patf.txt", "tablut9.txt", "hnefatafl13.txt"}) {
         for (std::uint64_t seed = 1; seed <= 2; ++seed) {
-            ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
-            game.LayoutLoaded(name);
+            testing::LoadDataLayout(game, name);
             game.Seed(seed);
             for (int ply = 0; ply < 100 && !game.GameOver(); ++ply) {
                 if (ply % 2 == 0) {
@@ -164,8 +158,7 @@ TEST_F(AttackerEquivalenceTest, PositionsOfSeededGames) {
 TEST_F(AttackerEquivalenceTest, PositionsOfRandomMoves) {
     // Random moves make no captures, so the board stays crowded and odd.
     for (const char* name : {"patf.txt", "hnefatafl13.txt", "crowded14.txt"}) {
-        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
-        game.LayoutLoaded(name);
+        testing::LoadDataLayout(game, name);
         game.Seed(11);
         for (int i = 0; i < 30; ++i) {
             game.RandomMove(i % 2 == 0 ? CellAttacker : CellDefender);

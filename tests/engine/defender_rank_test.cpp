@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/game.h"
-#include "files/layout_file.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
 
@@ -169,8 +168,7 @@ TEST_F(DefenderRankTest, GreenMovePlaysTheBestLine) {
 
 TEST_F(DefenderRankTest, GreenMoveWithNothingScoredPlaysAnyLegalMove) {
     game.Seed(5);
-    ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile("patf.txt")), 0);
-    game.LayoutLoaded("patf.txt");
+    testing::LoadDataLayout(game, "patf.txt");
     game.GetDefenderRank();
     ASSERT_TRUE(game.List1D.empty()) << "the start has no scored cell in the defenders' reach";
     const auto moves = game.List2D.lines();

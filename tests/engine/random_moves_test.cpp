@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "engine/game.h"
-#include "files/layout_file.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
 
@@ -30,10 +29,7 @@ class RandomMovesTest : public ::testing::Test {
 protected:
     RandomMovesTest() { game.autoReply = false; }
 
-    void LoadFile(const char* name) {
-        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
-        game.LayoutLoaded(name);
-    }
+    void LoadFile(const char* name) { testing::LoadDataLayout(game, name); }
     std::vector<std::string> Prompts() const {
         std::vector<std::string> prompts;
         for (const auto& m : host.messages) prompts.push_back(m.prompt);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/layout_file.h"
+#include <fstream>
 
 namespace corvantis::testing {
 
@@ -40,8 +40,7 @@ std::string LayoutOf(const std::vector<std::string>& rows) {
 }
 
 void LoadRows(Game& game, const std::vector<std::string>& rows) {
-    ASSERT_EQ(files::LoadLayoutLine(game, LayoutOf(rows)), 0);
-    game.LayoutLoaded("test");
+    ASSERT_TRUE(game.StartLayout(LayoutOf(rows), "test"));
 }
 
 std::vector<std::string> RowsOf(const Game& game) {
@@ -75,6 +74,18 @@ std::vector<std::string> RowsOf(const Game& game) {
 
 std::string DataFile(const std::string& name) {
     return std::string(CORVANTIS_TEST_DATA_DIR) + "/" + name;
+}
+
+std::string DataLayout(const std::string& name) {
+    std::ifstream in(DataFile(name));
+    std::string line;
+    std::getline(in, line);
+    EXPECT_FALSE(line.empty()) << "no layout in " << name;
+    return line;
+}
+
+void LoadDataLayout(Game& game, const std::string& name) {
+    ASSERT_TRUE(game.StartLayout(DataLayout(name), name)) << name;
 }
 
 }  // namespace corvantis::testing

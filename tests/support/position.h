@@ -17,5 +17,9 @@ void LoadRows(Game& game, const std::vector<std::string>& rows);
 std::vector<std::string> RowsOf(const Game& game);
 // A shipped data file's full path.
 std::string DataFile(const std::string& name);
+// The layout line of a shipped layout file.
+std::string DataLayout(const std::string& name);
+// Starts a fresh game on a shipped layout, as loading the file does.
+void LoadDataLayout(Game& game, const std::string& name);
 
 }  // namespace corvantis::testing
