@@ -81,7 +81,8 @@ void PrintSection(std::ostream& out, const std::string& name) {
     out << '[' << name << "]\n";
 }
 
-void PrintList(std::ostream& out, const std::string& name, const TextList& list) {
+template <typename Lines>
+void PrintList(std::ostream& out, const std::string& name, const Lines& list) {
     PrintSection(out, name);
     for (const std::string& line : list) out << line << '\n';
 }
@@ -249,7 +250,7 @@ void CommandPlay(Session& s, const std::vector<std::string>& steps, std::ostream
     out << g.LayoutLine() << '\n';
     PrintList(out, "Undo", g.Undo());
     PrintSection(out, "EventLog");
-    for (const EventLine& line : g.eventLog().lines()) out << line.text << '\n';
+    for (const EventLine& line : g.eventLog()) out << line.text << '\n';
     PrintMessages(out, s.host());
     PrintSection(out, "Enabled");
     out << (g.BoardEnabled() ? "yes" : "no") << '\n';
@@ -259,8 +260,7 @@ void CommandAutoGame(Session& s, int maxPlies, std::ostream& out) {
     Game& g = s.game();
     const AutoGameResult result = g.AutoGame(maxPlies);
     PrintSection(out, "EventLog");
-    const auto& lines = g.eventLog().lines();
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) out << it->text << '\n';
+    for (const EventLine& line : g.eventLog().OldestFirst()) out << line.text << '\n';
     PrintMessages(out, s.host());
     PrintSection(out, "Result");
     switch (result) {

@@ -78,8 +78,8 @@ void Game::HideMoveOverlay() {
     host_->OverlayChanged();
 }
 
-void Game::AddEventLine(std::string text, int textColour, int markerColour, bool atEnd) {
-    eventLog_.Add({std::move(text), textColour, markerColour}, atEnd);
+void Game::AddEventLine(std::string text, int textColour, int markerColour) {
+    eventLog_.InsertFirst({std::move(text), textColour, markerColour});
     host_->EventLogChanged();
 }
 

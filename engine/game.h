@@ -14,6 +14,7 @@
 #include "engine/board.h"
 #include "engine/event_log.h"
 #include "engine/game_host.h"
+#include "engine/newest_first.h"
 #include "engine/reach.h"
 #include "engine/text_list.h"
 
@@ -95,7 +96,9 @@ public:
     void UndoLastMove();
     // Restores line `index` of the history (0 the newest); an index outside the list does nothing.
     void RestoreHistoryLine(int index);
-    const TextList& Undo() const { return undo_; }
+    // The saved positions (`BoardState` texts), newest first.
+    using History = NewestFirstList<std::string>;
+    const History& Undo() const { return undo_; }
 
     // ---- Moves log ---------------------------------------------------------------------
     // Recording is on while a recorder is set; the game does not own it.
@@ -103,7 +106,8 @@ public:
     bool Recording() const { return recorder_ != nullptr; }
 
     // ---- Event log ---------------------------------------------------------------------
-    void AddEventLine(std::string text, int textColour, int markerColour, bool atEnd = false);
+    // A line on top of the log.
+    void AddEventLine(std::string text, int textColour, int markerColour);
     void ClearEventLog();
     const EventLog& eventLog() const { return eventLog_; }
 
@@ -247,7 +251,7 @@ private:
     Board board_;
     Reach reach_;
     PieceCounts pieceCounts_;
-    TextList undo_{TextList::Order::Insertion};
+    History undo_;
     EventLog eventLog_;
     MovesRecorder* recorder_ = nullptr;
     MoveOverlay overlay_;

@@ -233,8 +233,8 @@ TEST_F(AttackerRankTest, APersonsMoveIsAnswered) {
     game.PointerOverBoard(4, 6);
     game.ReleaseOnBoard(MouseButton::Left);
     EXPECT_EQ(game.Undo().size(), 2u) << "the person's move and the answer";
-    ASSERT_GE(game.eventLog().lines().size(), 2u);
-    EXPECT_EQ(game.eventLog().lines()[0].text.substr(0, 16), "  Player 2 Move ");
+    ASSERT_GE(game.eventLog().size(), 2u);
+    EXPECT_EQ(game.eventLog()[0].text.substr(0, 16), "  Player 2 Move ");
     EXPECT_TRUE(game.BoardEnabled());
 }
 

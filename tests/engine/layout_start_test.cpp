@@ -24,8 +24,8 @@ TEST_F(LayoutStartTest, ANewLayoutEndsTheGameUnderWayWhole) {
     ASSERT_TRUE(game.StartLayout(testing::DataLayout("tablut9.txt"), "tablut9.txt"));
     EXPECT_EQ(game.LayoutLine(), testing::DataLayout("tablut9.txt"));
     EXPECT_TRUE(game.Undo().empty());
-    ASSERT_EQ(game.eventLog().lines().size(), 1u);
-    EXPECT_EQ(game.eventLog().lines()[0], (EventLine{"Loaded Layout: tablut9.txt", 0, 8}));
+    ASSERT_EQ(game.eventLog().size(), 1u);
+    EXPECT_EQ(game.eventLog()[0], (EventLine{"Loaded Layout: tablut9.txt", 0, 8}));
     EXPECT_FALSE(game.editorShowing);
     EXPECT_FALSE(game.GameOver());
     EXPECT_TRUE(game.BoardEnabled());
@@ -41,7 +41,7 @@ TEST_F(LayoutStartTest, LinesThatAreNoLayoutChangeNothing) {
     testing::LoadRows(game, {"H...H", ".a...", "..K..", "...d.", "H...H"});
     game.PlayDefenderMove(4, 4, 4, 5);
     const std::string position = game.LayoutLine();
-    const auto log = game.eventLog().lines();
+    const auto log = game.eventLog().OldestFirst();
     const char* const refused[] = {
         "",
         "03",
@@ -59,7 +59,7 @@ TEST_F(LayoutStartTest, LinesThatAreNoLayoutChangeNothing) {
     for (const char* line : refused) {
         EXPECT_FALSE(game.StartLayout(line, "bad")) << '"' << line << '"';
         EXPECT_EQ(game.LayoutLine(), position) << line;
-        EXPECT_EQ(game.eventLog().lines(), log) << line;
+        EXPECT_EQ(game.eventLog().OldestFirst(), log) << line;
         EXPECT_EQ(game.Undo().size(), 1u) << line;
     }
 }

@@ -63,8 +63,8 @@ TEST_F(RandomMovesTest, RandomMoveShiftsOnePieceAlongAFreeLine) {
     const auto [r1, c1] = changed[0];
     const auto [r2, c2] = changed[1];
     EXPECT_TRUE(r1 == r2 || c1 == c2);
-    EXPECT_EQ(game.Undo().lines(), std::vector<std::string>{state});
-    EXPECT_EQ(game.eventLog().lines().size(), 1u) << "a random move writes no event line";
+    EXPECT_EQ(game.Undo().OldestFirst(), std::vector<std::string>{state});
+    EXPECT_EQ(game.eventLog().size(), 1u) << "a random move writes no event line";
     // Every move of every defender and the King is a candidate, with a four-digit key.
     Board start;
     start.SetupBoard(11, 11);
@@ -145,7 +145,7 @@ TEST_F(RandomMovesTest, SeededGamesRepeatAndStopWhenOver) {
             LoadFile("patf.txt");
             game.Seed(seed);
             results[round] = game.AutoGame(300);
-            for (const EventLine& line : game.eventLog().lines()) logs[round].push_back(line.text);
+            for (const EventLine& line : game.eventLog()) logs[round].push_back(line.text);
         }
         EXPECT_EQ(results[0], results[1]) << "seed " << seed;
         EXPECT_EQ(logs[0], logs[1]) << "seed " << seed;

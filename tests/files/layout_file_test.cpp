@@ -46,8 +46,8 @@ TEST_F(LayoutFileTest, LoadStartsAFreshGame) {
     ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("patf.txt")));
     EXPECT_EQ(game.board().BoardRows, 11);
     EXPECT_TRUE(game.Undo().empty());
-    ASSERT_EQ(game.eventLog().lines().size(), 1u);
-    EXPECT_EQ(game.eventLog().lines()[0].text, "Loaded Layout: " + testing::DataFile("patf.txt"));
+    ASSERT_EQ(game.eventLog().size(), 1u);
+    EXPECT_EQ(game.eventLog()[0].text, "Loaded Layout: " + testing::DataFile("patf.txt"));
     EXPECT_EQ(settings.CurrentLayoutPath, testing::DataFile("patf.txt"));
     EXPECT_EQ(game.pieceCounts().defenders, 12);
     EXPECT_EQ(game.pieceCounts().attackers, 24);

@@ -545,12 +545,12 @@ void MainWindow::MarkCaptured(int row, int col) {
 void MainWindow::EventLogChanged() {
     // The game's log is newest first, as the list shows it.
     eventLog_->Clear();
-    for (const EventLine& line : game_.eventLog().lines()) {
+    for (const EventLine& line : game_.eventLog()) {
         eventLog_->AddItem(ToQ(line.text), line.textColour, line.markerColour, 1);
     }
 }
 
-void MainWindow::MirrorList(QListWidget* widget, const TextList& list) {
+void MainWindow::MirrorList(QListWidget* widget, const std::vector<std::string>& list) {
     if (static_cast<std::size_t>(widget->count()) == list.size()) {
         bool same = true;
         for (int i = 0; same && i < widget->count(); ++i)
@@ -562,14 +562,14 @@ void MainWindow::MirrorList(QListWidget* widget, const TextList& list) {
 }
 
 void MainWindow::AnalysisChanged() {
-    MirrorList(list(QStringLiteral("AttackerMovesRank")), game_.AttackerMovesRank);
-    MirrorList(list(QStringLiteral("List2A")), game_.List2A);
-    MirrorList(list(QStringLiteral("List1A")), game_.List1A);
-    MirrorList(list(QStringLiteral("List3")), game_.List3);
-    MirrorList(list(QStringLiteral("DefenderMovesRank")), game_.DefenderMovesRank);
-    MirrorList(list(QStringLiteral("List2D")), game_.List2D);
-    MirrorList(list(QStringLiteral("List1D")), game_.List1D);
-    MirrorList(list(QStringLiteral("List1")), game_.List1);
+    MirrorList(list(QStringLiteral("AttackerMovesRank")), game_.AttackerMovesRank.lines());
+    MirrorList(list(QStringLiteral("List2A")), game_.List2A.lines());
+    MirrorList(list(QStringLiteral("List1A")), game_.List1A.lines());
+    MirrorList(list(QStringLiteral("List3")), game_.List3.lines());
+    MirrorList(list(QStringLiteral("DefenderMovesRank")), game_.DefenderMovesRank.lines());
+    MirrorList(list(QStringLiteral("List2D")), game_.List2D.lines());
+    MirrorList(list(QStringLiteral("List1D")), game_.List1D.lines());
+    MirrorList(list(QStringLiteral("List1")), game_.List1.lines());
     label3_->setText(ToQ(game_.Label3));
 }
 
@@ -579,7 +579,7 @@ void MainWindow::PieceCountsChanged(int defenders, int attackers) {
 }
 
 void MainWindow::HistoryChanged() {
-    MirrorList(list(QStringLiteral("Undo")), game_.Undo());
+    MirrorList(list(QStringLiteral("Undo")), {game_.Undo().begin(), game_.Undo().end()});
 }
 
 void MainWindow::Pause(int milliseconds) {

@@ -140,7 +140,7 @@ private:
     void BuildTopRow(QWidget* form);
     void BuildAnalysisArea(QWidget* form);
     QListWidget* AddList(QWidget* form, const QString& name, QRect place, bool defender);
-    void MirrorList(QListWidget* widget, const TextList& list);
+    void MirrorList(QListWidget* widget, const std::vector<std::string>& list);
     void ShowListedMove(QListWidget* widget);
     void OnBoardPressed(Qt::MouseButton button, int row, int col);
     void OnBoardMoved(int row, int col);

@@ -51,7 +51,7 @@ void PressEverything(WindowFixture& f, bool includingAutoGame) {
 
 int MoveLines(WindowFixture& f) {
     int moves = 0;
-    for (const corvantis::EventLine& line : f.game().eventLog().lines()) {
+    for (const corvantis::EventLine& line : f.game().eventLog()) {
         if (line.text.find(" Move ") != std::string::npos) ++moves;
     }
     return moves;
