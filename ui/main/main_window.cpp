@@ -242,7 +242,7 @@ void MainWindow::ApplyColourScheme() {
     eventLog_->SetFontName(QStringLiteral("Courier New"));
     eventLog_->SetFontSize(9);
     eventLog_->SetPrintLine(6);
-    EventLogChanged();
+    ShowWholeEventLog();
 }
 
 void MainWindow::ColourMenus(const QColor& colour) {
@@ -543,11 +543,27 @@ void MainWindow::MarkCaptured(int row, int col) {
 }
 
 void MainWindow::EventLogChanged() {
-    // The game's log is newest first, as the list shows it.
-    eventLog_->Clear();
-    for (const EventLine& line : game_.eventLog()) {
-        eventLog_->AddItem(ToQ(line.text), line.textColour, line.markerColour, 1);
+    // A move or a capture puts one line on top: only that one is added, so a long game costs
+    // no more per line than a short one.
+    const EventLog& log = game_.eventLog();
+    if (log.size() == shownEventLines_ + 1) {
+        eventLog_->AddItem(ToQ(log.front().text), log.front().textColour, log.front().markerColour,
+                           0);
+        ++shownEventLines_;
+        return;
     }
+    ShowWholeEventLog();
+}
+
+void MainWindow::ShowWholeEventLog() {
+    // The game's log is newest first, as the list shows it; a full list keeps the newest lines.
+    eventLog_->Clear();
+    const EventLog& log = game_.eventLog();
+    const std::size_t shown = std::min<std::size_t>(log.size(), cList::kMaxLines);
+    for (std::size_t i = 0; i < shown; ++i) {
+        eventLog_->AddItem(ToQ(log[i].text), log[i].textColour, log[i].markerColour, 1);
+    }
+    shownEventLines_ = log.size();
 }
 
 void MainWindow::MirrorList(QListWidget* widget, const std::vector<std::string>& list) {
@@ -579,7 +595,23 @@ void MainWindow::PieceCountsChanged(int defenders, int attackers) {
 }
 
 void MainWindow::HistoryChanged() {
-    MirrorList(list(QStringLiteral("Undo")), {game_.Undo().begin(), game_.Undo().end()});
+    QListWidget* shown = list(QStringLiteral("Undo"));
+    const Game::History& history = game_.Undo();
+    const auto count = static_cast<std::size_t>(shown->count());
+    // A move saves one position on top and an undo takes the top one back: the list follows
+    // with one line, and looks as a list filled anew would, nothing selected, the top in view.
+    if (count + 1 == history.size() && (count == 0 || shown->item(0)->text() == ToQ(history[1]))) {
+        shown->insertItem(0, ToQ(history[0]));
+    } else if (count == history.size() + 1 &&
+               (history.empty() || shown->item(1)->text() == ToQ(history[0]))) {
+        delete shown->takeItem(0);
+    } else {
+        MirrorList(shown, {history.begin(), history.end()});
+        return;
+    }
+    shown->setCurrentRow(-1);
+    shown->clearSelection();
+    shown->scrollToTop();
 }
 
 void MainWindow::Pause(int milliseconds) {

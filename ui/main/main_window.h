@@ -141,6 +141,7 @@ private:
     void BuildAnalysisArea(QWidget* form);
     QListWidget* AddList(QWidget* form, const QString& name, QRect place, bool defender);
     void MirrorList(QListWidget* widget, const std::vector<std::string>& list);
+    void ShowWholeEventLog();
     void ShowListedMove(QListWidget* widget);
     void OnBoardPressed(Qt::MouseButton button, int row, int col);
     void OnBoardMoved(int row, int col);
@@ -166,6 +167,7 @@ private:
     bool closing_ = false;
     bool showingListedMove_ = false;
     bool replaying_ = false;
+    std::size_t shownEventLines_ = 0;  // the game's log lines the event log list reflects
 
     BoardView* board_ = nullptr;
     EditorSurface* editor_ = nullptr;

@@ -32,6 +32,24 @@ private:
         return f.window().eventLog()->ListCount() ? f.window().eventLog()->list(0) : QString();
     }
 
+    // The window's event log and history list show exactly the game's, newest first.
+    static void CompareListsWithTheGame(WindowFixture& f, const char* when) {
+        const corvantis::EventLog& log = f.game().eventLog();
+        corvantis::ui::cList* shown = f.window().eventLog();
+        QVERIFY2(static_cast<std::size_t>(shown->ListCount()) == log.size(), when);
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            QVERIFY2(shown->list(static_cast<int>(i)) == QString::fromStdString(log[i].text), when);
+        }
+        const auto& history = f.game().Undo();
+        QListWidget* undo = f.window().list(QStringLiteral("Undo"));
+        QVERIFY2(static_cast<std::size_t>(undo->count()) == history.size(), when);
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            QVERIFY2(undo->item(static_cast<int>(i))->text() == QString::fromStdString(history[i]),
+                     when);
+        }
+        QVERIFY2(undo->currentRow() == -1, when);
+    }
+
 private slots:
     void startsOnTheDefaultLayout() {
         WindowFixture f;
@@ -108,6 +126,28 @@ private slots:
         f.window().UndoCommand();
         QCOMPARE(RowsOf(f.game()), start);
         QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), 0);
+    }
+
+    void eventLogAndHistoryFollowEveryChange() {
+        WindowFixture f;
+        f.game().Seed(3);
+        CompareListsWithTheGame(f, "start-up");
+        for (int i = 0; i < 6; ++i) {
+            f.window().MakeGreenAutoMoveCommand();
+            f.window().MakeRedAutoMoveCommand();
+        }
+        CompareListsWithTheGame(f, "computer moves and captures");
+        f.window().UndoCommand();
+        f.window().UndoCommand();
+        CompareListsWithTheGame(f, "undo");
+        f.window().RestoreHistoryCommand(3);
+        f.window().RandomMoveCommand(corvantis::CellAttacker);
+        CompareListsWithTheGame(f, "history line and a random move");
+        f.LoadRows({"H...H", ".a...", "..K..", "...d.", "H...H"});
+        CompareListsWithTheGame(f, "a layout load");
+        f.window().autoReplyBox()->setChecked(false);
+        f.Drag(4, 4, 4, 5);
+        CompareListsWithTheGame(f, "a person's move after the load");
     }
 
     void rightButtonLightsTheReach() {
