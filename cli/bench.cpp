@@ -38,19 +38,6 @@ std::vector<double> TimeRuns(int runs, Fn&& fn) {
     return times;
 }
 
-const char* ResultName(AutoGameResult result) {
-    switch (result) {
-        case AutoGameResult::Defenders:
-            return "defenders";
-        case AutoGameResult::Attackers:
-            return "attackers";
-        case AutoGameResult::Limit:
-            return "limit";
-        default:
-            return "no-move";
-    }
-}
-
 void BenchRankings(const std::string& appPath, const BenchPosition& position, int runs,
                    std::ostream& out) {
     GameHost host;
@@ -85,8 +72,8 @@ void BenchAutoGame(std::uint64_t seed, const std::string& appPath, int runs, std
         plies = game.autoGamePlies();
         rates.push_back(plies / std::max(seconds, 1e-9));
     }
-    out << "autogame " << position.name << ' ' << plies << ' ' << ResultName(result) << ' ' << runs
-        << ' ' << Median(rates) << '\n';
+    out << "autogame " << position.name << ' ' << plies << ' ' << AutoGameResultName(result) << ' '
+        << runs << ' ' << Median(rates) << '\n';
 }
 
 }  // namespace

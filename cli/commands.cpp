@@ -263,21 +263,8 @@ void CommandAutoGame(Session& s, int maxPlies, std::ostream& out) {
     for (const EventLine& line : g.eventLog().OldestFirst()) out << line.text << '\n';
     PrintMessages(out, s.host());
     PrintSection(out, "Result");
-    switch (result) {
-        case AutoGameResult::Defenders:
-            out << "defenders\n";
-            break;
-        case AutoGameResult::Attackers:
-            out << "attackers\n";
-            break;
-        case AutoGameResult::Limit:
-            out << "limit\n";
-            break;
-        default:
-            out << "no move\n";
-            break;
-    }
-    out << g.autoGamePlies() << '\n';
+    // The console's game always ends by itself: nothing stops it from outside.
+    out << AutoGameResultName(result) << '\n' << g.autoGamePlies() << '\n';
 }
 
 void CommandReplay(const Options& options, const std::string& logPath, std::ostream& out) {

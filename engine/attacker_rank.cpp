@@ -126,8 +126,7 @@ int Game::AttackerDangerPenalty() {
     if (status == routes::kTwoMoves) p += 1000;
     if (status == routes::kIndirect) p += 200;
     for (const std::uint16_t t : reach_.Targets(b.KingRow, b.KingCol)) {
-        const int r = Board::RowOfIndex(t), c = Board::ColOfIndex(t);
-        if (r == 1 || r == rows || c == 1 || c == cols) p += 100;
+        if (b.IsEdgeCell(Board::RowOfIndex(t), Board::ColOfIndex(t))) p += 100;
     }
     auto reached = [&](int row, int col) { return reach_.ReachFlag(CellDefender, row, col) != 0; };
     for (int r = 1; r <= rows; ++r) {
@@ -135,10 +134,8 @@ int Game::AttackerDangerPenalty() {
             if (b.at(r, c) != CellAttacker) continue;
             const Threats t = ThreatsTo(b, reach_, r, c);
             // One beside a corner is lost to a single move against the corner.
-            const bool besideCornerOnRow = (r == 1 || r == rows) && (c == 2 || c == cols - 1);
-            const bool besideCornerOnColumn = (c == 1 || c == cols) && (r == 2 || r == rows - 1);
-            p += t.alongRow * (besideCornerOnRow ? 9000 : 1000);
-            p += t.alongColumn * (besideCornerOnColumn ? 9000 : 1000);
+            p += t.alongRow * (b.BesideCornerOnRowEdge(r, c) ? 9000 : 1000);
+            p += t.alongColumn * (b.BesideCornerOnColumnEdge(r, c) ? 9000 : 1000);
             if (reached(r, c + 1) && reached(r, c - 1)) p += 50;
             if (reached(r - 1, c) && reached(r + 1, c)) p += 50;
         }

@@ -53,9 +53,13 @@ AttackerTrials::AttackerTrials(const Board& board)
     : rows_(board.BoardRows),
       cols_(board.BoardCols),
       kingRow_(board.KingRow),
-      kingCol_(board.KingCol) {
+      kingCol_(board.KingCol),
+      kingBesideCorner_(board.IsBesideCorner(board.KingRow, board.KingCol)),
+      twoMoveRoutes_(routes::TwoMoveRoutes(board)) {
     for (int r = 1; r <= rows_; ++r) {
         for (int c = 1; c <= cols_; ++c) {
+            if (board.BesideCornerOnRowEdge(r, c)) besideCornerOnRowEdge_[r] |= Bit(c);
+            if (board.BesideCornerOnColumnEdge(r, c)) besideCornerOnColumnEdge_[r] |= Bit(c);
             const CellCode code = board.at(r, c);
             if (code == CellEmpty) baseEmpty_[r] |= Bit(c);
             if (code == CellAttacker) baseAttacker_[r] |= Bit(c);
@@ -139,14 +143,11 @@ bool AttackerTrials::SpanClear(int r1, int c1, int r2, int c2) const {
 }
 
 bool AttackerTrials::KingHasEdgeRun() const {
+    if (kingBesideCorner_) return true;
     const int kr = kingRow_, kc = kingCol_;
     const bool onRowEdge = kr == 1 || kr == rows_;
     const bool onColEdge = kc == 1 || kc == cols_;
     if (!onRowEdge && !onColEdge) return false;
-    if ((onRowEdge && (kc == 2 || kc == cols_ - 1)) ||
-        (onColEdge && (kr == 2 || kr == rows_ - 1))) {
-        return true;
-    }
     if (onRowEdge && ((kc - 1 >= 2 && RowClear(kr, 2, kc - 1)) ||
                       (kc + 1 <= cols_ - 1 && RowClear(kr, kc + 1, cols_ - 1)))) {
         return true;
@@ -156,19 +157,9 @@ bool AttackerTrials::KingHasEdgeRun() const {
 }
 
 bool AttackerTrials::KingHasTwoMoveRoute() const {
-    const int kr = kingRow_, kc = kingCol_, rows = rows_, cols = cols_;
-    struct Span {
-        int r1, c1, r2, c2;
-    };
-    const Span legs[4][3] = {
-        {{kr - 1, kc, 1, kc}, {1, kc, 1, 2}, {1, kc, 1, cols - 1}},
-        {{kr + 1, kc, rows, kc}, {rows, kc, rows, 2}, {rows, kc, rows, cols - 1}},
-        {{kr, kc - 1, kr, 1}, {kr, 1, 2, 1}, {kr, 1, rows - 1, 1}},
-        {{kr, kc + 1, kr, cols}, {kr, cols, 2, cols}, {kr, cols, rows - 1, cols}},
-    };
-    auto clear = [&](const Span& s) { return SpanClear(s.r1, s.c1, s.r2, s.c2); };
-    return std::any_of(std::begin(legs), std::end(legs), [&](const Span(&d)[3]) {
-        return clear(d[0]) && (clear(d[1]) || clear(d[2]));
+    auto clear = [&](const routes::Span& s) { return SpanClear(s.r1, s.c1, s.r2, s.c2); };
+    return std::any_of(twoMoveRoutes_.begin(), twoMoveRoutes_.end(), [&](const auto& route) {
+        return clear(route.toEdge) && (clear(route.alongFirst) || clear(route.alongSecond));
     });
 }
 
@@ -232,8 +223,6 @@ int AttackerTrials::KingEdgeTargets() const {
 // more for one beside a corner), and attackers that defenders reach on both sides.
 int AttackerTrials::ThreatPenalty() const {
     int threats = 0, besideCorner = 0, flanked = 0;
-    const Bits nextToCornerColumns = Bit(2) | Bit(cols_ - 1);
-    const Bits edgeColumns = Bit(1) | Bit(cols_);
     for (int r = 1; r <= rows_; ++r) {
         const Bits a = attacker_[r], reach = reach_[r], d = defenderOrCorner_[r];
         const Bits left = a & (reach >> 1) & (d << 1);
@@ -241,12 +230,10 @@ int AttackerTrials::ThreatPenalty() const {
         const Bits above = a & reach_[r - 1] & defenderOrCorner_[r + 1];
         const Bits below = a & reach_[r + 1] & defenderOrCorner_[r - 1];
         threats += Count(left) + Count(right) + Count(above) + Count(below);
-        if (r == 1 || r == rows_) {
-            besideCorner += Count(left & nextToCornerColumns) + Count(right & nextToCornerColumns);
-        }
-        if (r == 2 || r == rows_ - 1) {
-            besideCorner += Count(above & edgeColumns) + Count(below & edgeColumns);
-        }
+        besideCorner += Count(left & besideCornerOnRowEdge_[r]) +
+                        Count(right & besideCornerOnRowEdge_[r]) +
+                        Count(above & besideCornerOnColumnEdge_[r]) +
+                        Count(below & besideCornerOnColumnEdge_[r]);
         flanked +=
             Count(a & (reach >> 1) & (reach << 1)) + Count(a & reach_[r - 1] & reach_[r + 1]);
     }

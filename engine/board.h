@@ -53,6 +53,20 @@ public:
     bool IsCorner(int row, int col) const {
         return (row == 1 || row == BoardRows) && (col == 1 || col == BoardCols);
     }
+    bool IsEdgeCell(int row, int col) const {
+        return row == 1 || row == BoardRows || col == 1 || col == BoardCols;
+    }
+    // Next to a corner on the top or bottom edge, and on the left or right edge: a piece there
+    // is taken against the corner, a King there is Home in one move.
+    bool BesideCornerOnRowEdge(int row, int col) const {
+        return (row == 1 || row == BoardRows) && (col == 2 || col == BoardCols - 1);
+    }
+    bool BesideCornerOnColumnEdge(int row, int col) const {
+        return (col == 1 || col == BoardCols) && (row == 2 || row == BoardRows - 1);
+    }
+    bool IsBesideCorner(int row, int col) const {
+        return BesideCornerOnRowEdge(row, col) || BesideCornerOnColumnEdge(row, col);
+    }
     // `CellIndex`: 1-based row-major number of a playing cell.
     int CellIndexOf(int row, int col) const { return (row - 1) * BoardCols + col; }
     int CellRowOf(int k) const { return (k - 1) / BoardCols + 1; }

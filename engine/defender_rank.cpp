@@ -10,16 +10,6 @@
 
 namespace corvantis {
 
-namespace {
-
-constexpr char kKingAtHome[] = "King at Home !\nClick Reset to start a new game";
-
-bool IsEdgeCell(const Board& b, int r, int c) {
-    return r == 1 || r == b.BoardRows || c == 1 || c == b.BoardCols;
-}
-
-}  // namespace
-
 void Game::AddDefenderCandidate(std::string_view cells, int score, std::string_view reason) {
     ForEachCellItem(cells, [&](CellRef cell) {
         if (cell.row < Board::kLow || cell.row >= Board::kLow + Board::kSpan ||
@@ -42,8 +32,8 @@ Game::RedCapture Game::FindRedCapture() {
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             if (b.at(r, c) != CellAttacker) continue;
-            const int alongRow = (r == 1 || r == rows) && (c == 2 || c == cols - 1) ? 5000 : 500;
-            const int alongColumn = (c == 1 || c == cols) && (r == 2 || r == rows - 1) ? 5000 : 500;
+            const int alongRow = b.BesideCornerOnRowEdge(r, c) ? 5000 : 500;
+            const int alongColumn = b.BesideCornerOnColumnEdge(r, c) ? 5000 : 500;
             if (holds(r, c - 1) && reached(r, c + 1)) return {r, c + 1, alongRow};
             if (holds(r, c + 1) && reached(r, c - 1)) return {r, c - 1, alongRow};
             if (holds(r + 1, c) && reached(r - 1, c)) return {r - 1, c, alongColumn};
@@ -76,7 +66,7 @@ void Game::GetDefenderRank() {
     KingEdgeRun(status);
     if (status == routes::kEdgeRun) {
         // Nothing can stop the King now: the game is over.
-        EndGame(kKingAtHome, "vbhappy+vbok");
+        EndGameKingAtHome();
     } else {
         ScoreDefenderTargets();
         RankDefenderMoves();
@@ -112,7 +102,7 @@ void Game::ScoreDefenderTargets() {
     ClearKingEdgePath();
     const std::string kingReach = reach_.ReachList(b.KingRow, b.KingCol);
     for (const std::uint16_t t : reach_.Targets(b.KingRow, b.KingCol)) {
-        if (IsEdgeCell(b, Board::RowOfIndex(t), Board::ColOfIndex(t))) {
+        if (b.IsEdgeCell(Board::RowOfIndex(t), Board::ColOfIndex(t))) {
             AddDefenderCandidate(kingReach, 2000, "King can move to border");
         }
     }

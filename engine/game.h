@@ -51,6 +51,9 @@ struct CellInfo {
 };
 
 enum class AutoGameResult { Defenders, Attackers, NoMove, Limit, Stopped };
+// How the console and the bench name the result: "defenders", "attackers", "no move", "limit",
+// "stopped".
+std::string_view AutoGameResultName(AutoGameResult result);
 
 class Game {
 public:
@@ -87,8 +90,6 @@ public:
     int IsKingCaptured();
     void ShowMoveArrow(int fromRow, int fromCol, int toRow, int toCol);
     void MarkCaptured(int row, int col);
-    // The King stands on an edge cell next to a corner.
-    bool KingNextToHome() const;
 
     // ---- History -----------------------------------------------------------------------
     void SaveUndoState();
@@ -232,6 +233,8 @@ private:
     };
 
     void EndGame(const std::string& prompt, const std::string& style);
+    // The King has reached a corner, or nothing can stop it now: "King at Home !".
+    void EndGameKingAtHome();
     // The cells and the King of a `BoardState`, on the board as it is sized.
     void PlaceBoardState(std::string_view text);
     // `RA0` = 10 on every cell around and on the board.

@@ -5,8 +5,6 @@ namespace corvantis {
 
 namespace {
 
-constexpr char kKingAtHome[] = "King at Home !\nClick Reset to start a new game";
-
 struct Offset {
     int dRow;
     int dCol;
@@ -42,6 +40,10 @@ void Game::EndGame(const std::string& prompt, const std::string& style) {
     SetBoardEnabled(false);
 }
 
+void Game::EndGameKingAtHome() {
+    EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok");
+}
+
 void Game::CompleteUserMove(int row, int col) {
     if (!overlay_.lineVisible) return;
     const int fromRow = DragFromRow, fromCol = DragFromCol;
@@ -57,7 +59,7 @@ void Game::CompleteUserMove(int row, int col) {
         host_->BoardChanged();
         // The game is over, but the analysis still has to show the true position.
         RefreshAnalysis();
-        EndGame(kKingAtHome, "vbhappy+vbok");
+        EndGameKingAtHome();
         return;
     }
     if (board_.at(row, col) != CellEmpty) return;
@@ -69,7 +71,7 @@ void Game::CompleteUserMove(int row, int col) {
     MakeMove(fromRow, fromCol, row, col);
     if (board_.KingOnCorner() == 99) {
         RefreshAnalysis();
-        EndGame(kKingAtHome, "vbhappy+vbok");
+        EndGameKingAtHome();
         return;
     }
     ResolveCaptures(row, col);
@@ -93,21 +95,12 @@ void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {
     RefreshAnalysis();
 }
 
-bool Game::KingNextToHome() const {
-    const Board& b = board_;
-    const bool onRowEdge = (b.KingRow == 1 || b.KingRow == b.BoardRows) &&
-                           (b.KingCol == 2 || b.KingCol == b.BoardCols - 1);
-    const bool onColEdge = (b.KingCol == 1 || b.KingCol == b.BoardCols) &&
-                           (b.KingRow == 2 || b.KingRow == b.BoardRows - 1);
-    return onRowEdge || onColEdge;
-}
-
 void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
     BusyScope busy(*this);
     SaveUndoState();
     ShowMoveArrow(fromRow, fromCol, toRow, toCol);
     MakeMove(fromRow, fromCol, toRow, toCol);
-    if (KingNextToHome()) {
+    if (board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
         RefreshAnalysis();
         EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
         return;

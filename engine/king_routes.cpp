@@ -50,8 +50,7 @@ std::string KingEdgeRun(const Board& b, int& status) {
     const bool onColEdge = kc == 1 || kc == b.BoardCols;
     status = kNoRoute;
     if (!onRowEdge && !onColEdge) return {};
-    if ((onRowEdge && (kc == 2 || kc == b.BoardCols - 1)) ||
-        (onColEdge && (kr == 2 || kr == b.BoardRows - 1))) {
+    if (b.IsBesideCorner(kr, kc)) {
         status = kEdgeRun;
         return {};
     }
@@ -78,23 +77,19 @@ std::string StraightSpan(const Board& b, int r1, int c1, int r2, int c2) {
     return keys;
 }
 
-std::string KingTwoMoveRoute(const Board& b) {
+std::array<TwoMoveRoute, 4> TwoMoveRoutes(const Board& b) {
     const int kr = b.KingRow, kc = b.KingCol, rows = b.BoardRows, cols = b.BoardCols;
-    struct Span {
-        int r1, c1, r2, c2;
-    };
-    struct Direction {
-        Span toEdge, alongFirst, alongSecond;
-    };
-    // Up, down, left, right: onto the edge, then along it to either cell next to a corner.
-    const Direction directions[4] = {
+    return {{
         {{kr - 1, kc, 1, kc}, {1, kc, 1, 2}, {1, kc, 1, cols - 1}},
         {{kr + 1, kc, rows, kc}, {rows, kc, rows, 2}, {rows, kc, rows, cols - 1}},
         {{kr, kc - 1, kr, 1}, {kr, 1, 2, 1}, {kr, 1, rows - 1, 1}},
         {{kr, kc + 1, kr, cols}, {kr, cols, 2, cols}, {kr, cols, rows - 1, cols}},
-    };
+    }};
+}
+
+std::string KingTwoMoveRoute(const Board& b) {
     auto span = [&](const Span& s) { return StraightSpan(b, s.r1, s.c1, s.r2, s.c2); };
-    for (const Direction& d : directions) {
+    for (const TwoMoveRoute& d : TwoMoveRoutes(b)) {
         const std::string toEdge = span(d.toEdge);
         if (toEdge.empty()) continue;
         std::string along = span(d.alongFirst);
@@ -290,7 +285,7 @@ void Game::KingRouteTactic() {
     const std::string kingReach = reach_.ReachList(kr, kc);
     for (const std::uint16_t t : reach_.Targets(kr, kc)) {
         const int r = Board::RowOfIndex(t), c = Board::ColOfIndex(t);
-        if (r == 1 || r == board_.BoardRows || c == 1 || c == board_.BoardCols) {
+        if (board_.IsEdgeCell(r, c)) {
             AddAttackerCandidate(kingReach, 400, "King can go to border at: " + CellText(r, c));
         }
     }

@@ -6,6 +6,22 @@
 
 namespace corvantis {
 
+std::string_view AutoGameResultName(AutoGameResult result) {
+    switch (result) {
+        case AutoGameResult::Defenders:
+            return "defenders";
+        case AutoGameResult::Attackers:
+            return "attackers";
+        case AutoGameResult::Limit:
+            return "limit";
+        case AutoGameResult::NoMove:
+            return "no move";
+        case AutoGameResult::Stopped:
+            break;
+    }
+    return "stopped";
+}
+
 void Game::RandomMove(CellCode code) {
     SaveUndoStateOnly();
     List1.Clear();
