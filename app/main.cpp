@@ -1,35 +1,18 @@
 // corvantis: the game.
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTimer>
 
+#include "files/program_paths.h"
 #include "ui/main/main_window.h"
-
-namespace {
-
-struct ProgramFolder {
-    QString path;
-    bool installed = false;
-};
-
-// The shipped files lie beside the executable in a build, or in the installed data folder.
-ProgramFolder FindProgramFolder() {
-    const QString here = QCoreApplication::applicationDirPath();
-    const QString installed = QDir::cleanPath(here + QStringLiteral("/../share/corvantis"));
-    if (QFileInfo::exists(here + QStringLiteral("/all.col"))) return {here, false};
-    if (QFileInfo::exists(installed + QStringLiteral("/all.col"))) return {installed, true};
-    return {here, false};
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("corvantis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Corvantis"));
-    const ProgramFolder folder = FindProgramFolder();
-    corvantis::ui::MainWindow window(folder.path, nullptr, {}, folder.installed);
+    const corvantis::files::ProgramFolder folder =
+        corvantis::files::FindProgramFolder(corvantis::files::ExecutableFolder());
+    corvantis::ui::MainWindow window(QString::fromStdString(folder.path), nullptr, {},
+                                     folder.installed);
     if (!window.Startup()) return 1;
     window.show();
     // --screenshot FILE: the window as it first appears, written to FILE (used for the README).

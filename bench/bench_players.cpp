@@ -8,6 +8,7 @@
 #include "cli/bench.h"
 #include "cli/commands.h"
 #include "engine/game.h"
+#include "files/program_paths.h"
 #ifdef CORVANTIS_HAVE_LITERAL
 #include "tests/support/literal_players.h"
 #endif
@@ -16,7 +17,7 @@ namespace corvantis {
 namespace {
 
 const std::string& AppPath() {
-    static const std::string path = cli::ExecutableFolder();
+    static const std::string path = files::ExecutableFolder();
     return path;
 }
 

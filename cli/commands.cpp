@@ -1,7 +1,5 @@
 #include "cli/commands.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <functional>
 #include <iostream>
@@ -31,14 +29,9 @@ struct Options {
     bool autoReply = false;
 };
 
-// The shipped files lie beside the executable in a build, or in the installed data folder.
 std::string AppPathOf(const Options& options) {
     if (!options.appPath.empty()) return options.appPath;
-    const std::string here = ExecutableFolder();
-    for (const std::string& folder : {here, here + "../share/corvantis/"}) {
-        if (files::FileExists(folder + "all.col")) return folder;
-    }
-    return here;
+    return files::FindProgramFolder(files::ExecutableFolder()).path;
 }
 
 constexpr char kUsage[] =
@@ -358,13 +351,6 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 }  // namespace
-
-std::string ExecutableFolder() {
-    char buffer[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return "./";
-    return files::FolderOf(std::string(buffer, static_cast<std::size_t>(length)));
-}
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::ostringstream buffered;
