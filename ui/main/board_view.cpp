@@ -232,8 +232,4 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button());
 }
 
-void BoardView::leaveEvent(QEvent* /*event*/) {
-    emit pointerLeft();
-}
-
 }  // namespace corvantis::ui

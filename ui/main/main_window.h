@@ -118,7 +118,6 @@ public:
     QCheckBox* recordBox() const { return check2_; }
     QLabel* layoutNameLabel() const { return layoutName_; }
     QLabel* readOut(int label) const;
-    QLabel* rankOfGreenLabel() const { return label3_; }
     QListWidget* list(const QString& name) const;
     cList* eventLog() const { return eventLog_; }
     BoxControl* toolButton(const QString& name) const;
