@@ -16,8 +16,8 @@
 #include "files/moves_log.h"
 #include "files/program_paths.h"
 #include "files/settings.h"
+#include "ui/controls/prompter.h"
 #include "ui/main/board_view.h"
-#include "ui/main/prompter.h"
 
 class QCheckBox;
 class QLabel;

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/message_style.h"
-#include "ui/main/prompter.h"
+#include "ui/controls/prompter.h"
 
 namespace corvantis::testing {
 

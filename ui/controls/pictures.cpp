@@ -1,4 +1,4 @@
-#include "ui/main/pictures.h"
+#include "ui/controls/pictures.h"
 
 #include <QFileInfo>
 #include <QImageReader>
