@@ -46,11 +46,11 @@ void BenchRankings(const std::string& appPath, const BenchPosition& position, in
         throw std::runtime_error(std::string("cannot read bench position: ") + position.file);
     }
     const auto attacker = TimeRuns(runs, [&] { game.GetAttackerRank(); });
-    out << position.name << " attacker " << game.lastAttackerTrials() << ' ' << runs << ' '
+    out << position.name << " attacker " << game.analysis().attacker.trials << ' ' << runs << ' '
         << Median(attacker) << '\n';
     const auto defender = TimeRuns(runs, [&] { game.GetDefenderRank(); });
-    out << position.name << " defender " << game.List2D.size() << ' ' << runs << ' '
-        << Median(defender) << '\n';
+    out << position.name << " defender " << game.analysis().defender.moves.size() << ' ' << runs
+        << ' ' << Median(defender) << '\n';
 }
 
 void BenchAutoGame(std::uint64_t seed, const std::string& appPath, int runs, std::ostream& out) {

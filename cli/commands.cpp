@@ -102,7 +102,7 @@ public:
     Session(const Options& options, const std::string& layoutPath)
         : paths_(AppPathOf(options)), game_(&host_) {
         if (options.seed) game_.Seed(*options.seed);
-        game_.autoReply = options.autoReply;
+        game_.SetAutoReply(options.autoReply);
         if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath), layoutPath) != 0) {
             throw CliError("cannot read layout: " + layoutPath);
         }
@@ -214,23 +214,26 @@ void CommandReach(Session& s, std::ostream& out) {
 void CommandRankAttacker(Session& s, std::ostream& out) {
     Game& g = s.game();
     g.GetAttackerRank();
-    PrintList(out, "AttackerMovesRank", g.AttackerMovesRank);
-    PrintList(out, "List2A", g.List2A);
-    PrintList(out, "List1A", g.List1A);
-    PrintTable(out, "RA", g.board(), g.RA);
-    PrintTable(out, "RA0", g.board(), g.RA0);
+    const AttackerAnalysis& a = g.analysis().attacker;
+    PrintList(out, "AttackerMovesRank", a.reasons.Lines());
+    PrintList(out, "List2A", a.moves.Lines());
+    PrintList(out, "List1A", a.scored.Lines());
+    PrintTable(out, "RA", g.board(), a.rank);
+    PrintTable(out, "RA0", g.board(), a.baseWeight);
     PrintMessages(out, s.host());
 }
 
 void CommandRankDefender(Session& s, std::ostream& out) {
     Game& g = s.game();
     g.GetDefenderRank();
-    PrintList(out, "DefenderMovesRank", g.DefenderMovesRank);
-    PrintList(out, "List2D", g.List2D);
-    PrintList(out, "List1D", g.List1D);
-    PrintTable(out, "RD", g.board(), g.RD);
-    PrintList(out, "AttackerMovesRank", g.AttackerMovesRank);
-    PrintList(out, "List1A", g.List1A);
+    const DefenderAnalysis& d = g.analysis().defender;
+    PrintList(out, "DefenderMovesRank", d.reasons.Lines());
+    PrintList(out, "List2D", d.moves.Lines());
+    PrintList(out, "List1D", d.scored.Lines());
+    PrintTable(out, "RD", g.board(), d.rank);
+    // The attacker's ranking that the defender's ran inside it.
+    PrintList(out, "AttackerMovesRank", g.analysis().attacker.reasons.Lines());
+    PrintList(out, "List1A", g.analysis().attacker.scored.Lines());
     PrintMessages(out, s.host());
 }
 

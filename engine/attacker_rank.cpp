@@ -8,55 +8,48 @@
 #include "engine/corner_view.h"
 #include "engine/game.h"
 #include "engine/king_routes.h"
-#include "engine/ranked_move.h"
 
 namespace corvantis {
 
 namespace {
 
-struct AttackerMove {
-    int fromRow, fromCol, toRow, toCol;
-};
-
 // `List2A`: every attacker move in board order, none onto the centre cell.
-std::vector<AttackerMove> ListAttackerMoves(const Board& b, const Reach& reach, TextList& list) {
+void ListAttackerMoves(const Board& b, const Reach& reach, RankedList<ListedMove>& list) {
     list.Clear();
-    std::vector<AttackerMove> moves;
     for (int r = 1; r <= b.BoardRows; ++r) {
         for (int c = 1; c <= b.BoardCols; ++c) {
             if (b.at(r, c) != CellAttacker) continue;
             for (const std::uint16_t t : reach.Targets(r, c)) {
                 const int tr = Board::RowOfIndex(t), tc = Board::ColOfIndex(t);
                 if (b.IsCentreCell(tr, tc)) continue;
-                list.Add(CellText(tr, tc) + " <" + CellText(r, c));
-                moves.push_back({r, c, tr, tc});
+                list.Add({{{r, c}, {tr, tc}}});
             }
         }
     }
-    return moves;
 }
 
 // `List1A`: each move tried on the trial rows; a move into a capture, or one that opens the King
 // a run along its edge, is dropped. The moves are tried in list order rather than target by
 // target: every listed target is one an attacker reaches, the set of trials is the same, and the
-// list sorts its lines.
-void ScoreAttackerMoves(const Board& b, const CellTable& ra, const std::vector<AttackerMove>& moves,
-                        bool kingHasRun, TextList& list) {
-    std::vector<std::string> lines;
-    lines.reserve(moves.size());
+// list sorts its entries.
+void ScoreAttackerMoves(const Board& b, const CellTable& ra, const RankedList<ListedMove>& moves,
+                        bool kingHasRun, RankedList<ScoredMove>& list) {
+    std::vector<ScoredMove> scored;
+    scored.reserve(moves.size());
     AttackerTrials trials(b);
-    for (const AttackerMove& m : moves) {
-        trials.Try(m.fromRow, m.fromCol, m.toRow, m.toCol);
-        if (trials.WouldBeCaptured(m.toRow, m.toCol)) continue;
+    for (const ListedMove& listed : moves) {
+        const Move& m = listed.move;
+        trials.Try(m.from.row, m.from.col, m.to.row, m.to.col);
+        if (trials.WouldBeCaptured(m.to.row, m.to.col)) continue;
         if (!kingHasRun && trials.KingHasEdgeRun()) continue;
         // With a run already open every move is as dangerous as any other.
         const int penalty = kingHasRun ? 0 : trials.DangerPenalty();
         const long long score = std::clamp<long long>(
-            penalty - static_cast<long long>(ra[Board::Index(m.toRow, m.toCol)]) + 99999, 0, 99999);
-        lines.push_back(ZeroPadded(score, 5) + " " + ZeroPadded(penalty, 5) + " " +
-                        CellText(m.fromRow, m.fromCol) + ">" + CellText(m.toRow, m.toCol));
+            penalty - static_cast<long long>(ra[Board::Index(m.to.row, m.to.col)]) + 99999, 0,
+            99999);
+        scored.push_back({score, penalty, m});
     }
-    list.Assign(std::move(lines));
+    list.Assign(std::move(scored));
 }
 
 struct Threats {
@@ -85,9 +78,9 @@ void Game::AddAttackerCandidate(std::string_view cells, int rank, std::string_vi
             return;
         }
         const int index = Board::Index(cell.row, cell.col);
-        RA[index] += RA0[index] + rank;
+        analysis_.attacker.rank[index] += analysis_.attacker.baseWeight[index] + rank;
     });
-    AttackerMovesRank.Add(ZeroPadded(rank, 4) + " " + std::string(label));
+    analysis_.attacker.reasons.Add({rank, std::string(label)});
 }
 
 void Game::GetAttackerRank() {
@@ -96,13 +89,13 @@ void Game::GetAttackerRank() {
 #ifdef CORVANTIS_CHECKS
     const Board before = board_;
 #endif
-    AttackerMovesRank.Clear();
+    AttackerAnalysis& a = analysis_.attacker;
     RankAttackerTactics();
-    const std::vector<AttackerMove> moves = ListAttackerMoves(board_, reach_, List2A);
+    ListAttackerMoves(board_, reach_, a.moves);
     int status = routes::kNoRoute;
     routes::KingEdgeRun(board_, status);
-    ScoreAttackerMoves(board_, RA, moves, status == routes::kEdgeRun, List1A);
-    lastAttackerTrials_ = static_cast<int>(moves.size());
+    ScoreAttackerMoves(board_, a.rank, a.moves, status == routes::kEdgeRun, a.scored);
+    a.trials = static_cast<int>(a.moves.size());
 #ifdef CORVANTIS_CHECKS
     if (!(board_ == before)) std::abort();
 #endif
@@ -149,7 +142,8 @@ void Game::MakeRedAutoMove() {
     SetBoardEnabled(false);
     lastAutoMoveMade_ = false;
     GetAttackerRank();
-    if (List1A.empty()) {
+    AttackerAnalysis& a = analysis_.attacker;
+    if (a.scored.empty()) {
         host_->SetBusy(false);
         if (!gameOver_) SetBoardEnabled(true);
         host_->MsgboxA("No move for the Attacker\nClick Reset to start another Game",
@@ -158,25 +152,21 @@ void Game::MakeRedAutoMove() {
         return;
     }
     // The tie group: every move of the best score; the penalties play no part.
-    List3.Clear();
-    const std::string best = List1A[0].substr(0, 5);
-    for (const std::string& line : List1A) {
-        if (line.compare(0, 5, best) != 0) break;
-        const auto move = ParseRankedLine(line);
-        if (!move) continue;
-        List3.Add(CellText(move->to.row, move->to.col) + " " +
-                  CellText(move->from.row, move->from.col) + " " + move->score);
+    a.best.Clear();
+    const long long best = a.scored[0].score;
+    for (const ScoredMove& scored : a.scored) {
+        if (scored.score != best) break;
+        a.best.Add({scored.move, scored.score});
     }
     host_->AnalysisChanged();
     std::size_t chosen = 0;
-    if (List3.size() > 1) {
-        const auto n = static_cast<double>(List3.size());
-        chosen = std::min(static_cast<std::size_t>(NextRandom() * n), List3.size() - 1);
+    if (a.best.size() > 1) {
+        const auto n = static_cast<double>(a.best.size());
+        chosen = std::min(static_cast<std::size_t>(NextRandom() * n), a.best.size() - 1);
     }
-    if (const auto move = ParseTieLine(List3[chosen])) {
-        PlayAttackerMove(move->from.row, move->from.col, move->to.row, move->to.col);
-        lastAutoMoveMade_ = true;
-    }
+    const Move move = a.best[chosen].move;
+    PlayAttackerMove(move.from.row, move.from.col, move.to.row, move.to.col);
+    lastAutoMoveMade_ = true;
     host_->SetBusy(false);
     // A move that captured the King has ended the game: the board stays disabled.
     if (!gameOver_) SetBoardEnabled(true);

@@ -121,8 +121,9 @@ void PlaceAroundKingTactic(const Scan& s) {
 }  // namespace tactics
 
 void Game::RankAttackerTactics() {
+    analysis_.attacker.reasons.Clear();
     for (int r = 1; r <= board_.BoardRows; ++r) {
-        for (int c = 1; c <= board_.BoardCols; ++c) RA[Board::Index(r, c)] = 0;
+        for (int c = 1; c <= board_.BoardCols; ++c) analysis_.attacker.rank[Board::Index(r, c)] = 0;
     }
     // The King-capture tactic still adds the base weights of the previous ranking; the route
     // tactic then writes this position's.
@@ -190,8 +191,9 @@ void Game::PathAroundKingButton() {
 }
 
 void Game::ShowAttackerMovesRankLine(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= AttackerMovesRank.size()) return;
-    host_->PlainMessage(AttackerMovesRank[static_cast<std::size_t>(index)]);
+    const auto& reasons = analysis_.attacker.reasons;
+    if (index < 0 || static_cast<std::size_t>(index) >= reasons.size()) return;
+    host_->PlainMessage(Text(reasons[static_cast<std::size_t>(index)]));
 }
 
 std::string Game::PathAroundKing(CellCode code, int row, int col) {

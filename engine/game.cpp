@@ -90,7 +90,9 @@ void Game::ClearEventLog() {
 
 void Game::ResetBaseWeights() {
     for (int r = -1; r <= board_.BoardRows + 1; ++r) {
-        for (int c = -1; c <= board_.BoardCols + 1; ++c) RA0[Board::Index(r, c)] = 10;
+        for (int c = -1; c <= board_.BoardCols + 1; ++c) {
+            analysis_.attacker.baseWeight[Board::Index(r, c)] = 10;
+        }
     }
 }
 

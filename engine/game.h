@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/analysis.h"
 #include "engine/board.h"
 #include "engine/event_log.h"
 #include "engine/game_host.h"
 #include "engine/newest_first.h"
 #include "engine/reach.h"
-#include "engine/text_list.h"
 
 namespace corvantis {
 
@@ -28,9 +28,6 @@ public:
     virtual bool AppendLine(const std::string& layoutLine) = 0;
     virtual std::string FileName() const = 0;
 };
-
-// A table of one 32-bit value per cell, indexed like the board.
-using CellTable = std::array<std::int32_t, Board::kSpan * Board::kSpan>;
 
 // The move line `Line1` and the move marker `Shape1`, drawn over the board.
 struct MoveOverlay {
@@ -65,8 +62,9 @@ public:
     GameHost& host() { return *host_; }
 
     const Board& board() const { return board_; }
-    Board& board() { return board_; }
     const Reach& reach() const { return reach_; }
+    // The computer players' tables and lists as their last rankings left them.
+    const Analysis& analysis() const { return analysis_; }
 
     // ---- Board model -------------------------------------------------------------------
     void SetCorners(CellCode code) { board_.SetCorners(code); }
@@ -129,8 +127,9 @@ public:
     bool GameOver() const { return gameOver_; }
     // A computer move, a capture or a question is on its way: board commands must wait.
     bool Busy() const { return busyDepth_ > 0; }
-    // "Computer Moves Auto after User Move".
-    bool autoReply = true;
+    // "Computer Moves Auto after User Move": a person's move is answered by the computer.
+    bool AutoReply() const { return autoReply_; }
+    void SetAutoReply(bool on) { autoReply_ = on; }
     // The layout editor covers the board.
     bool editorShowing = false;
     const MoveOverlay& overlay() const { return overlay_; }
@@ -149,17 +148,25 @@ public:
     CellInfo ShowCellInfo(int row, int col) const;
     const std::vector<int>& litTargets() const { return litTargets_; }
     void LightTargets(int row, int col);
-    int DragFromRow = -1, DragFromCol = -1;
-    int DragOverRow = -1, DragOverCol = -1;
 
     // ---- Computer attacker -------------------------------------------------------------
+    // The button "GetAttackerRank": the tactic pass, then every legal attacker move tried,
+    // filtered and scored into the analysis.
     void GetAttackerRank();
+    // Ranks, then plays one of the moves of the best score, drawn at random.
     void MakeRedAutoMove();
+    // How much the position threatens the attackers: the King's routes and open edges, and the
+    // attackers a defender move could take.
     int AttackerDangerPenalty();
+    // 1 when a defender move could take an attacker standing on the cell.
     int WouldBeCaptured(int row, int col);
+    // Credits every cell of a list of keys or cell texts with its base weight and the rank, and
+    // lists the reason.
     void AddAttackerCandidate(std::string_view cells, int rank, std::string_view label);
+    // The tactic pass: `RA` and `AttackerMovesRank` start from nothing and every tactic credits.
     void RankAttackerTactics();
     void CheckKingCapture();
+    // The keys of the empty cells from beside (row, col) up to a piece of `code`, line by line.
     std::string PathAroundKing(CellCode code, int row, int col);
     // King escape routes.
     std::string KingEdgeRun(int& status) const;
@@ -168,10 +175,10 @@ public:
     std::string KingTwoMoveRoute() const;
     std::string KingIndirectRoute() const;
     std::string KingRouteStatus(int& status) const;
+    // `RA0` from the corners, the King's neighbours and the edges a defender reaches.
     void SetBaseWeights(int weight);
+    // Credits the King's route to Home, or the border cells in its reach, and sets `RA0`.
     void KingRouteTactic();
-    // How many candidate moves the last attacker ranking tried.
-    int lastAttackerTrials() const { return lastAttackerTrials_; }
     // The diagnostic buttons "CheckKingCapture", "PathAroundKing" and "RouteFromKing", and a
     // click on a line of `AttackerMovesRank`: each shows its answer in the plain message box.
     void CheckKingCaptureButton();
@@ -179,18 +186,13 @@ public:
     void RouteFromKingButton();
     void ShowAttackerMovesRankLine(int index);
 
-    CellTable RA{};
-    CellTable RA0{};
-    TextList AttackerMovesRank{TextList::Order::Sorted};
-    TextList List2A{TextList::Order::Insertion};
-    TextList List1A{TextList::Order::Sorted};
-    TextList List3{TextList::Order::Sorted};
-
     // ---- Computer defender, random movers, automatic game ------------------------------
+    // The button "GetDefenderRank": the defender's tactics score target cells, then every
+    // legal defender move is ranked by the score of its target.
     void GetDefenderRank();
     // "MakeGreenAutoMove": ranks and plays the best defender move.
     void MakeGreenAutoMove();
-    // "RankOfGreen": the text that `Label3` shows.
+    // "RankOfGreen": the attacker's danger penalty, as the analysis's `rankOfGreen` then shows.
     std::string RankOfGreen();
     void AddDefenderCandidate(std::string_view cells, int score, std::string_view reason);
     struct RedCapture {
@@ -207,13 +209,6 @@ public:
     void StopAutoGame() { autoGameStop_ = true; }
     bool AutoGameRunning() const { return autoGameRunning_; }
     int autoGamePlies() const { return autoGamePlies_; }
-
-    CellTable RD{};
-    TextList DefenderMovesRank{TextList::Order::Sorted};
-    TextList List2D{TextList::Order::Insertion};
-    TextList List1D{TextList::Order::Sorted};
-    TextList List1{TextList::Order::Sorted};
-    std::string Label3 = "Rank of Green";
 
     // ---- Random choices ----------------------------------------------------------------
     void Seed(std::uint64_t seed) { rng_.seed(seed); }
@@ -253,12 +248,17 @@ private:
     GameHost* host_;
     Board board_;
     Reach reach_;
+    Analysis analysis_;
     PieceCounts pieceCounts_;
     History undo_;
     EventLog eventLog_;
     MovesRecorder* recorder_ = nullptr;
     MoveOverlay overlay_;
     std::vector<int> litTargets_;
+    // The person's drag: the cell it started on and the cell last under the pointer.
+    int DragFromRow = -1, DragFromCol = -1;
+    int DragOverRow = -1, DragOverCol = -1;
+    bool autoReply_ = true;
     bool boardEnabled_ = true;
     bool gameOver_ = false;
     bool kingCaptured_ = false;  // how the game that is over ended
@@ -266,7 +266,6 @@ private:
     bool autoGameStop_ = false;
     bool autoGameRunning_ = false;
     int autoGamePlies_ = 0;
-    int lastAttackerTrials_ = 0;
     bool lastAutoMoveMade_ = false;  // the last computer move was played
     bool defenderRankDone_ = false;  // the last defender ranking built its lists
     std::mt19937_64 rng_;

@@ -77,7 +77,7 @@ void Game::CompleteUserMove(int row, int col) {
     ResolveCaptures(row, col);
     RefreshAnalysis();
     HideMoveOverlay();
-    if (autoReply) MakeRedAutoMove();
+    if (autoReply_) MakeRedAutoMove();
 }
 
 void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {

@@ -221,7 +221,9 @@ void Game::RouteFromKingButton() {
 
 void Game::SetBaseWeights(int w) {
     const int rows = board_.BoardRows, cols = board_.BoardCols;
-    auto set = [&](int r, int c, int value) { RA0[Board::Index(r, c)] = value; };
+    auto set = [&](int r, int c, int value) {
+        analysis_.attacker.baseWeight[Board::Index(r, c)] = value;
+    };
     // Along both edges of every corner: 3w next to the corner, 2w and w further out. Where the
     // runs of two corners overlap on a small board, the later one stays.
     auto fromCorner = [&](int r, int c, int dRow, int dCol) {

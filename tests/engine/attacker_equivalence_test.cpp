@@ -55,12 +55,14 @@ ReachSnapshot Snapshot(const Game& game) {
     auto failure = [&] { return ::testing::AssertionFailure() << "layout " << layout << ": "; };
     if (!(game.board() == before)) return failure() << "the ranking changed the board";
     if (!(Snapshot(game) == reachBefore)) return failure() << "the ranking changed the reach";
-    const literal::Ranking expected = literal::RankMoves(game.board(), game.RA);
-    if (game.List2A.lines() != expected.moves) return failure() << "List2A differs";
-    if (game.List1A.lines() != expected.scored) {
+    const AttackerAnalysis& analysis = game.analysis().attacker;
+    const literal::Ranking expected = literal::RankMoves(game.board(), analysis.rank);
+    if (analysis.moves.Lines() != expected.moves) return failure() << "List2A differs";
+    const std::vector<std::string> scored = analysis.scored.Lines();
+    if (scored != expected.scored) {
         auto out = failure() << "List1A differs:";
-        for (std::size_t i = 0; i < std::max(game.List1A.size(), expected.scored.size()); ++i) {
-            const std::string got = i < game.List1A.size() ? game.List1A[i] : "-";
+        for (std::size_t i = 0; i < std::max(scored.size(), expected.scored.size()); ++i) {
+            const std::string got = i < scored.size() ? scored[i] : "-";
             const std::string want = i < expected.scored.size() ? expected.scored[i] : "-";
             if (got != want) out << "\n  got " << got << " want " << want;
         }

@@ -9,7 +9,7 @@ namespace {
 
 class LayoutStartTest : public ::testing::Test {
 protected:
-    LayoutStartTest() { game.autoReply = false; }
+    LayoutStartTest() { game.SetAutoReply(false); }
 
     testing::RecordingHost host;
     Game game{&host};
@@ -33,7 +33,7 @@ TEST_F(LayoutStartTest, ANewLayoutEndsTheGameUnderWayWhole) {
     EXPECT_EQ(game.pieceCounts().defenders, 8);
     // The attacker's base weights of a fresh game: three times 400 next to each corner.
     for (const auto& [r, c] : {std::pair{1, 2}, {2, 1}, {1, 8}, {2, 9}, {9, 2}, {8, 1}, {9, 8}})
-        EXPECT_EQ(game.RA0[Board::Index(r, c)], 1200) << r << "," << c;
+        EXPECT_EQ(game.analysis().attacker.baseWeight[Board::Index(r, c)], 1200) << r << "," << c;
     EXPECT_EQ(game.reach().ReachList(3, 5), "0304,0303,0302,0301,0306,0307,0308,0309,");
 }
 

@@ -12,7 +12,7 @@ using testing::RowsOf;
 
 class MovesTest : public ::testing::Test {
 protected:
-    MovesTest() { game.autoReply = false; }
+    MovesTest() { game.SetAutoReply(false); }
 
     // A person's drag from one cell to another, as the board sees it.
     void Drag(int fromRow, int fromCol, int toRow, int toCol) {

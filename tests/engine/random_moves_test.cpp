@@ -27,7 +27,7 @@ public:
 
 class RandomMovesTest : public ::testing::Test {
 protected:
-    RandomMovesTest() { game.autoReply = false; }
+    RandomMovesTest() { game.SetAutoReply(false); }
 
     void LoadFile(const char* name) { testing::LoadDataLayout(game, name); }
     std::vector<std::string> Prompts() const {
@@ -77,8 +77,9 @@ TEST_F(RandomMovesTest, RandomMoveShiftsOnePieceAlongAFreeLine) {
             if (start.at(r, c) == CellDefender) moves += reach.Targets(r, c).size();
         }
     }
-    EXPECT_EQ(game.List1.size(), moves);
-    for (const std::string& line : game.List1) EXPECT_EQ(line.size(), 14u) << line;
+    EXPECT_EQ(game.analysis().randomMoves.size(), moves);
+    for (const std::string& line : game.analysis().randomMoves.Lines())
+        EXPECT_EQ(line.size(), 14u) << line;
     // The analysis follows the new position.
     Reach fresh;
     fresh.ComputeReach(game.board());
@@ -99,7 +100,7 @@ TEST_F(RandomMovesTest, BlockedSideChangesOnlyTheHistory) {
     const auto before = RowsOf(game);
     game.RandomMove(CellAttacker);
     EXPECT_EQ(RowsOf(game), before);
-    EXPECT_TRUE(game.List1.empty());
+    EXPECT_TRUE(game.analysis().randomMoves.empty());
     EXPECT_EQ(game.Undo().size(), 1u);
 }
 
@@ -110,12 +111,11 @@ TEST_F(RandomMovesTest, EqualKeysFallBackToTextOrder) {
         LoadFile("patf.txt");
         game.Seed(seed);
         game.RandomMove(CellDefender);
-        if (game.List1.size() < 2 || game.List1[0].substr(0, 4) != game.List1[1].substr(0, 4)) {
-            continue;
-        }
+        const std::vector<std::string> lines = game.analysis().randomMoves.Lines();
+        if (lines.size() < 2 || lines[0].substr(0, 4) != lines[1].substr(0, 4)) continue;
         found = true;
-        const std::string& first = game.List1[0];  // "kkkk RRCC>RRCC"
-        ASSERT_LT(first, game.List1[1]);
+        const std::string& first = lines[0];  // "kkkk RRCC>RRCC"
+        ASSERT_LT(first, lines[1]);
         const CellRef from = ParseCellItem(first.substr(5, 4)),
                       to = ParseCellItem(first.substr(10, 4));
         EXPECT_EQ(game.board().at(from.row, from.col), CellEmpty) << first;

@@ -41,7 +41,7 @@ TEST_F(LayoutFileTest, DefaultLayoutIsTheBuiltInCopy) {
 
 TEST_F(LayoutFileTest, LoadStartsAFreshGame) {
     ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("tablut9.txt")));
-    game.autoReply = false;
+    game.SetAutoReply(false);
     game.PlayDefenderMove(3, 5, 3, 2);
     ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("patf.txt")));
     EXPECT_EQ(game.board().BoardRows, 11);
@@ -107,7 +107,7 @@ TEST_F(LayoutFileTest, CrLfAndByteOrderMarkReadAsIfAbsent) {
 
 TEST_F(LayoutFileTest, SaveWritesOneLineAndLoadsBack) {
     ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("patf.txt")));
-    game.autoReply = false;
+    game.SetAutoReply(false);
     game.PlayDefenderMove(6, 4, 6, 3);
     const std::string path = (folder / "saved.txt").string();
     ASSERT_TRUE(SaveLayoutFile(game, path));

@@ -21,7 +21,7 @@ class ReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         paths = ProgramPaths(folder.string());
-        game.autoReply = false;
+        game.SetAutoReply(false);
     }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
 

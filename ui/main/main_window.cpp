@@ -70,21 +70,6 @@ QImage DrawnSymbol(int index) {
     return image;
 }
 
-// The origin and target of a ranked-move line "score penalty RRCC>RRCC"; found by splitting at
-// the blanks and ">", so a wide penalty cannot shift them.
-bool ParseRankedMove(const QString& line, int& fromRow, int& fromCol, int& toRow, int& toCol) {
-    const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (fields.size() < 3) return false;
-    const QStringList cells = fields[2].split(QLatin1Char('>'));
-    if (cells.size() != 2 || cells[0].size() != 4 || cells[1].size() != 4) return false;
-    bool ok[4];
-    fromRow = cells[0].left(2).toInt(&ok[0]);
-    fromCol = cells[0].right(2).toInt(&ok[1]);
-    toRow = cells[1].left(2).toInt(&ok[2]);
-    toCol = cells[1].right(2).toInt(&ok[3]);
-    return ok[0] && ok[1] && ok[2] && ok[3];
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString& userFolder,
@@ -117,7 +102,7 @@ std::string MainWindow::ConfigPath() const {
 // ---- Start-up and exit ---------------------------------------------------------------------
 
 bool MainWindow::Startup() {
-    game_.autoReply = true;
+    game_.SetAutoReply(true);
     check1_->setChecked(true);
     settings_.CellInset = 1;
     settings_.GridStyle = 0;
@@ -509,15 +494,17 @@ void MainWindow::OnBoardReleased(Qt::MouseButton button) {
     game_.ReleaseOnBoard(ButtonOf(button));
 }
 
-void MainWindow::ShowListedMove(QListWidget* widget) {
+void MainWindow::ShowListedMove(QListWidget* widget, const RankedList<ScoredMove>& list) {
     if (BoardLocked() || !widget->currentItem()) return;
-    int fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
-    if (!ParseRankedMove(widget->currentItem()->text(), fromRow, fromCol, toRow, toCol)) return;
-    if (!game_.board().IsPlayingCell(fromRow, fromCol) ||
-        !game_.board().IsPlayingCell(toRow, toCol))
+    // The widget mirrors the game's list line for line: the pressed line is its row's entry.
+    const auto row = static_cast<std::size_t>(widget->currentRow());
+    if (row >= list.size() || widget->currentItem()->text() != ToQ(Text(list[row]))) return;
+    const Move move = list[row].move;
+    if (!game_.board().IsPlayingCell(move.from.row, move.from.col) ||
+        !game_.board().IsPlayingCell(move.to.row, move.to.col))
         return;
     showingListedMove_ = true;
-    game_.ShowMoveArrow(fromRow, fromCol, toRow, toCol);
+    game_.ShowMoveArrow(move.from.row, move.from.col, move.to.row, move.to.col);
     showingListedMove_ = false;
 }
 
@@ -578,15 +565,16 @@ void MainWindow::MirrorList(QListWidget* widget, const std::vector<std::string>&
 }
 
 void MainWindow::AnalysisChanged() {
-    MirrorList(list(QStringLiteral("AttackerMovesRank")), game_.AttackerMovesRank.lines());
-    MirrorList(list(QStringLiteral("List2A")), game_.List2A.lines());
-    MirrorList(list(QStringLiteral("List1A")), game_.List1A.lines());
-    MirrorList(list(QStringLiteral("List3")), game_.List3.lines());
-    MirrorList(list(QStringLiteral("DefenderMovesRank")), game_.DefenderMovesRank.lines());
-    MirrorList(list(QStringLiteral("List2D")), game_.List2D.lines());
-    MirrorList(list(QStringLiteral("List1D")), game_.List1D.lines());
-    MirrorList(list(QStringLiteral("List1")), game_.List1.lines());
-    label3_->setText(ToQ(game_.Label3));
+    const Analysis& a = game_.analysis();
+    MirrorList(list(QStringLiteral("AttackerMovesRank")), a.attacker.reasons.Lines());
+    MirrorList(list(QStringLiteral("List2A")), a.attacker.moves.Lines());
+    MirrorList(list(QStringLiteral("List1A")), a.attacker.scored.Lines());
+    MirrorList(list(QStringLiteral("List3")), a.attacker.best.Lines());
+    MirrorList(list(QStringLiteral("DefenderMovesRank")), a.defender.reasons.Lines());
+    MirrorList(list(QStringLiteral("List2D")), a.defender.moves.Lines());
+    MirrorList(list(QStringLiteral("List1D")), a.defender.scored.Lines());
+    MirrorList(list(QStringLiteral("List1")), a.randomMoves.Lines());
+    label3_->setText(ToQ(a.rankOfGreen));
 }
 
 void MainWindow::PieceCountsChanged(int defenders, int attackers) {

@@ -141,7 +141,7 @@ private:
     QListWidget* AddList(QWidget* form, const QString& name, QRect place, bool defender);
     void MirrorList(QListWidget* widget, const std::vector<std::string>& list);
     void ShowWholeEventLog();
-    void ShowListedMove(QListWidget* widget);
+    void ShowListedMove(QListWidget* widget, const RankedList<ScoredMove>& list);
     void OnBoardPressed(Qt::MouseButton button, int row, int col);
     void OnBoardMoved(int row, int col);
     void OnBoardReleased(Qt::MouseButton button);

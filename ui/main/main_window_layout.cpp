@@ -275,10 +275,14 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
                 game_.ShowAttackerMovesRankLine(attackerReasons->row(item));
             });
     // Pressing a ranked move shows it on the board; releasing hides it.
-    for (QListWidget* ranked : {list1D, list1A}) {
+    const Analysis& analysis = game_.analysis();
+    for (const auto& [ranked, scored] : {std::pair{list1D, &analysis.defender.scored},
+                                         std::pair{list1A, &analysis.attacker.scored}}) {
         ranked->viewport()->installEventFilter(new ReleaseFilter(
             ranked, [this](QMouseEvent*) { game_.HideMoveOverlay(); },
-            [this, ranked](QMouseEvent*) { ShowListedMove(ranked); }));
+            [this, ranked = ranked, scored = scored](QMouseEvent*) {
+                ShowListedMove(ranked, *scored);
+            }));
     }
     history->viewport()->installEventFilter(
         new ReleaseFilter(history, [this, history](QMouseEvent*) {
@@ -296,7 +300,7 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
     check1Caption->setGeometry(PxRect(7890, 5940, 2000, 480));
     check1Caption->installEventFilter(
         new ReleaseFilter(check1Caption, [this](QMouseEvent*) { check1_->toggle(); }));
-    connect(check1_, &QCheckBox::toggled, this, [this](bool on) { game_.autoReply = on; });
+    connect(check1_, &QCheckBox::toggled, this, [this](bool on) { game_.SetAutoReply(on); });
 
     // The plain buttons of the analysis area, each running its step once per click.
     struct Step {
