@@ -179,23 +179,6 @@ void Game::CheckKingCapture() {
     }
 }
 
-void Game::CheckKingCaptureButton() {
-    CheckKingCapture();
-    host_->AnalysisChanged();
-    // The five values of this read-out are never filled in.
-    host_->PlainMessage("Compx= 0\nUserX= 0\n 0 0 0");
-}
-
-void Game::PathAroundKingButton() {
-    host_->PlainMessage(PathAroundKing(CellDefender, board_.KingRow, board_.KingCol));
-}
-
-void Game::ShowAttackerMovesRankLine(int index) {
-    const auto& reasons = analysis_.attacker.reasons;
-    if (index < 0 || static_cast<std::size_t>(index) >= reasons.size()) return;
-    host_->PlainMessage(Text(reasons[static_cast<std::size_t>(index)]));
-}
-
 std::string Game::PathAroundKing(CellCode code, int row, int col) {
     std::string path;
     if (!board_.IsPlayingCell(row, col)) return path;

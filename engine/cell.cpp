@@ -21,6 +21,14 @@ std::string SignedText(long long value) {
     return text;
 }
 
+char RowLetter(int row) {
+    return row >= 1 && row <= 16 ? static_cast<char>('A' + row - 1) : '?';
+}
+
+std::string CellName(int row, int col) {
+    return RowLetter(row) + std::to_string(col);
+}
+
 std::string CellText(int row, int col) {
     return TwoDigits(row) + TwoDigits(col);
 }

@@ -25,6 +25,11 @@ std::string ZeroPadded(long long value, int width);
 // A number as the game prints one: a blank before a non-negative value ("  3" is " 3").
 std::string SignedText(long long value);
 
+// Row letters "A" to "P" of the move texts.
+char RowLetter(int row);
+// A cell as the person reads it: row letter and column number ("D6").
+std::string CellName(int row, int col);
+
 // "RRCC": the cell text.
 std::string CellText(int row, int col);
 // "RRCC,": the cell key.

@@ -194,9 +194,4 @@ bool Game::PlayRandomDefenderMove() {
     return true;
 }
 
-std::string Game::RankOfGreen() {
-    analysis_.rankOfGreen = std::to_string(AttackerDangerPenalty());
-    return analysis_.rankOfGreen;
-}
-
 }  // namespace corvantis

@@ -8,14 +8,6 @@
 
 namespace corvantis {
 
-char RowLetter(int row) {
-    return row >= 1 && row <= 16 ? static_cast<char>('A' + row - 1) : '?';
-}
-
-std::string CellName(int row, int col) {
-    return RowLetter(row) + std::to_string(col);
-}
-
 Game::Game(GameHost* host) : host_(host ? host : &defaultHost_) {
     rng_.seed(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -86,14 +78,6 @@ void Game::AddEventLine(std::string text, int textColour, int markerColour) {
 void Game::ClearEventLog() {
     eventLog_.Clear();
     host_->EventLogChanged();
-}
-
-void Game::ResetBaseWeights() {
-    for (int r = -1; r <= board_.BoardRows + 1; ++r) {
-        for (int c = -1; c <= board_.BoardCols + 1; ++c) {
-            analysis_.attacker.baseWeight[Board::Index(r, c)] = 10;
-        }
-    }
 }
 
 bool Game::StartLayout(std::string_view line, const std::string& name) {

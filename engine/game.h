@@ -271,9 +271,4 @@ private:
     std::mt19937_64 rng_;
 };
 
-// Row letters "A" to "P" of the move texts.
-char RowLetter(int row);
-// A cell as the person reads it: row letter and column number ("D6").
-std::string CellName(int row, int col);
-
 }  // namespace corvantis
