@@ -71,16 +71,10 @@ Threats ThreatsTo(const Board& b, const Reach& reach, int r, int c) {
 
 }  // namespace
 
-void Game::AddAttackerCandidate(std::string_view cells, int rank, std::string_view label) {
-    ForEachCellItem(cells, [&](CellRef cell) {
-        if (cell.row < Board::kLow || cell.row >= Board::kLow + Board::kSpan ||
-            cell.col < Board::kLow || cell.col >= Board::kLow + Board::kSpan) {
-            return;
-        }
-        const int index = Board::Index(cell.row, cell.col);
-        analysis_.attacker.rank[index] += analysis_.attacker.baseWeight[index] + rank;
-    });
-    analysis_.attacker.reasons.Add({rank, std::string(label)});
+void Game::AddAttackerCandidate(std::string_view cells, int rank, std::string label) {
+    AttackerAnalysis& a = analysis_.attacker;
+    ForEachListedCell(cells, [&](int index) { a.rank[index] += a.baseWeight[index] + rank; });
+    a.reasons.Add({rank, std::move(label)});
 }
 
 void Game::GetAttackerRank() {

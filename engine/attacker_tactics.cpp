@@ -129,9 +129,8 @@ void Game::RankAttackerTactics() {
     // tactic then writes this position's.
     CheckKingCapture();
     KingRouteTactic();
-    const tactics::Credit credit = [this](std::string_view cells, int rank,
-                                          const std::string& label) {
-        AddAttackerCandidate(cells, rank, label);
+    const tactics::Credit credit = [this](std::string_view cells, int rank, std::string label) {
+        AddAttackerCandidate(cells, rank, std::move(label));
     };
     const tactics::Scan scan{board_, reach_, credit};
     tactics::HomeDiagonalTactic(scan);

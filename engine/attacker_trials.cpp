@@ -39,12 +39,17 @@ Bits RowReach(Bits from, Bits open) {
     return (FillUp(from, open) | FillDown(from, open)) & open;
 }
 
-// Without a hardware instruction for it std::popcount is a library call; these words are short.
-int Count(Bits bits) {
-    bits = bits - ((bits >> 1) & 0x55555555u);
-    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-    bits = (bits + (bits >> 4)) & 0x0f0f0f0fu;
-    return static_cast<int>((bits * 0x01010101u) >> 24);
+// Without a hardware instruction for it std::popcount is a library call. The words counted hold
+// a bit or two at most, mostly none: clearing the lowest bit until none is left is quickest.
+int Count(std::uint64_t bits) {
+    int count = 0;
+    for (; bits != 0; bits &= bits - 1) ++count;
+    return count;
+}
+
+// Four rows of at most 16 columns side by side in one word, to be counted at once.
+std::uint64_t Lanes(Bits a, Bits b, Bits c, Bits d) {
+    return a | (std::uint64_t{b} << 16) | (std::uint64_t{c} << 32) | (std::uint64_t{d} << 48);
 }
 
 }  // namespace
@@ -58,8 +63,12 @@ AttackerTrials::AttackerTrials(const Board& board)
       twoMoveRoutes_(routes::TwoMoveRoutes(board)) {
     for (int r = 1; r <= rows_; ++r) {
         for (int c = 1; c <= cols_; ++c) {
-            if (board.BesideCornerOnRowEdge(r, c)) besideCornerOnRowEdge_[r] |= Bit(c);
-            if (board.BesideCornerOnColumnEdge(r, c)) besideCornerOnColumnEdge_[r] |= Bit(c);
+            // Along the row the cell is taken against the corner from the left or right, along
+            // the column from above or below.
+            if (board.BesideCornerOnRowEdge(r, c)) besideCorner_[r] |= Lanes(Bit(c), Bit(c), 0, 0);
+            if (board.BesideCornerOnColumnEdge(r, c)) {
+                besideCorner_[r] |= Lanes(0, 0, Bit(c), Bit(c));
+            }
             const CellCode code = board.at(r, c);
             if (code == CellEmpty) baseEmpty_[r] |= Bit(c);
             if (code == CellAttacker) baseAttacker_[r] |= Bit(c);
@@ -225,17 +234,16 @@ int AttackerTrials::ThreatPenalty() const {
     int threats = 0, besideCorner = 0, flanked = 0;
     for (int r = 1; r <= rows_; ++r) {
         const Bits a = attacker_[r], reach = reach_[r], d = defenderOrCorner_[r];
-        const Bits left = a & (reach >> 1) & (d << 1);
-        const Bits right = a & (reach << 1) & (d >> 1);
-        const Bits above = a & reach_[r - 1] & defenderOrCorner_[r + 1];
-        const Bits below = a & reach_[r + 1] & defenderOrCorner_[r - 1];
-        threats += Count(left) + Count(right) + Count(above) + Count(below);
-        besideCorner += Count(left & besideCornerOnRowEdge_[r]) +
-                        Count(right & besideCornerOnRowEdge_[r]) +
-                        Count(above & besideCornerOnColumnEdge_[r]) +
-                        Count(below & besideCornerOnColumnEdge_[r]);
+        if (a == 0) continue;
+        // Taken from the left, the right, above and below; each lane holds one side's attackers.
+        const std::uint64_t threatened =
+            Lanes(a & (reach >> 1) & (d << 1), a & (reach << 1) & (d >> 1),
+                  a & reach_[r - 1] & defenderOrCorner_[r + 1],
+                  a & reach_[r + 1] & defenderOrCorner_[r - 1]);
+        threats += Count(threatened);
+        besideCorner += Count(threatened & besideCorner_[r]);
         flanked +=
-            Count(a & (reach >> 1) & (reach << 1)) + Count(a & reach_[r - 1] & reach_[r + 1]);
+            Count(Lanes(a & (reach >> 1) & (reach << 1), a & reach_[r - 1] & reach_[r + 1], 0, 0));
     }
     return 1000 * threats + 8000 * besideCorner + 50 * flanked;
 }

@@ -51,7 +51,8 @@ private:
     int rows_, cols_, kingRow_, kingCol_;
     bool kingBesideCorner_;
     std::array<routes::TwoMoveRoute, 4> twoMoveRoutes_;
-    Rows besideCornerOnRowEdge_{}, besideCornerOnColumnEdge_{};  // the cells next to a corner
+    // Per row, the cells next to a corner in the four lanes of `ThreatPenalty`'s count.
+    std::array<std::uint64_t, kMaxBoardSize + 2> besideCorner_{};
     Rows baseEmpty_{}, baseAttacker_{}, baseRowReach_{};
     Rows defender_{};          // defenders and the King
     Rows defenderOrCorner_{};  // the same with the corners counting as defenders

@@ -92,6 +92,20 @@ private:
     std::array<CellCode, kSpan * kSpan> cells_{};
 };
 
+// Calls `fn` with the index of every cell of a list of keys or cell texts that lies within the
+// board's tables; other cells are passed over.
+template <typename Fn>
+void ForEachListedCell(std::string_view cells, Fn&& fn) {
+    constexpr int kHigh = Board::kLow + Board::kSpan - 1;
+    ForEachCellItem(cells, [&](CellRef cell) {
+        if (cell.row < Board::kLow || cell.row > kHigh || cell.col < Board::kLow ||
+            cell.col > kHigh) {
+            return;
+        }
+        fn(Board::Index(cell.row, cell.col));
+    });
+}
+
 // The one-character form of a cell code in a `BoardState`.
 char CellLetter(CellCode code);
 

@@ -9,15 +9,10 @@
 
 namespace corvantis {
 
-void Game::AddDefenderCandidate(std::string_view cells, int score, std::string_view reason) {
-    ForEachCellItem(cells, [&](CellRef cell) {
-        if (cell.row < Board::kLow || cell.row >= Board::kLow + Board::kSpan ||
-            cell.col < Board::kLow || cell.col >= Board::kLow + Board::kSpan) {
-            return;
-        }
-        analysis_.defender.rank[Board::Index(cell.row, cell.col)] += score;
-    });
-    analysis_.defender.reasons.Add({score, std::string(reason)});
+void Game::AddDefenderCandidate(std::string_view cells, int score, std::string reason) {
+    DefenderAnalysis& d = analysis_.defender;
+    ForEachListedCell(cells, [&](int index) { d.rank[index] += score; });
+    d.reasons.Add({score, std::move(reason)});
 }
 
 Game::RedCapture Game::FindRedCapture() {

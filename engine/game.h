@@ -162,7 +162,7 @@ public:
     int WouldBeCaptured(int row, int col);
     // Credits every cell of a list of keys or cell texts with its base weight and the rank, and
     // lists the reason.
-    void AddAttackerCandidate(std::string_view cells, int rank, std::string_view label);
+    void AddAttackerCandidate(std::string_view cells, int rank, std::string label);
     // The tactic pass: `RA` and `AttackerMovesRank` start from nothing and every tactic credits.
     void RankAttackerTactics();
     void CheckKingCapture();
@@ -194,7 +194,7 @@ public:
     void MakeGreenAutoMove();
     // "RankOfGreen": the attacker's danger penalty, as the analysis's `rankOfGreen` then shows.
     std::string RankOfGreen();
-    void AddDefenderCandidate(std::string_view cells, int score, std::string_view reason);
+    void AddDefenderCandidate(std::string_view cells, int score, std::string reason);
     struct RedCapture {
         int row = 0, col = 0, score = 0;
     };

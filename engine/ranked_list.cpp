@@ -1,6 +1,5 @@
 #include "engine/ranked_list.h"
 
-#include <cstring>
 #include <tuple>
 
 namespace corvantis {
@@ -11,16 +10,21 @@ std::string Cells(const Move& m, const char* between) {
     return CellText(m.from.row, m.from.col) + between + CellText(m.to.row, m.to.col);
 }
 
+// Numbers wider than their field are rare: writing them out stays out of the sorting loop.
+[[gnu::noinline]] int CompareTexts(long long a, long long b, int width) {
+    const int order = ZeroPadded(a, width).compare(ZeroPadded(b, width));
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
 // -1, 0 or 1 as `ZeroPadded(a, width)` sorts before, with or after `ZeroPadded(b, width)` when
 // each is followed by a blank or ends the line.
-int ComparePadded(long long a, long long b, int width) {
-    long long limit = 1;
-    for (int i = 0; i < width; ++i) limit *= 10;
+template <int width>
+int ComparePadded(long long a, long long b) {
+    constexpr long long limit = width == 4 ? 10'000 : 100'000;
+    static_assert(width == 4 || width == 5);
     // Texts of the same length sort as their numbers.
     if (a >= 0 && b >= 0 && a < limit && b < limit) return a < b ? -1 : a > b ? 1 : 0;
-    const std::string ta = ZeroPadded(a, width), tb = ZeroPadded(b, width);
-    const int order = ta.compare(tb);
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
+    return CompareTexts(a, b, width);
 }
 
 // Cell texts are always two digits each: their text order is their number order.
@@ -54,7 +58,7 @@ std::string Text(const TiedMove& line) {
 }
 
 bool TextBefore(const TacticLine& a, const TacticLine& b) {
-    if (const int order = ComparePadded(a.rank, b.rank, 4)) return order < 0;
+    if (const int order = ComparePadded<4>(a.rank, b.rank)) return order < 0;
     return a.reason < b.reason;
 }
 
@@ -64,14 +68,14 @@ bool TextBefore(const ListedMove& a, const ListedMove& b) {
 }
 
 bool TextBefore(const ScoredMove& a, const ScoredMove& b) {
-    if (const int order = ComparePadded(a.score, b.score, 5)) return order < 0;
-    if (const int order = ComparePadded(a.penalty, b.penalty, 5)) return order < 0;
+    if (const int order = ComparePadded<5>(a.score, b.score)) return order < 0;
+    if (const int order = ComparePadded<5>(a.penalty, b.penalty)) return order < 0;
     return std::tuple(CellOrder(a.move.from), CellOrder(a.move.to)) <
            std::tuple(CellOrder(b.move.from), CellOrder(b.move.to));
 }
 
 bool TextBefore(const RandomCandidate& a, const RandomCandidate& b) {
-    if (const int order = ComparePadded(a.key, b.key, 4)) return order < 0;
+    if (const int order = ComparePadded<4>(a.key, b.key)) return order < 0;
     return std::tuple(CellOrder(a.move.from), CellOrder(a.move.to)) <
            std::tuple(CellOrder(b.move.from), CellOrder(b.move.to));
 }
@@ -81,7 +85,7 @@ bool TextBefore(const TiedMove& a, const TiedMove& b) {
         return std::tuple(CellOrder(t.move.to), CellOrder(t.move.from));
     };
     if (cells(a) != cells(b)) return cells(a) < cells(b);
-    return ComparePadded(a.score, b.score, 5) < 0;
+    return ComparePadded<5>(a.score, b.score) < 0;
 }
 
 }  // namespace corvantis
