@@ -126,10 +126,8 @@ bool MainWindow::Startup() {
     schemeNames_.clear();
     for (const std::string& name : files::SchemeNames(allCol)) schemeNames_ << ToQ(name);
 
-    for (int i = 0; i < 4; ++i) {
-        builtInSymbols_[i] = LoadPicture(ToQ(paths_.Resolve(files::kDefaultSymbolFiles[i])));
-        if (builtInSymbols_[i].isNull()) builtInSymbols_[i] = DrawnSymbol(i);
-    }
+    // Read again when first needed.
+    builtInSymbols_ = {};
     settings_.SchemeName = files::kDefaultScheme;
     files::ReadConfig(ConfigPath(), settings_, [this](const std::string& path) {
         return files::FileExists(paths_.Resolve(path));
@@ -234,11 +232,26 @@ void MainWindow::ColourMenus(const QColor& colour) {
     ColourMenuBar(menuBar(), colour);
 }
 
+const QImage& MainWindow::BuiltInSymbol(int index) {
+    QImage& symbol = builtInSymbols_[index];
+    if (symbol.isNull()) {
+        symbol = LoadPicture(ToQ(paths_.Resolve(files::kDefaultSymbolFiles[index])));
+        if (symbol.isNull()) symbol = DrawnSymbol(index);
+    }
+    return symbol;
+}
+
 void MainWindow::BuildSymbols() {
     BoardLook look = board_->look();
     for (int i = 0; i < 4; ++i) {
-        QImage picture = LoadPicture(ToQ(paths_.Resolve(settings_.SymbolFiles[i])));
-        look.symbols[i] = picture.isNull() ? builtInSymbols_[i] : picture;
+        const std::string file = paths_.Resolve(settings_.SymbolFiles[i]);
+        QImage picture = LoadPicture(ToQ(file));
+        // The shipped symbol itself: it is not read a second time when it is needed as such.
+        if (!picture.isNull() && builtInSymbols_[i].isNull() &&
+            file == paths_.Resolve(files::kDefaultSymbolFiles[i])) {
+            builtInSymbols_[i] = picture;
+        }
+        look.symbols[i] = picture.isNull() ? BuiltInSymbol(i) : picture;
         look.pieceColours[i] = ColourOf(settings_.PieceColours[i]);
     }
     look.gridStyle = settings_.GridStyle;
@@ -386,6 +399,7 @@ void MainWindow::OpenOptions() {
     // "Apply" redraws the board: not while a move is on its way.
     if (BoardLocked()) return;
     if (!form2_) {
+        for (int i = 0; i < 4; ++i) BuiltInSymbol(i);
         optionsContext_ = std::make_unique<OptionsContext>(
             OptionsContext{settings_, schemeColours_, paths_, schemeNames_, *this, *prompter_,
                            symbolFolder_, builtInSymbols_, [this] { ApplySettingsTrigger(); },

@@ -79,6 +79,9 @@ public:
     // `LoadColourScheme` of the scheme the settings name.
     bool LoadColourScheme();
     void BuildSymbols();
+    // The symbol of the shipped file, or a drawn stand-in when it cannot be read; read when
+    // first needed.
+    const QImage& BuiltInSymbol(int index);
     void ShowLayoutName();
     // The menu bar and its drop-down menus in one colour.
     void ColourMenus(const QColor& colour);

@@ -13,6 +13,7 @@
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
 #include "ui/main/main_window.h"
+#include "ui/main/painted_icon.h"
 #include "ui/main/tool_icons.h"
 
 namespace corvantis::ui {
@@ -77,7 +78,6 @@ private:
 
 void MainWindow::BuildWindow() {
     setWindowTitle(QStringLiteral("  Corvantis"));
-    setWindowIcon(ApplicationIcon());
     // The form keeps its designed size; the window shows as much of it as its own size allows.
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -94,6 +94,7 @@ void MainWindow::BuildWindow() {
     connect(board_, &BoardView::pressed, this, &MainWindow::OnBoardPressed);
     connect(board_, &BoardView::pointerMoved, this, &MainWindow::OnBoardMoved);
     connect(board_, &BoardView::released, this, &MainWindow::OnBoardReleased);
+    SetWindowIconAfterFirstPaint(*this, *board_, ApplicationIcon());
 
     editor_ = new EditorSurface(layoutEditor_, game_.board(), form);
     editor_->setObjectName(QStringLiteral("Picture2"));

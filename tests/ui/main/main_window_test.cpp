@@ -63,6 +63,11 @@ private slots:
         const QRect visible = f.window().centralWidget()->rect();
         QVERIFY(visible.contains(f.window().boardView()->geometry()));
         QVERIFY(!visible.intersects(f.window().list(QStringLiteral("List1A"))->geometry()));
+        // The icon follows the first frame, at the sizes of title bars and task bars only.
+        QTRY_VERIFY(!f.window().windowIcon().isNull());
+        QCOMPARE(f.window().windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+        QVERIFY(!f.window().windowIcon().pixmap(QSize(256, 256)).isNull());
     }
 
     void dragOfADefenderMakesTheMove() {
