@@ -49,15 +49,18 @@ std::string WriteLayout(const std::string& name, const std::vector<std::string>&
     return path;
 }
 
-bool AllNumbers(const std::string& line, std::size_t count) {
-    std::istringstream in(line);
-    std::string field;
-    std::size_t n = 0;
-    while (in >> field) {
-        if (field.find_first_not_of("0123456789") != std::string::npos) return false;
-        ++n;
+// A cell table as the console must print it: a row per line, its numbers parted by one blank.
+std::vector<std::string> TableText(const Board& board, const CellTable& table) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= board.BoardRows; ++r) {
+        std::string row;
+        for (int c = 1; c <= board.BoardCols; ++c) {
+            if (c > 1) row += ' ';
+            row += std::to_string(table[Board::Index(r, c)]);
+        }
+        rows.push_back(row);
     }
-    return n == count;
+    return rows;
 }
 
 TEST(CliTest, RankAttackerPrintsListsAndTables) {
@@ -74,12 +77,13 @@ TEST(CliTest, RankAttackerPrintsListsAndTables) {
         ASSERT_EQ(line.size(), 21u) << line;
         EXPECT_EQ(line.substr(16, 1), ">") << line;
     }
-    for (const char* table : {"RA", "RA0"}) {
-        const auto rows = Section(run.out, table);
-        ASSERT_EQ(rows.size(), 11u) << table;
-        for (const std::string& row : rows)
-            EXPECT_TRUE(AllNumbers(row, 11)) << table << ": " << row;
-    }
+    // The tables to the letter, against the game's own after the same ranking.
+    Game game;
+    testing::LoadDataLayout(game, "patf.txt");
+    game.GetAttackerRank();
+    EXPECT_EQ(Section(run.out, "RA"), TableText(game.board(), game.analysis().attacker.rank));
+    EXPECT_EQ(Section(run.out, "RA0"),
+              TableText(game.board(), game.analysis().attacker.baseWeight));
     EXPECT_EQ(Section(run.out, "Messages"), std::vector<std::string>{});
     EXPECT_EQ(Cli({"rank-attacker", "patf.txt"}).out, run.out) << "a ranking has no chance in it";
 }
@@ -158,7 +162,10 @@ TEST(CliTest, RankDefenderAndComputerSteps) {
               std::vector<std::string>{"9999 0202, Attacker prefered move"});
     EXPECT_EQ(Section(run.out, "List2D").size(), 60u);
     EXPECT_EQ(Section(run.out, "List1D"), std::vector<std::string>{});
-    EXPECT_EQ(Section(run.out, "RD").size(), 11u);
+    Game game;
+    testing::LoadDataLayout(game, "patf.txt");
+    game.GetDefenderRank();
+    EXPECT_EQ(Section(run.out, "RD"), TableText(game.board(), game.analysis().defender.rank));
     EXPECT_FALSE(Section(run.out, "AttackerMovesRank").empty());
     EXPECT_FALSE(Section(run.out, "List1A").empty());
 

@@ -215,6 +215,7 @@ TEST_F(AttackerRankTest, AFinishedGameKeepsItsBoardDisabled) {
     game.ReleaseOnBoard(MouseButton::Left);
     ASSERT_TRUE(game.GameOver());
     game.MakeRedAutoMove();
+    ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().prompt,
               "No move for the Attacker\nClick Reset to start another Game");
     EXPECT_FALSE(game.BoardEnabled());

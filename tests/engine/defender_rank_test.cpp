@@ -210,6 +210,7 @@ TEST_F(DefenderRankTest, GreenMoveThatEndsTheGameLeavesTheBoardDisabled) {
     game.MakeGreenAutoMove();
     EXPECT_EQ(RowsOf(game)[1], "K.a....");
     ASSERT_TRUE(game.GameOver());
+    ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().prompt, "King Home !\nClick Reset to start a new game");
     EXPECT_FALSE(game.BoardEnabled());
 }

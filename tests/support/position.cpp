@@ -72,6 +72,37 @@ std::vector<std::string> RowsOf(const Game& game) {
     return rows;
 }
 
+std::string NameOf(Turn turn) {
+    return std::string(turn.mirrored ? "mirrored, " : "") + std::to_string(turn.quarterTurns * 90) +
+           " degrees";
+}
+
+std::vector<std::string> Turned(const std::vector<std::string>& rows, Turn turn) {
+    std::vector<std::string> out = rows;
+    if (turn.mirrored) {
+        for (std::string& row : out) row.assign(row.rbegin(), row.rend());
+    }
+    for (int q = 0; q < turn.quarterTurns; ++q) {
+        const std::size_t height = out.size(), width = out.front().size();
+        std::vector<std::string> next(width, std::string(height, '.'));
+        // Clockwise: the left column becomes the top row.
+        for (std::size_t r = 0; r < height; ++r) {
+            for (std::size_t c = 0; c < width; ++c) next[c][height - 1 - r] = out[r][c];
+        }
+        out = std::move(next);
+    }
+    return out;
+}
+
+CellRef Turned(CellRef cell, int rows, int cols, Turn turn) {
+    if (turn.mirrored) cell.col = cols + 1 - cell.col;
+    for (int q = 0; q < turn.quarterTurns; ++q) {
+        cell = {cell.col, rows + 1 - cell.row};
+        std::swap(rows, cols);
+    }
+    return cell;
+}
+
 std::string DataFile(const std::string& name) {
     return std::string(CORVANTIS_TEST_DATA_DIR) + "/" + name;
 }

@@ -106,7 +106,7 @@ private slots:
         WindowFixture f;
         f.LoadRows({"H.K...H", ".......", ".......", "...a...", ".......", "d......", "H.....H"});
         f.Drag(1, 3, 1, 1);
-        QCOMPARE(f.prompter.messages.back().prompt,
+        QCOMPARE(f.prompter.LastPrompt(),
                  QStringLiteral("King at Home !\nClick Reset to start a new game"));
         QVERIFY(!f.game().BoardEnabled());
         const auto after = RowsOf(f.game());
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(RowsOf(f.game()), after);
         f.prompter.answers = {6};
         f.window().ResetLayoutCommand();
-        QCOMPARE(f.prompter.messages.back().prompt, QStringLiteral("Reset layout?"));
+        QCOMPARE(f.prompter.LastPrompt(), QStringLiteral("Reset layout?"));
         QVERIFY(f.game().BoardEnabled());
         f.Drag(6, 1, 6, 3);
         QCOMPARE(f.game().board().at(6, 3), CellDefender);
@@ -181,8 +181,8 @@ private slots:
         QFile::remove(f.file(QStringLiteral("corvantis.cfg")));
         f.prompter.answers = {7};
         f.window().ExitProgram();
-        QCOMPARE(f.prompter.messages.back().prompt, QStringLiteral("Exit?"));
-        QCOMPARE(f.prompter.messages.back().style, QStringLiteral("vbQuestion + vbYesNo"));
+        QCOMPARE(f.prompter.LastPrompt(), QStringLiteral("Exit?"));
+        QCOMPARE(f.prompter.LastStyle(), QStringLiteral("vbQuestion + vbYesNo"));
         QVERIFY(f.window().isVisible());
         QVERIFY(!QFile::exists(f.file(QStringLiteral("corvantis.cfg"))));
     }
@@ -217,7 +217,7 @@ private slots:
         WindowFixture f;
         f.window().recordBox()->click();
         QVERIFY(f.game().Recording());
-        const QString started = f.prompter.messages.back().prompt;
+        const QString started = f.prompter.LastPrompt();
         QVERIFY(started.startsWith(QStringLiteral("Start recording moves to file:\nmoveslogfile")));
         const QString log = f.file(started.section(QLatin1Char('\n'), 1));
         f.Drag(4, 6, 4, 3);
@@ -225,7 +225,7 @@ private slots:
         f.Drag(6, 4, 7, 4);
         f.window().recordBox()->click();
         QVERIFY(!f.game().Recording());
-        QVERIFY(f.prompter.messages.back().prompt.startsWith(
+        QVERIFY(f.prompter.LastPrompt().startsWith(
             QStringLiteral("Recoding of moves stopped, log is in file:")));
         QFile file(log);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -366,9 +366,8 @@ private slots:
         f.window().settings().GridStyle = 2;
         f.prompter.answers = {6};
         f.window().ExitProgram();
-        QVERIFY(
-            f.prompter.messages.back().prompt.startsWith(QStringLiteral("Configuration file:\n")));
-        QVERIFY(f.prompter.messages.back().prompt.endsWith(
+        QVERIFY(f.prompter.LastPrompt().startsWith(QStringLiteral("Configuration file:\n")));
+        QVERIFY(f.prompter.LastPrompt().endsWith(
             QStringLiteral("could not be accessed, options not saved")));
         QVERIFY(before.open(QIODevice::ReadOnly));
         QCOMPARE(before.readAll(), old);
@@ -400,7 +399,7 @@ private slots:
         WindowFixture f(false);
         QFile::remove(f.file(QStringLiteral("all.col")));
         QVERIFY(!f.window().Startup());
-        QCOMPARE(f.prompter.messages.back().prompt,
+        QCOMPARE(f.prompter.LastPrompt(),
                  QStringLiteral("File: all.col is missing\nProgram cannot run without this file"));
     }
 };
