@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/attacker_tactics.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -182,6 +183,81 @@ TEST_F(TurnedRulesTest, ThreatsToAPieceFromEverySide) {
         Load(defenderThreatened, turn);
         const CellRef defender = At(3, 4);
         EXPECT_TRUE(game.DefenderWouldBeCaptured(defender.row, defender.col)) << NameOf(turn);
+    }
+}
+
+TEST_F(TurnedRulesTest, TheKingsRunsAndRoutesToEveryCorner) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int edgeStatus;
+        std::initializer_list<CellRef> run;  // the edge run, or else the two-move route
+    };
+    const std::string empty = ".........";
+    const Case cases[] = {
+        {"a clear run to the corner on the left, a piece on the right",
+         {"H...K.a.H", empty, empty, empty, empty, empty, empty, empty, "H.......H"},
+         99,
+         {{1, 4}, {1, 3}, {1, 2}}},
+        {"no run: two moves, up to the edge then along it to the left, the one way open",
+         {"H.....a.H", empty, empty, ".a..K..a.", empty, "....a....", empty, empty, "H.......H"},
+         -1,
+         {{3, 5}, {2, 5}, {1, 5}, {1, 4}, {1, 3}, {1, 2}}},
+    };
+    for (const Case& c : cases) {
+        for (const Turn turn : kAllTurns) {
+            Load(c.rows, turn);
+            int status = 0;
+            const std::string run = game.KingEdgeRun(status);
+            EXPECT_EQ(status, c.edgeStatus) << c.what << ", " << NameOf(turn);
+            const std::string cells = c.edgeStatus == 99 ? run : game.KingTwoMoveRoute();
+            EXPECT_EQ(Cells(cells), TurnedCells(c.run)) << c.what << ", " << NameOf(turn);
+        }
+    }
+}
+
+TEST_F(TurnedRulesTest, TheKingEntersACornerAtTheEndOfAClearLine) {
+    const std::vector<std::string> clear = {"H...K.H", ".......", ".......", "...a...",
+                                            ".......", ".......", "H.....H"};
+    const std::vector<std::string> blocked = {"H.a.K.H", ".......", ".......", "...a...",
+                                              ".......", ".......", "H.....H"};
+    for (const Turn turn : kAllTurns) {
+        Load(clear, turn);
+        CellRef king = At(1, 5), corner = At(1, 1);
+        EXPECT_TRUE(game.IsAcceptableTarget(king.row, king.col, corner.row, corner.col))
+            << NameOf(turn);
+        Load(blocked, turn);
+        king = At(1, 5);
+        corner = At(1, 1);
+        EXPECT_FALSE(game.IsAcceptableTarget(king.row, king.col, corner.row, corner.col))
+            << NameOf(turn);
+    }
+}
+
+TEST_F(TurnedRulesTest, AttackerTacticsBesideEveryCornerAndAroundTheKing) {
+    // An attacker beside a corner that a defender could take against it; the King with open
+    // lines to defenders on two sides.
+    const std::vector<std::string> rows = {"Ha.....H", "........", "..d.....", "........",
+                                           "d..K..d.", "........", "........", "H......H"};
+    for (const Turn turn : kAllTurns) {
+        Load(rows, turn);
+        std::vector<std::pair<std::string, int>> credits;
+        const tactics::Credit credit = [&](std::string_view cells, int rank, std::string) {
+            for (const auto& cell : Cells(cells)) {
+                credits.push_back({CellText(cell.first, cell.second), rank});
+            }
+        };
+        const tactics::Scan scan{game.board(), game.reach(), credit};
+        tactics::AvoidCaptureNearHomeTactic(scan);
+        const CellRef guard = At(1, 3);
+        EXPECT_EQ(
+            credits,
+            (std::vector<std::pair<std::string, int>>{{CellText(guard.row, guard.col), 5000}}))
+            << NameOf(turn);
+        const CellRef king = At(5, 4);
+        EXPECT_EQ(Cells(game.PathAroundKing(CellDefender, king.row, king.col)),
+                  TurnedCells({{5, 3}, {5, 2}, {5, 5}, {5, 6}}))
+            << NameOf(turn);
     }
 }
 
