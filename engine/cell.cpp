@@ -40,6 +40,21 @@ std::string CellKey(int row, int col) {
     return CellText(row, col) + ",";
 }
 
+CellStep StepOf(char direction) {
+    switch (std::toupper(static_cast<unsigned char>(direction))) {
+        case 'U':
+            return {-1, 0};
+        case 'D':
+            return {1, 0};
+        case 'L':
+            return {0, -1};
+        case 'R':
+            return {0, 1};
+        default:
+            return {};
+    }
+}
+
 long long LeadingNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

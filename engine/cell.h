@@ -35,6 +35,14 @@ std::string CellText(int row, int col);
 // "RRCC,": the cell key.
 std::string CellKey(int row, int col);
 
+// One step between neighbouring cells.
+struct CellStep {
+    int dRow = 0;
+    int dCol = 0;
+};
+// The step of a direction letter "U", "D", "L" or "R" (either case); {0, 0} for any other.
+CellStep StepOf(char direction);
+
 // Reads a number the way the game reads the digits of its files: leading blanks skipped,
 // an optional sign, then digits until the first character that cannot belong to the number.
 // No number gives 0.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 
 #include "engine/game.h"
@@ -13,31 +12,16 @@ namespace corvantis::routes {
 
 std::string EdgeRun(const Board& b, int row, int col, char direction) {
     if (!b.IsPlayingCell(row, col)) return {};
-    int dRow = 0, dCol = 0, steps = 0;
+    const CellStep d = StepOf(direction);
     // Each walk ends on the cell next to the corner.
-    switch (std::toupper(static_cast<unsigned char>(direction))) {
-        case 'L':
-            dCol = -1;
-            steps = col - 2;
-            break;
-        case 'R':
-            dCol = 1;
-            steps = b.BoardCols - 1 - col;
-            break;
-        case 'U':
-            dRow = -1;
-            steps = row - 2;
-            break;
-        case 'D':
-            dRow = 1;
-            steps = b.BoardRows - 1 - row;
-            break;
-        default:
-            return {};
-    }
+    const int steps = d.dCol < 0   ? col - 2
+                      : d.dCol > 0 ? b.BoardCols - 1 - col
+                      : d.dRow < 0 ? row - 2
+                      : d.dRow > 0 ? b.BoardRows - 1 - row
+                                   : 0;
     std::string keys;
     for (int i = 1; i <= steps; ++i) {
-        const int r = row + i * dRow, c = col + i * dCol;
+        const int r = row + i * d.dRow, c = col + i * d.dCol;
         if (b.at(r, c) != CellEmpty) return {};
         keys += CellKey(r, c);
     }
