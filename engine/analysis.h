@@ -8,6 +8,7 @@
 
 #include "engine/board.h"
 #include "engine/ranked_list.h"
+#include "engine/reach.h"
 
 namespace corvantis {
 
@@ -46,5 +47,9 @@ struct Analysis {
     // `Label3`: what "RankOfGreen" last showed.
     std::string rankOfGreen = "Rank of Green";
 };
+
+// `List2A` and `List2D`: every legal move of a side's pieces in board order, each piece's targets
+// in the order of its reach; only the King may go onto the centre cell.
+void ListMoves(const Board& board, const Reach& reach, CellCode side, RankedList<ListedMove>& list);
 
 }  // namespace corvantis

@@ -13,21 +13,6 @@ namespace corvantis {
 
 namespace {
 
-// `List2A`: every attacker move in board order, none onto the centre cell.
-void ListAttackerMoves(const Board& b, const Reach& reach, RankedList<ListedMove>& list) {
-    list.Clear();
-    for (int r = 1; r <= b.BoardRows; ++r) {
-        for (int c = 1; c <= b.BoardCols; ++c) {
-            if (b.at(r, c) != CellAttacker) continue;
-            for (const std::uint16_t t : reach.Targets(r, c)) {
-                const int tr = Board::RowOfIndex(t), tc = Board::ColOfIndex(t);
-                if (b.IsCentreCell(tr, tc)) continue;
-                list.Add({{{r, c}, {tr, tc}}});
-            }
-        }
-    }
-}
-
 // `List1A`: each move tried on the trial rows; a move into a capture, or one that opens the King
 // a run along its edge, is dropped. The moves are tried in list order rather than target by
 // target: every listed target is one an attacker reaches, the set of trials is the same, and the
@@ -85,7 +70,7 @@ void Game::GetAttackerRank() {
 #endif
     AttackerAnalysis& a = analysis_.attacker;
     RankAttackerTactics();
-    ListAttackerMoves(board_, reach_, a.moves);
+    ListMoves(board_, reach_, CellAttacker, a.moves);
     int status = routes::kNoRoute;
     routes::KingEdgeRun(board_, status);
     ScoreAttackerMoves(board_, a.rank, a.moves, status == routes::kEdgeRun, a.scored);

@@ -128,17 +128,7 @@ void Game::ClearKingEdgePath() {
 void Game::RankDefenderMoves() {
     const Board& b = board_;
     DefenderAnalysis& d = analysis_.defender;
-    d.moves.Clear();
-    for (int r = 1; r <= b.BoardRows; ++r) {
-        for (int c = 1; c <= b.BoardCols; ++c) {
-            if (b.at(r, c) != CellDefender) continue;
-            for (const std::uint16_t t : reach_.Targets(r, c)) {
-                const int tr = Board::RowOfIndex(t), tc = Board::ColOfIndex(t);
-                if (b.IsCentreCell(tr, tc) && !b.IsKingCell(r, c)) continue;
-                d.moves.Add({{{r, c}, {tr, tc}}});
-            }
-        }
-    }
+    ListMoves(b, reach_, CellDefender, d.moves);
     // A scored cell where an attacker could take the piece is hardly worth going to.
     for (int r = 1; r <= b.BoardRows; ++r) {
         for (int c = 1; c <= b.BoardCols; ++c) {

@@ -1,6 +1,5 @@
 #include "engine/reach.h"
 
-
 namespace corvantis {
 
 namespace {
