@@ -240,6 +240,7 @@ void CommandRankDefender(Session& s, std::ostream& out) {
 void CommandPlay(Session& s, const std::vector<std::string>& steps, std::ostream& out) {
     Game& g = s.game();
     std::vector<Step> parsed;
+    parsed.reserve(steps.size());
     for (const std::string& step : steps) parsed.push_back(ParseStep(step, g.board()));
     for (const Step& step : parsed) step(g);
     PrintSection(out, "Layout");
@@ -305,7 +306,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
         if (!TakeOption(args, i, options)) throw CliError("unknown option: " + args[i]);
     }
     if (i >= args.size()) throw CliError("no command given");
-    const std::string command = args[i++];
+    const std::string& command = args[i++];
     // The options may follow the command too ("autogame patf.txt --seed 7").
     std::vector<std::string> operands;
     for (; i < args.size(); ++i) {

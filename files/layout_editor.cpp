@@ -50,7 +50,7 @@ bool LayoutEditor::HasKing() const {
 std::string LayoutEditor::BoardState() const {
     int kingRow = 0, kingCol = 0;
     std::string cells;
-    cells.reserve(static_cast<std::size_t>(rows_ * cols_));
+    cells.reserve(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_));
     for (int r = 1; r <= rows_; ++r) {
         for (int c = 1; c <= cols_; ++c) {
             const int code = grid_[Slot(r, c)];

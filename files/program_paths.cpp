@@ -62,9 +62,9 @@ ProgramPaths::ProgramPaths(std::string appPath, const std::string& userFolder, b
 }
 
 std::string ProgramPaths::Resolve(const std::string& path) const {
-    const std::string normal = NormalisedPath(path);
+    std::string normal = NormalisedPath(path);
     if (normal.empty() || FileExists(normal) || normal.front() == '/') return normal;
-    const std::string own = appPath_ + normal;
+    std::string own = appPath_ + normal;
     return FileExists(own) ? own : normal;
 }
 

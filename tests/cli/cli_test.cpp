@@ -42,7 +42,7 @@ std::vector<std::string> Section(const std::string& text, const std::string& nam
 
 // A layout file in the test folder made of rows ('.' empty, 'H', 'd', 'a', 'K').
 std::string WriteLayout(const std::string& name, const std::vector<std::string>& rows) {
-    const std::string path = ::testing::TempDir() + "/" + name;
+    std::string path = ::testing::TempDir() + "/" + name;
     FILE* f = std::fopen(path.c_str(), "w");
     std::fputs((testing::LayoutOf(rows) + "\n").c_str(), f);
     std::fclose(f);

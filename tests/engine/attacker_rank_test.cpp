@@ -284,12 +284,14 @@ TEST(RankedListTest, EntriesSortAsTheirLinesWould) {
     RankedList<TacticLine> sorted(ListOrder::Sorted);
     for (const TacticLine& t : tactics) sorted.Add(t);
     std::vector<std::string> texts;
+    texts.reserve(tactics.size());
     for (const TacticLine& t : tactics) texts.push_back(Text(t));
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(sorted.Lines(), texts);
     RankedList<ScoredMove> assigned(ListOrder::Sorted);
     assigned.Assign(scored);
     std::vector<std::string> scoredTexts;
+    scoredTexts.reserve(scored.size());
     for (const ScoredMove& s : scored) scoredTexts.push_back(Text(s));
     std::sort(scoredTexts.begin(), scoredTexts.end());
     EXPECT_EQ(assigned.Lines(), scoredTexts);

@@ -40,7 +40,7 @@ protected:
     Game game;
     std::vector<Credited> credits;
     tactics::Credit credit = [this](std::string_view cells, int rank, std::string label) {
-        credits.push_back({std::string(cells), rank, label});
+        credits.push_back({std::string(cells), rank, std::move(label)});
     };
 };
 

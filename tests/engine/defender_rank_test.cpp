@@ -103,6 +103,7 @@ TEST_F(DefenderRankTest, EqualScoresGoByOriginRowThenColumn) {
     const auto lines = MovesTo("0504");
     ASSERT_EQ(lines.size(), 4u);
     std::vector<std::string> origins;
+    origins.reserve(lines.size());
     for (const std::string& line : lines) origins.push_back(line.substr(12, 4));
     EXPECT_EQ(origins, (std::vector<std::string>{"0404", "0501", "0507", "0704"}));
 }

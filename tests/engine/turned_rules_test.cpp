@@ -242,7 +242,8 @@ TEST_F(TurnedRulesTest, AttackerTacticsBesideEveryCornerAndAroundTheKing) {
     for (const Turn turn : kAllTurns) {
         Load(rows, turn);
         std::vector<std::pair<std::string, int>> credits;
-        const tactics::Credit credit = [&](std::string_view cells, int rank, std::string) {
+        const tactics::Credit credit = [&](std::string_view cells, int rank,
+                                           const std::string& /*label*/) {
             for (const auto& cell : Cells(cells)) {
                 credits.push_back({CellText(cell.first, cell.second), rank});
             }

@@ -19,7 +19,7 @@ class LayoutFileTest : public ::testing::Test {
 protected:
     void SetUp() override { paths = ProgramPaths(CORVANTIS_TEST_DATA_DIR); }
     std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = (folder / name).string();
+        std::string path = (folder / name).string();
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }

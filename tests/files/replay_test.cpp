@@ -28,7 +28,7 @@ protected:
     // Records an 11 x 11 game of six moves; the log ends with the final position.
     std::string RecordGame(std::vector<std::string>* positions) {
         EXPECT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("patf.txt")));
-        const std::string log = Path("moveslogfile12171405.txt");
+        std::string log = Path("moveslogfile12171405.txt");
         MovesLogFile recorder(log);
         game.SetRecorder(&recorder);
         const int moves[6][4] = {{4, 6, 4, 3},  {1, 4, 3, 4}, {8, 6, 8, 3},
