@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(saved ? 0 : 1);
         });
     }
-    // --quit-after-paint: ends once the window has been painted (for start-up measurements).
+    // --quit-after-paint: ends once the window has been shown and asked to repaint (for start-up
+    // measurements). The window system may not have exposed it yet: no frame need be painted.
     if (args.contains(QStringLiteral("--quit-after-paint"))) {
         QTimer::singleShot(0, &window, [&window] {
             window.repaint();
