@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <iostream>
 
+#include "app/command_line.h"
+#include "ui/controls/program_fonts.h"
 #include "ui/main/main_window.h"
 
 namespace {
@@ -25,7 +28,11 @@ ProgramFolder FindProgramFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = corvantis::app::AnswerWithoutWindow(argc, argv, std::cout)) {
+        return *status;
+    }
     QApplication app(argc, argv);
+    corvantis::ui::UseProgramFonts();
     QApplication::setApplicationName(QStringLiteral("corvantis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Corvantis"));
     const ProgramFolder folder = FindProgramFolder();

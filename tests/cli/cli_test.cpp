@@ -49,6 +49,13 @@ std::string WriteLayout(const std::string& name, const std::vector<std::string>&
     return path;
 }
 
+std::size_t WordCount(const std::string& line) {
+    std::istringstream in(line);
+    std::size_t n = 0;
+    for (std::string word; in >> word;) ++n;
+    return n;
+}
+
 bool AllNumbers(const std::string& line, std::size_t count) {
     std::istringstream in(line);
     std::string field;
@@ -102,7 +109,22 @@ TEST(CliTest, SameSeedSameAttackerMove) {
 TEST(CliTest, BenchTimesEveryPositionAndAGame) {
     std::ostringstream out;
     ASSERT_EQ(RunBench(7, CORVANTIS_TEST_DATA_DIR, out, {2, 1}), 0);
-    const auto lines = Section(out.str(), "Bench");
+    // Each kind of line sits under a header line that names its columns.
+    const auto section = Section(out.str(), "Bench");
+    ASSERT_FALSE(section.empty());
+    ASSERT_EQ(section.front().rfind("# ", 0), 0u) << "the section opens with its column names";
+    std::vector<std::string> lines, headers;
+    for (const std::string& line : section) {
+        if (line.rfind("# ", 0) == 0) {
+            headers.push_back(line);
+        } else {
+            EXPECT_EQ(WordCount(line) + 1, WordCount(headers.back())) << headers.back() << '\n'
+                                                                      << line;
+            lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(headers.size(), 2u) << "one header for the rankings, one for the game";
+    EXPECT_EQ(section[section.size() - 2], headers.back()) << "the game's header above it";
     ASSERT_EQ(lines.size(), 7u) << out.str();
     const char* names[] = {"default", "crowded14", "lategame"};
     for (int i = 0; i < 6; ++i) {

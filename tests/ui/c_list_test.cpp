@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/c_list.h"
 #include "ui/controls/units.h"
 
@@ -248,5 +249,5 @@ void CListTest::fullListDropsTheFarEnd() {
     QCOMPARE(f.list.list(0), QString::number(cList::kMaxLines - 1));
 }
 
-QTEST_MAIN(CListTest)
+CORVANTIS_UI_TEST_MAIN(CListTest)
 #include "c_list_test.moc"

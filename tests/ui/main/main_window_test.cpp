@@ -13,6 +13,7 @@
 
 #include "tests/support/position.h"
 #include "tests/ui/modal_helper.h"
+#include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/c_list.h"
@@ -360,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+CORVANTIS_UI_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
