@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "ui/main/application_identity.h"
 #include "ui/main/main_window.h"
 
 namespace {
@@ -26,8 +27,7 @@ ProgramFolder FindProgramFolder() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("corvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvantis"));
+    corvantis::ui::SetApplicationIdentity();
     const ProgramFolder folder = FindProgramFolder();
     corvantis::ui::MainWindow window(folder.path, nullptr, {}, folder.installed);
     if (!window.Startup()) return 1;

@@ -29,6 +29,7 @@
 #include "ui/controls/msg_form.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
+#include "ui/main/list_mirror.h"
 #include "ui/main/pictures.h"
 #include "ui/main/qt_prompter.h"
 #include "ui/options/options_context.h"
@@ -95,6 +96,9 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
       prompter_(prompter ? prompter : ownPrompter_.get()) {
     MsgForm::SetClosing(false);
+    MsgForm::SetHomeWindow(this);
+    // Whatever "all.col" holds, the windows never take their colours from an empty table.
+    files::FillBuiltInScheme(schemeColours_);
     BuildWindow();
 }
 
@@ -243,6 +247,7 @@ void MainWindow::ApplyColourScheme() {
     eventLog_->SetFontSize(9);
     eventLog_->SetPrintLine(6);
     EventLogChanged();
+    eventLog_->UpdateList();
 }
 
 void MainWindow::ColourMenus(const QColor& colour) {
@@ -543,22 +548,11 @@ void MainWindow::MarkCaptured(int row, int col) {
 }
 
 void MainWindow::EventLogChanged() {
-    // The game's log is newest first, as the list shows it.
-    eventLog_->Clear();
-    for (const EventLine& line : game_.eventLog().lines()) {
-        eventLog_->AddItem(ToQ(line.text), line.textColour, line.markerColour, 1);
-    }
+    eventLogMirror_->Show(game_.eventLog().lines());
 }
 
 void MainWindow::MirrorList(QListWidget* widget, const TextList& list) {
-    if (static_cast<std::size_t>(widget->count()) == list.size()) {
-        bool same = true;
-        for (int i = 0; same && i < widget->count(); ++i)
-            same = widget->item(i)->text() == ToQ(list[i]);
-        if (same) return;
-    }
-    widget->clear();
-    for (const std::string& line : list) widget->addItem(ToQ(line));
+    MirrorLines(widget, list.lines());
 }
 
 void MainWindow::AnalysisChanged() {
@@ -580,6 +574,11 @@ void MainWindow::PieceCountsChanged(int defenders, int attackers) {
 
 void MainWindow::HistoryChanged() {
     MirrorList(list(QStringLiteral("Undo")), game_.Undo());
+}
+
+void MainWindow::LayoutLoaded(const std::string& /*path*/) {
+    // Every load names its layout at once, a replay's steps included.
+    ShowLayoutName();
 }
 
 void MainWindow::Pause(int milliseconds) {

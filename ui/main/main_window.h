@@ -32,6 +32,7 @@ class Form2;
 struct OptionsContext;
 class BoxControl;
 class EditorSurface;
+class EventLogMirror;
 class cList;
 
 class MainWindow : public QMainWindow, public GameHost {
@@ -105,6 +106,7 @@ public:
     void AnalysisChanged() override;
     void PieceCountsChanged(int defenders, int attackers) override;
     void HistoryChanged() override;
+    void LayoutLoaded(const std::string& path) override;
     void Pause(int milliseconds) override;
     void ProcessEvents() override;
     int MsgboxA(const std::string& prompt, const std::string& style) override;
@@ -170,6 +172,7 @@ private:
     BoardView* board_ = nullptr;
     EditorSurface* editor_ = nullptr;
     cList* eventLog_ = nullptr;
+    std::unique_ptr<EventLogMirror> eventLogMirror_;
     AboutForm* aboutForm_ = nullptr;
     std::unique_ptr<OptionsContext> optionsContext_;
     Form2* form2_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/controls/c_list.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
+#include "ui/main/list_mirror.h"
 #include "ui/main/main_window.h"
 #include "ui/main/tool_icons.h"
 
@@ -106,6 +107,7 @@ void MainWindow::BuildWindow() {
     eventLog_ = new cList(form);
     eventLog_->setObjectName(QStringLiteral("EventLog"));
     eventLog_->setGeometry(PxRect(45, 7695, 7200, 1590));
+    eventLogMirror_ = std::make_unique<EventLogMirror>(eventLog_);
 
     BuildAnalysisArea(form);
     // The window shows the game; the analysis area to the right is there for a wider window.
