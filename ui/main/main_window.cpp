@@ -29,6 +29,7 @@
 #include "ui/controls/msg_form.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
+#include "ui/main/game_over_banner.h"
 #include "ui/main/list_mirror.h"
 #include "ui/main/pictures.h"
 #include "ui/main/qt_prompter.h"
@@ -314,6 +315,11 @@ void MainWindow::UndoCommand() {
     game_.UndoLastMove();
 }
 
+void MainWindow::RedoCommand() {
+    if (BoardLocked()) return;
+    game_.Redo();
+}
+
 void MainWindow::RestoreHistoryCommand(int line) {
     if (BoardLocked() || game_.editorShowing) return;
     game_.RestoreHistoryLine(line);
@@ -574,6 +580,8 @@ void MainWindow::PieceCountsChanged(int defenders, int attackers) {
 
 void MainWindow::HistoryChanged() {
     MirrorList(list(QStringLiteral("Undo")), game_.Undo());
+    undoAction_->setEnabled(!game_.Undo().empty());
+    redoAction_->setEnabled(game_.CanRedo());
 }
 
 void MainWindow::LayoutLoaded(const std::string& /*path*/) {
@@ -616,6 +624,10 @@ void MainWindow::BoardEnabledChanged(bool enabled) {
     board_->setEnabled(enabled);
 }
 
+void MainWindow::GameOverChanged() {
+    gameOverBanner_->ShowState(game_.GameOver(), game_.KingWasCaptured());
+}
+
 void MainWindow::RecordingStopped() {
     const QSignalBlocker blocker(check2_);
     check2_->setChecked(false);
@@ -638,6 +650,10 @@ QLabel* MainWindow::readOut(int label) const {
         default:
             return nullptr;
     }
+}
+
+QLabel* MainWindow::gameOverLine() const {
+    return gameOverBanner_;
 }
 
 QListWidget* MainWindow::list(const QString& name) const {

@@ -32,6 +32,7 @@ class Form2;
 struct OptionsContext;
 class BoxControl;
 class EditorSurface;
+class GameOverBanner;
 class EventLogMirror;
 class cList;
 
@@ -63,6 +64,7 @@ public:
 
     // ---- Commands ----------------------------------------------------------------------
     void UndoCommand();
+    void RedoCommand();
     void RestoreHistoryCommand(int line);
     void ResetLayoutCommand();
     void LoadLayoutCommand();
@@ -113,6 +115,7 @@ public:
     void PlainMessage(const std::string& text) override;
     void SetBusy(bool busy) override;
     void BoardEnabledChanged(bool enabled) override;
+    void GameOverChanged() override;
     void RecordingStopped() override;
 
     // The widgets, for tests and for the other windows.
@@ -126,6 +129,8 @@ public:
     BoxControl* toolButton(const QString& name) const;
     QPushButton* analysisButton(const QString& caption) const;
     EditorSurface* editor() const { return editor_; }
+    // The line over the board that says the game is over.
+    QLabel* gameOverLine() const;
     bool closing() const { return closing_; }
 
 signals:
@@ -171,6 +176,7 @@ private:
 
     BoardView* board_ = nullptr;
     EditorSurface* editor_ = nullptr;
+    GameOverBanner* gameOverBanner_ = nullptr;
     cList* eventLog_ = nullptr;
     std::unique_ptr<EventLogMirror> eventLogMirror_;
     AboutForm* aboutForm_ = nullptr;
@@ -190,6 +196,8 @@ private:
     QLabel* label6_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* layoutMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> optionsDialog_;
 };

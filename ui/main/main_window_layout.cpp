@@ -12,6 +12,7 @@
 #include "ui/controls/c_list.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
+#include "ui/main/game_over_banner.h"
 #include "ui/main/list_mirror.h"
 #include "ui/main/main_window.h"
 #include "ui/main/tool_icons.h"
@@ -95,6 +96,7 @@ void MainWindow::BuildWindow() {
     connect(board_, &BoardView::pressed, this, &MainWindow::OnBoardPressed);
     connect(board_, &BoardView::pointerMoved, this, &MainWindow::OnBoardMoved);
     connect(board_, &BoardView::released, this, &MainWindow::OnBoardReleased);
+    gameOverBanner_ = new GameOverBanner(board_);
 
     editor_ = new EditorSurface(layoutEditor_, game_.board(), form);
     editor_->setObjectName(QStringLiteral("Picture2"));
@@ -156,12 +158,16 @@ void MainWindow::BuildMenus() {
         if (!game_.editorShowing) ToggleEditor();
     });
     layoutMenu_->addSeparator();
+    undoAction_ = addItem(layoutMenu_, QStringLiteral("mnuundo"), QStringLiteral("Undo"),
+                          &MainWindow::UndoCommand, QKeySequence::Undo);
+    redoAction_ = addItem(layoutMenu_, QStringLiteral("mnuredo"), QStringLiteral("Redo"),
+                          &MainWindow::RedoCommand, QKeySequence::Redo);
+    // Nothing to take back or to redo before the first move.
+    undoAction_->setEnabled(false);
+    redoAction_->setEnabled(false);
+    layoutMenu_->addSeparator();
     QAction* cancel = layoutMenu_->addAction(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("can4"));
-    QAction* undo = new QAction(this);
-    undo->setShortcut(QKeySequence::Undo);
-    connect(undo, &QAction::triggered, this, &MainWindow::UndoCommand);
-    addAction(undo);
 }
 
 void MainWindow::BuildTopRow(QWidget* form) {
