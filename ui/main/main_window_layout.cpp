@@ -162,6 +162,9 @@ void MainWindow::BuildMenus() {
                           &MainWindow::UndoCommand, QKeySequence::Undo);
     redoAction_ = addItem(layoutMenu_, QStringLiteral("mnuredo"), QStringLiteral("Redo"),
                           &MainWindow::RedoCommand, QKeySequence::Redo);
+    // Every key the desktop knows for them (Ctrl+Shift+Z and Ctrl+Y both redo).
+    undoAction_->setShortcuts(QKeySequence::Undo);
+    redoAction_->setShortcuts(QKeySequence::Redo);
     // Nothing to take back or to redo before the first move.
     undoAction_->setEnabled(false);
     redoAction_->setEnabled(false);
