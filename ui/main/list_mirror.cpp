@@ -47,6 +47,12 @@ void MirrorLines(QListWidget* widget, const std::vector<std::string>& lines) {
 }
 
 void EventLogMirror::Show(const std::vector<EventLine>& lines) {
+    if (lines.empty()) {
+        // Cleared as the list clears itself, which also measures its line height again.
+        list_->Clear();
+        shown_.clear();
+        return;
+    }
     if (lines == shown_) return;
     const std::size_t shown = shown_.size();
     const bool newAtTop = lines.size() > shown && shown > 0 &&

@@ -146,6 +146,8 @@ private:
     void BuildMenus();
     void BuildTopRow(QWidget* form);
     void BuildAnalysisArea(QWidget* form);
+    // Places the board, the event log, the top row and the analysis area for the window's size.
+    void LayOutForm();
     QListWidget* AddList(QWidget* form, const QString& name, QRect place, bool defender);
     void MirrorList(QListWidget* widget, const TextList& list);
     void ShowListedMove(QListWidget* widget);
@@ -176,6 +178,9 @@ private:
 
     BoardView* board_ = nullptr;
     EditorSurface* editor_ = nullptr;
+    QWidget* analysisArea_ = nullptr;
+    // The top row's right-hand group with each one's designed left edge.
+    std::vector<std::pair<QWidget*, int>> rightGroup_;
     GameOverBanner* gameOverBanner_ = nullptr;
     cList* eventLog_ = nullptr;
     std::unique_ptr<EventLogMirror> eventLogMirror_;
