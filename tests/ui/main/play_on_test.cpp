@@ -83,6 +83,7 @@ private slots:
         }
         corvantis::ui::cList* log = f.window().eventLog();
         QVERIFY(log->ListCount() >= 9);
+        QVERIFY2(log->LineHeight() > 0, "measured when the log was cleared: markers show");
         QWidget* down = log->childAt(log->width() - 3, log->height() - 3);
         QVERIFY(down);
         QTest::mouseClick(down, Qt::LeftButton);
