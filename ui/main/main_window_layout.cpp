@@ -161,7 +161,7 @@ void MainWindow::LayOutForm() {
     for (const auto& [widget, designedLeft] : rightGroup_)
         widget->move(designedLeft + shift, widget->y());
     // The layout name takes what the two groups leave between them.
-    const int nameRight = Px(kRightGroupLeft) + shift - (Px(kRightGroupLeft) - Px(kNameRight));
+    const int nameRight = Px(kNameRight) + shift;
     layoutName_->resize(std::max(0, nameRight - layoutName_->x()), layoutName_->height());
     analysisArea_->move(layout.analysisLeft, 0);
 }
