@@ -38,6 +38,7 @@ void Game::SetupBoard(int rows, int cols) {
     SetBoardEnabled(true);
     SetGameOver(false, false);
     undo_.Clear();
+    undoEnds_.clear();
     redo_.clear();
     host_->HistoryChanged();
     ClearEventLog();
@@ -117,6 +118,7 @@ void Game::LayoutLoaded(const std::string& path) {
     SetBaseWeights(400);
     SetCorners(CellHome);
     undo_.Clear();
+    undoEnds_.clear();
     redo_.clear();
     host_->HistoryChanged();
     HideMoveOverlay();

@@ -94,8 +94,9 @@ public:
     // ---- History -----------------------------------------------------------------------
     void SaveUndoState();
     void SaveUndoStateOnly();
-    // Each takes the game back to a position a move was made from, so play goes on from there
-    // even when the game had ended; each can be redone.
+    // Each takes the game back to a position of the history, and play goes on from there even
+    // when the game had ended (unless it was over there too: the final position that stopping
+    // a recording saves); each can be redone.
     void UndoLastMove();
     // Restores line `index` of the history (0 the newest); an index outside the list does nothing.
     void RestoreHistoryLine(int index);
@@ -236,20 +237,26 @@ private:
         Game& game_;
     };
 
+    // Whether the game was over at a position, and how it had ended.
+    struct GameEnd {
+        bool over = false;
+        bool kingCaptured = false;
+    };
     // What an undo or a history click changed, so that Redo can put it back.
     struct RedoStep {
         std::string position;                    // the position before the undo or click
         std::optional<std::string> historyLine;  // the line an undo took off the history
-        bool gameOver = false;
-        bool kingCaptured = false;
+        GameEnd historyEnd;                      // and the state of the game it stood for
+        GameEnd end;
         bool boardEnabled = true;
     };
 
     void EndGame(const std::string& prompt, const std::string& style, bool kingCaptured = false);
     void SetGameOver(bool over, bool kingCaptured);
     RedoStep RedoStepHere() const;
-    // Back on a position a move was made from: the game goes on.
-    void ResumePlay();
+    // Back on a position of the history: play goes on, unless the game was over there (the
+    // final position that stopping a recording saves).
+    void ResumeAt(GameEnd end);
     void AppendToMovesLog();
     int PieceNumber(CellCode code) const { return code + 1; }
     // A side's legal moves for the random fallback of the computer defender.
@@ -266,7 +273,8 @@ private:
     Reach reach_;
     PieceCounts pieceCounts_;
     TextList undo_{TextList::Order::Insertion};
-    std::vector<RedoStep> redo_;  // the last undo or history click at the back
+    std::vector<GameEnd> undoEnds_;  // beside each history line, newest first
+    std::vector<RedoStep> redo_;     // the last undo or history click at the back
     EventLog eventLog_;
     MovesRecorder* recorder_ = nullptr;
     MoveOverlay overlay_;

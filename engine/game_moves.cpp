@@ -191,6 +191,7 @@ void Game::MarkCaptured(int row, int col) {
 
 void Game::SaveUndoStateOnly() {
     undo_.InsertFirst(EncodeBoardState());
+    undoEnds_.insert(undoEnds_.begin(), {gameOver_, kingCaptured_});
     redo_.clear();
     host_->HistoryChanged();
 }
@@ -212,30 +213,33 @@ void Game::AppendToMovesLog() {
 }
 
 Game::RedoStep Game::RedoStepHere() const {
-    return {EncodeBoardState(), std::nullopt, gameOver_, kingCaptured_, boardEnabled_};
+    return {EncodeBoardState(), std::nullopt, {}, {gameOver_, kingCaptured_}, boardEnabled_};
 }
 
-void Game::ResumePlay() {
-    SetGameOver(false, false);
-    SetBoardEnabled(true);
+void Game::ResumeAt(GameEnd end) {
+    SetGameOver(end.over, end.kingCaptured);
+    SetBoardEnabled(!end.over);
 }
 
 void Game::UndoLastMove() {
     if (editorShowing || undo_.empty()) return;
     RedoStep step = RedoStepHere();
     step.historyLine = undo_[0];
+    step.historyEnd = undoEnds_.front();
     DecodeBoardState(undo_[0]);
     undo_.RemoveAt(0);
+    undoEnds_.erase(undoEnds_.begin());
     redo_.push_back(std::move(step));
-    ResumePlay();
+    ResumeAt(redo_.back().historyEnd);
     host_->HistoryChanged();
 }
 
 void Game::RestoreHistoryLine(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= undo_.size()) return;
+    const auto line = static_cast<std::size_t>(index);
     redo_.push_back(RedoStepHere());
-    DecodeBoardState(undo_[static_cast<std::size_t>(index)]);
-    ResumePlay();
+    DecodeBoardState(undo_[line]);
+    ResumeAt(undoEnds_[line]);
     host_->HistoryChanged();
 }
 
@@ -247,10 +251,11 @@ void Game::Redo() {
         // The move is made again: its history line comes back, and a recording gets the line
         // the move itself wrote, the position it was made from (on the board now).
         undo_.InsertFirst(*step.historyLine);
+        undoEnds_.insert(undoEnds_.begin(), step.historyEnd);
         AppendToMovesLog();
     }
     DecodeBoardState(step.position);
-    SetGameOver(step.gameOver, step.kingCaptured);
+    SetGameOver(step.end.over, step.end.kingCaptured);
     SetBoardEnabled(step.boardEnabled);
     host_->HistoryChanged();
 }

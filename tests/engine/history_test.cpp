@@ -210,6 +210,41 @@ TEST_P(EndingTest, NothingMovesUntilUndoBringsBackALivePosition) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndingTest, ::testing::Range<std::size_t>(0, kEndings.size()));
 
+// Stopping a recording after the end saves the final position in the history; going back to it
+// finds the game still over, one line further it goes on.
+TEST_F(HistoryTest, TheFinalPositionInTheHistoryStaysOver) {
+    LoadRows(game, kEndings[0].rows);
+    kEndings[0].play(game);
+    ASSERT_TRUE(game.GameOver());
+    const Snapshot over = Now();
+    game.SaveUndoState();
+    game.RestoreHistoryLine(0);
+    EXPECT_EQ(Now().rows, over.rows);
+    EXPECT_TRUE(game.GameOver());
+    EXPECT_TRUE(game.KingWasCaptured());
+    EXPECT_FALSE(game.BoardEnabled());
+    game.RestoreHistoryLine(1);
+    EXPECT_FALSE(game.GameOver());
+    game.UndoLastMove();
+    EXPECT_EQ(Now().rows, over.rows);
+    EXPECT_TRUE(game.GameOver());
+    game.UndoLastMove();
+    EXPECT_FALSE(game.GameOver());
+    EXPECT_TRUE(game.BoardEnabled());
+    game.Redo();
+    EXPECT_TRUE(game.GameOver());
+    EXPECT_EQ(game.Undo().size(), 2u);
+    game.Redo();  // the final line back in the history; the board as the click on line 1 left it
+    EXPECT_FALSE(game.GameOver());
+    EXPECT_EQ(game.Undo().size(), 3u);
+    game.Redo();
+    game.Redo();
+    EXPECT_EQ(Now().rows, over.rows);
+    EXPECT_TRUE(game.GameOver());
+    game.UndoLastMove();
+    EXPECT_TRUE(game.GameOver()) << "the line put back keeps what it stood for";
+}
+
 TEST_F(HistoryTest, GameOverIsAnnouncedWhenItChanges) {
     LoadRows(game, {"H.aK.H", "...a..", "....a.", "......", "...d..", "H....H"});
     host.gameOverChanges = 0;
