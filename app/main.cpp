@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "ui/controls/program_fonts.h"
+#include "ui/main/application_identity.h"
 #include "ui/main/main_window.h"
 
 namespace {
@@ -33,8 +34,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     corvantis::ui::UseProgramFonts();
-    QApplication::setApplicationName(QStringLiteral("corvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvantis"));
+    corvantis::ui::SetApplicationIdentity();
     const ProgramFolder folder = FindProgramFolder();
     corvantis::ui::MainWindow window(folder.path, nullptr, {}, folder.installed);
     if (!window.Startup()) return 1;

@@ -36,9 +36,10 @@ void Game::SetupBoard(int rows, int cols) {
     HideMoveOverlay();
     litTargets_.clear();
     SetBoardEnabled(true);
-    gameOver_ = false;
-    kingCaptured_ = false;
+    SetGameOver(false, false);
     undo_.Clear();
+    undoEnds_.clear();
+    redo_.clear();
     host_->HistoryChanged();
     ClearEventLog();
 }
@@ -79,6 +80,13 @@ void Game::SetBoardEnabled(bool enabled) {
     host_->BoardEnabledChanged(enabled);
 }
 
+void Game::SetGameOver(bool over, bool kingCaptured) {
+    if (gameOver_ == over && kingCaptured_ == kingCaptured) return;
+    gameOver_ = over;
+    kingCaptured_ = kingCaptured;
+    host_->GameOverChanged();
+}
+
 void Game::HideMoveOverlay() {
     if (!overlay_.lineVisible && !overlay_.markerVisible) return;
     overlay_.lineVisible = false;
@@ -110,6 +118,8 @@ void Game::LayoutLoaded(const std::string& path) {
     SetBaseWeights(400);
     SetCorners(CellHome);
     undo_.Clear();
+    undoEnds_.clear();
+    redo_.clear();
     host_->HistoryChanged();
     HideMoveOverlay();
     litTargets_.clear();
@@ -118,9 +128,9 @@ void Game::LayoutLoaded(const std::string& path) {
     // Marker colour 8 is the log's background: this line starts without the blanks that keep
     // the text clear of the marker.
     AddEventLine("Loaded Layout: " + path, 0, 8);
-    gameOver_ = false;
-    kingCaptured_ = false;
+    SetGameOver(false, false);
     SetBoardEnabled(true);
+    host_->LayoutLoaded(path);
 }
 
 }  // namespace corvantis

@@ -94,9 +94,16 @@ public:
     // ---- History -----------------------------------------------------------------------
     void SaveUndoState();
     void SaveUndoStateOnly();
+    // Each takes the game back to a position of the history, and play goes on from there even
+    // when the game had ended (unless it was over there too: the final position that stopping
+    // a recording saves); each can be redone.
     void UndoLastMove();
     // Restores line `index` of the history (0 the newest); an index outside the list does nothing.
     void RestoreHistoryLine(int index);
+    // The exact inverse of the last undo or history click not yet redone: the board, the
+    // history and the end of the game as they were. A new move forgets what could be redone.
+    void Redo();
+    bool CanRedo() const { return !redo_.empty(); }
     const TextList& Undo() const { return undo_; }
 
     // ---- Moves log ---------------------------------------------------------------------
@@ -120,8 +127,11 @@ public:
     // and after the game has ended).
     bool BoardEnabled() const { return boardEnabled_; }
     void SetBoardEnabled(bool enabled);
-    // The King was captured or reached Home: only a layout load starts a new game.
+    // The King was captured or reached Home: no move is made until a layout is loaded or a
+    // position from before the end is brought back (undo, a history click).
     bool GameOver() const { return gameOver_; }
+    // How the game that is over ended: true when the attackers won.
+    bool KingWasCaptured() const { return kingCaptured_; }
     // A computer move, a capture or a question is on its way: board commands must wait.
     bool Busy() const { return busyDepth_ > 0; }
     // "Computer Moves Auto after User Move".
@@ -227,7 +237,26 @@ private:
         Game& game_;
     };
 
-    void EndGame(const std::string& prompt, const std::string& style);
+    // Whether the game was over at a position, and how it had ended.
+    struct GameEnd {
+        bool over = false;
+        bool kingCaptured = false;
+    };
+    // What an undo or a history click changed, so that Redo can put it back.
+    struct RedoStep {
+        std::string position;                    // the position before the undo or click
+        std::optional<std::string> historyLine;  // the line an undo took off the history
+        GameEnd historyEnd;                      // and the state of the game it stood for
+        GameEnd end;
+        bool boardEnabled = true;
+    };
+
+    void EndGame(const std::string& prompt, const std::string& style, bool kingCaptured = false);
+    void SetGameOver(bool over, bool kingCaptured);
+    RedoStep RedoStepHere() const;
+    // Back on a position of the history: play goes on, unless the game was over there (the
+    // final position that stopping a recording saves).
+    void ResumeAt(GameEnd end);
     void AppendToMovesLog();
     int PieceNumber(CellCode code) const { return code + 1; }
     // A side's legal moves for the random fallback of the computer defender.
@@ -244,6 +273,8 @@ private:
     Reach reach_;
     PieceCounts pieceCounts_;
     TextList undo_{TextList::Order::Insertion};
+    std::vector<GameEnd> undoEnds_;  // beside each history line, newest first
+    std::vector<RedoStep> redo_;     // the last undo or history click at the back
     EventLog eventLog_;
     MovesRecorder* recorder_ = nullptr;
     MoveOverlay overlay_;

@@ -7,6 +7,7 @@
 namespace corvantis {
 
 void Game::RandomMove(CellCode code) {
+    if (gameOver_) return;
     SaveUndoStateOnly();
     List1.Clear();
     for (int r = 1; r <= board_.BoardRows; ++r) {

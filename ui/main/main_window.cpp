@@ -29,6 +29,8 @@
 #include "ui/controls/msg_form.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
+#include "ui/main/game_over_banner.h"
+#include "ui/main/list_mirror.h"
 #include "ui/main/pictures.h"
 #include "ui/main/qt_prompter.h"
 #include "ui/options/options_context.h"
@@ -95,6 +97,9 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
       prompter_(prompter ? prompter : ownPrompter_.get()) {
     MsgForm::SetClosing(false);
+    MsgForm::SetHomeWindow(this);
+    // Whatever "all.col" holds, the windows never take their colours from an empty table.
+    files::FillBuiltInScheme(schemeColours_);
     BuildWindow();
 }
 
@@ -243,6 +248,7 @@ void MainWindow::ApplyColourScheme() {
     eventLog_->SetFontSize(9);
     eventLog_->SetPrintLine(6);
     EventLogChanged();
+    eventLog_->UpdateList();
 }
 
 void MainWindow::ColourMenus(const QColor& colour) {
@@ -307,6 +313,11 @@ bool MainWindow::BoardLocked() const {
 void MainWindow::UndoCommand() {
     if (BoardLocked()) return;
     game_.UndoLastMove();
+}
+
+void MainWindow::RedoCommand() {
+    if (BoardLocked()) return;
+    game_.Redo();
 }
 
 void MainWindow::RestoreHistoryCommand(int line) {
@@ -543,22 +554,11 @@ void MainWindow::MarkCaptured(int row, int col) {
 }
 
 void MainWindow::EventLogChanged() {
-    // The game's log is newest first, as the list shows it.
-    eventLog_->Clear();
-    for (const EventLine& line : game_.eventLog().lines()) {
-        eventLog_->AddItem(ToQ(line.text), line.textColour, line.markerColour, 1);
-    }
+    eventLogMirror_->Show(game_.eventLog().lines());
 }
 
 void MainWindow::MirrorList(QListWidget* widget, const TextList& list) {
-    if (static_cast<std::size_t>(widget->count()) == list.size()) {
-        bool same = true;
-        for (int i = 0; same && i < widget->count(); ++i)
-            same = widget->item(i)->text() == ToQ(list[i]);
-        if (same) return;
-    }
-    widget->clear();
-    for (const std::string& line : list) widget->addItem(ToQ(line));
+    MirrorLines(widget, list.lines());
 }
 
 void MainWindow::AnalysisChanged() {
@@ -580,6 +580,13 @@ void MainWindow::PieceCountsChanged(int defenders, int attackers) {
 
 void MainWindow::HistoryChanged() {
     MirrorList(list(QStringLiteral("Undo")), game_.Undo());
+    undoAction_->setEnabled(!game_.Undo().empty());
+    redoAction_->setEnabled(game_.CanRedo());
+}
+
+void MainWindow::LayoutLoaded(const std::string& /*path*/) {
+    // Every load names its layout at once, a replay's steps included.
+    ShowLayoutName();
 }
 
 void MainWindow::Pause(int milliseconds) {
@@ -617,6 +624,10 @@ void MainWindow::BoardEnabledChanged(bool enabled) {
     board_->setEnabled(enabled);
 }
 
+void MainWindow::GameOverChanged() {
+    gameOverBanner_->ShowState(game_.GameOver(), game_.KingWasCaptured());
+}
+
 void MainWindow::RecordingStopped() {
     const QSignalBlocker blocker(check2_);
     check2_->setChecked(false);
@@ -639,6 +650,10 @@ QLabel* MainWindow::readOut(int label) const {
         default:
             return nullptr;
     }
+}
+
+QLabel* MainWindow::gameOverLine() const {
+    return gameOverBanner_;
 }
 
 QListWidget* MainWindow::list(const QString& name) const {

@@ -43,9 +43,11 @@ private slots:
         QVERIFY(QFile::exists(f.file(QStringLiteral("corvantis.cfg"))));
         QVERIFY(f.window().autoReplyBox()->isChecked());
         // The analysis area lies beyond the window's width at start-up.
-        const QRect visible = f.window().centralWidget()->rect();
+        QWidget* client = f.window().centralWidget();
+        const QRect visible = client->rect();
         QVERIFY(visible.contains(f.window().boardView()->geometry()));
-        QVERIFY(!visible.intersects(f.window().list(QStringLiteral("List1A"))->geometry()));
+        QListWidget* list1A = f.window().list(QStringLiteral("List1A"));
+        QVERIFY(!visible.intersects(QRect(list1A->mapTo(client, QPoint()), list1A->size())));
     }
 
     void dragOfADefenderMakesTheMove() {
