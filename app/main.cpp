@@ -1,14 +1,21 @@
 // corvantis: the game.
 #include <QApplication>
 #include <QTimer>
+#include <iostream>
 
+#include "app/command_line.h"
 #include "files/program_paths.h"
+#include "ui/controls/program_fonts.h"
+#include "ui/main/application_identity.h"
 #include "ui/main/main_window.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = corvantis::app::AnswerWithoutWindow(argc, argv, std::cout)) {
+        return *status;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("corvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvantis"));
+    corvantis::ui::UseProgramFonts();
+    corvantis::ui::SetApplicationIdentity();
     const corvantis::files::ProgramFolder folder =
         corvantis::files::FindProgramFolder(corvantis::files::ExecutableFolder());
     corvantis::ui::MainWindow window(QString::fromStdString(folder.path), nullptr, {},

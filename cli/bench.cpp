@@ -56,6 +56,7 @@ void BenchRankings(const std::string& appPath, const BenchPosition& position, in
 void BenchAutoGame(std::uint64_t seed, const std::string& appPath, int runs, std::ostream& out) {
     constexpr int kMaxPlies = 500;
     const BenchPosition& position = kBenchPositions[0];
+    out << kBenchGameColumns << '\n';
     std::vector<double> rates;
     int plies = 0;
     AutoGameResult result = AutoGameResult::NoMove;
@@ -84,7 +85,7 @@ bool LoadBenchPosition(Game& game, const std::string& appPath, const BenchPositi
 }
 
 int RunBench(std::uint64_t seed, const std::string& appPath, std::ostream& out, BenchRuns runs) {
-    out << "[Bench]\n";
+    out << "[Bench]\n" << kBenchRankingColumns << '\n';
     out.setf(std::ios::fixed);
     out.precision(1);
     for (const BenchPosition& position : kBenchPositions) {

@@ -52,7 +52,9 @@ constexpr char kUsage[] =
     "\n"
     "Steps of play (cells as RRCC): u:RRCC-RRCC a person's drag, a:RRCC-RRCC attacker move,\n"
     "  d:RRCC-RRCC defender move, A computer attacker, D computer defender, r:0 r:1 random move,\n"
-    "  z undo, h:N restore history line N (0 the newest)\n"
+    "  z undo, h:N restore history line N (0 the newest), y redo the last z or h:N\n"
+    "  Once the game is over (the King captured or at Home) no step makes a move until z or\n"
+    "  h:N brings back a position from before its end; [Enabled] shows whether play goes on.\n"
     "\n"
     "Options (before the command or after it):\n"
     "  --seed N        seed the random choices once, so they repeat exactly\n"
@@ -147,6 +149,7 @@ Step ParseStep(const std::string& step, const Board& board) {
     if (step == "A") return [](Game& g) { g.MakeRedAutoMove(); };
     if (step == "D") return [](Game& g) { g.MakeGreenAutoMove(); };
     if (step == "z") return [](Game& g) { g.UndoLastMove(); };
+    if (step == "y") return [](Game& g) { g.Redo(); };
     if (step == "r:0") return [](Game& g) { g.RandomMove(0); };
     if (step == "r:1") return [](Game& g) { g.RandomMove(1); };
     if (step.rfind("h:", 0) == 0) {
@@ -245,7 +248,8 @@ void CommandPlay(Session& s, const std::vector<std::string>& steps, std::ostream
     for (const Step& step : parsed) step(g);
     PrintSection(out, "Layout");
     out << g.LayoutLine() << '\n';
-    PrintList(out, "Undo", g.Undo());
+    PrintSection(out, "Undo");
+    for (const Game::HistoryLine& line : g.Undo()) out << line.position << '\n';
     PrintSection(out, "EventLog");
     for (const EventLine& line : g.eventLog()) out << line.text << '\n';
     PrintMessages(out, s.host());

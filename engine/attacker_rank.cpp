@@ -116,6 +116,8 @@ int Game::AttackerDangerPenalty() {
 }
 
 void Game::MakeRedAutoMove() {
+    lastAutoMoveMade_ = false;
+    if (gameOver_) return;
     BusyScope busy(*this);
     host_->SetBusy(true);
     SetBoardEnabled(false);

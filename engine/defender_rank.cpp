@@ -147,6 +147,8 @@ void Game::RankDefenderMoves() {
 }
 
 void Game::MakeGreenAutoMove() {
+    lastAutoMoveMade_ = false;
+    if (gameOver_) return;
     BusyScope busy(*this);
     host_->SetBusy(true);
     SetBoardEnabled(false);

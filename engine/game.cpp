@@ -63,6 +63,13 @@ void Game::SetBoardEnabled(bool enabled) {
     host_->BoardEnabledChanged(enabled);
 }
 
+void Game::SetGameOver(bool over, bool kingCaptured) {
+    if (gameOver_ == over && kingCaptured_ == kingCaptured) return;
+    gameOver_ = over;
+    kingCaptured_ = kingCaptured;
+    host_->GameOverChanged();
+}
+
 void Game::HideMoveOverlay() {
     if (!overlay_.lineVisible && !overlay_.markerVisible) return;
     overlay_.lineVisible = false;
@@ -93,9 +100,9 @@ bool Game::StartLayout(std::string_view line, const std::string& name) {
     PlaceBoardState(line.substr(4));
     HideMoveOverlay();
     litTargets_.clear();
-    gameOver_ = false;
-    kingCaptured_ = false;
+    SetGameOver(false, false);
     undo_.Clear();
+    redo_.clear();
     host_->HistoryChanged();
     host_->BoardChanged();
     RefreshAnalysis();
@@ -106,6 +113,7 @@ bool Game::StartLayout(std::string_view line, const std::string& name) {
     // the text clear of the marker.
     AddEventLine("Loaded Layout: " + name, 0, 8);
     SetBoardEnabled(true);
+    host_->LayoutLoaded(name);
     return true;
 }
 

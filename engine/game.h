@@ -92,11 +92,30 @@ public:
     // ---- History -----------------------------------------------------------------------
     void SaveUndoState();
     void SaveUndoStateOnly();
+    // Each takes the game back to a position of the history, and play goes on from there even
+    // when the game had ended (unless it was over there too: the final position that stopping
+    // a recording saves); each can be redone.
     void UndoLastMove();
     // Restores line `index` of the history (0 the newest); an index outside the list does nothing.
     void RestoreHistoryLine(int index);
-    // The saved positions (`BoardState` texts), newest first.
-    using History = NewestFirstList<std::string>;
+    // The exact inverse of the last undo or history click not yet redone: the board, the
+    // history and the end of the game as they were. A new move forgets what could be redone.
+    void Redo();
+    bool CanRedo() const { return !redo_.empty(); }
+    // Whether the game was over at a position, and how it had ended.
+    struct GameEnd {
+        bool over = false;
+        bool kingCaptured = false;
+        friend bool operator==(const GameEnd&, const GameEnd&) = default;
+    };
+    // A saved position (a `BoardState` text) and whether the game was over there.
+    struct HistoryLine {
+        std::string position;
+        GameEnd end;
+        friend bool operator==(const HistoryLine&, const HistoryLine&) = default;
+    };
+    // The saved positions, newest first.
+    using History = NewestFirstList<HistoryLine>;
     const History& Undo() const { return undo_; }
 
     // ---- Moves log ---------------------------------------------------------------------
@@ -123,8 +142,11 @@ public:
     // and after the game has ended).
     bool BoardEnabled() const { return boardEnabled_; }
     void SetBoardEnabled(bool enabled);
-    // The King was captured or reached Home: only a layout load starts a new game.
+    // The King was captured or reached Home: no move is made until a layout is loaded or a
+    // position from before the end is brought back (undo, a history click).
     bool GameOver() const { return gameOver_; }
+    // How the game that is over ended: true when the attackers won.
+    bool KingWasCaptured() const { return kingCaptured_; }
     // A computer move, a capture or a question is on its way: board commands must wait.
     bool Busy() const { return busyDepth_ > 0; }
     // "Computer Moves Auto after User Move": a person's move is answered by the computer.
@@ -227,9 +249,22 @@ private:
         Game& game_;
     };
 
-    void EndGame(const std::string& prompt, const std::string& style);
+    // What an undo or a history click changed, so that Redo can put it back.
+    struct RedoStep {
+        std::string position;                    // the position before the undo or click
+        std::optional<HistoryLine> historyLine;  // the line an undo took off the history
+        GameEnd end;
+        bool boardEnabled = true;
+    };
+
+    void EndGame(const std::string& prompt, const std::string& style, bool kingCaptured = false);
     // The King has reached a corner, or nothing can stop it now: "King at Home !".
     void EndGameKingAtHome();
+    void SetGameOver(bool over, bool kingCaptured);
+    RedoStep RedoStepHere() const;
+    // Back on a position of the history: play goes on, unless the game was over there (the
+    // final position that stopping a recording saves).
+    void ResumeAt(GameEnd end);
     // The cells and the King of a `BoardState`, on the board as it is sized.
     void PlaceBoardState(std::string_view text);
     // `RA0` = 10 on every cell around and on the board.
@@ -251,6 +286,7 @@ private:
     Analysis analysis_;
     PieceCounts pieceCounts_;
     History undo_;
+    std::vector<RedoStep> redo_;  // the last undo or history click at the back
     EventLog eventLog_;
     MovesRecorder* recorder_ = nullptr;
     MoveOverlay overlay_;

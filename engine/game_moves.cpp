@@ -32,9 +32,9 @@ void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
         kingMoves ? 0 : PieceNumber(code));
 }
 
-void Game::EndGame(const std::string& prompt, const std::string& style) {
+void Game::EndGame(const std::string& prompt, const std::string& style, bool kingCaptured) {
     HideMoveOverlay();
-    gameOver_ = true;
+    SetGameOver(true, kingCaptured);
     host_->MsgboxA(prompt, style);
     host_->ProcessEvents();
     SetBoardEnabled(false);
@@ -45,7 +45,7 @@ void Game::EndGameKingAtHome() {
 }
 
 void Game::CompleteUserMove(int row, int col) {
-    if (!overlay_.lineVisible) return;
+    if (!overlay_.lineVisible || gameOver_) return;
     const int fromRow = DragFromRow, fromCol = DragFromCol;
     if (!board_.IsPlayingCell(fromRow, fromCol) || (row == fromRow && col == fromCol)) return;
     BusyScope busy(*this);
@@ -56,6 +56,9 @@ void Game::CompleteUserMove(int row, int col) {
         board_.KingRow = row;
         board_.KingCol = col;
         board_.at(row, col) = CellDefender;
+        // A move without a history line: what could be redone no longer follows.
+        redo_.clear();
+        host_->HistoryChanged();
         host_->BoardChanged();
         // The game is over, but the analysis still has to show the true position.
         RefreshAnalysis();
@@ -81,14 +84,14 @@ void Game::CompleteUserMove(int row, int col) {
 }
 
 void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {
+    if (gameOver_) return;
     BusyScope busy(*this);
     SaveUndoState();
     ShowMoveArrow(fromRow, fromCol, toRow, toCol);
     MakeMove(fromRow, fromCol, toRow, toCol);
     if (IsKingCaptured() == 99) {
         RefreshAnalysis();
-        kingCaptured_ = true;
-        EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok");
+        EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
         return;
     }
     ResolveCaptures(toRow, toCol);
@@ -96,6 +99,7 @@ void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {
 }
 
 void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
+    if (gameOver_) return;
     BusyScope busy(*this);
     SaveUndoState();
     ShowMoveArrow(fromRow, fromCol, toRow, toCol);
@@ -179,7 +183,8 @@ void Game::MarkCaptured(int row, int col) {
 // ---- History -------------------------------------------------------------------------
 
 void Game::SaveUndoStateOnly() {
-    undo_.InsertFirst(EncodeBoardState());
+    undo_.InsertFirst({EncodeBoardState(), {gameOver_, kingCaptured_}});
+    redo_.clear();
     host_->HistoryChanged();
 }
 
@@ -199,16 +204,49 @@ void Game::AppendToMovesLog() {
                    "vbok+vbcritical");
 }
 
+Game::RedoStep Game::RedoStepHere() const {
+    return {EncodeBoardState(), std::nullopt, {gameOver_, kingCaptured_}, boardEnabled_};
+}
+
+void Game::ResumeAt(GameEnd end) {
+    SetGameOver(end.over, end.kingCaptured);
+    SetBoardEnabled(!end.over);
+}
+
 void Game::UndoLastMove() {
     if (editorShowing || undo_.empty()) return;
-    DecodeBoardState(undo_[0]);
+    RedoStep step = RedoStepHere();
+    step.historyLine = undo_.front();
+    DecodeBoardState(step.historyLine->position);
     undo_.RemoveAt(0);
+    ResumeAt(step.historyLine->end);
+    redo_.push_back(std::move(step));
     host_->HistoryChanged();
 }
 
 void Game::RestoreHistoryLine(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= undo_.size()) return;
-    DecodeBoardState(undo_[static_cast<std::size_t>(index)]);
+    const HistoryLine line = undo_[static_cast<std::size_t>(index)];
+    redo_.push_back(RedoStepHere());
+    DecodeBoardState(line.position);
+    ResumeAt(line.end);
+    host_->HistoryChanged();
+}
+
+void Game::Redo() {
+    if (editorShowing || redo_.empty()) return;
+    RedoStep step = std::move(redo_.back());
+    redo_.pop_back();
+    if (step.historyLine) {
+        // The move is made again: its history line comes back, and a recording gets the line
+        // the move itself wrote, the position it was made from (on the board now).
+        undo_.InsertFirst(std::move(*step.historyLine));
+        AppendToMovesLog();
+    }
+    DecodeBoardState(step.position);
+    SetGameOver(step.end.over, step.end.kingCaptured);
+    SetBoardEnabled(step.boardEnabled);
+    host_->HistoryChanged();
 }
 
 }  // namespace corvantis

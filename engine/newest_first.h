@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -16,8 +17,15 @@ public:
     // Line `index` counted from the newest.
     void RemoveAt(std::size_t index) {
         items_.erase(items_.end() - 1 - static_cast<std::ptrdiff_t>(index));
+        ++edits_;
     }
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        ++edits_;
+    }
+    // Goes up with every change but a new line on top: a view that showed the list when it
+    // stood at the same count knows that the lines it shows are still there, under any new ones.
+    std::uint64_t Edits() const { return edits_; }
 
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
@@ -31,6 +39,7 @@ public:
 
 private:
     std::vector<T> items_;
+    std::uint64_t edits_ = 0;
 };
 
 }  // namespace corvantis

@@ -22,6 +22,7 @@ std::string_view AutoGameResultName(AutoGameResult result) {
 }
 
 void Game::RandomMove(CellCode code) {
+    if (gameOver_) return;
     SaveUndoStateOnly();
     auto& candidates = analysis_.randomMoves;
     candidates.Clear();

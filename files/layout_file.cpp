@@ -18,9 +18,13 @@ namespace {
 
 bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths,
                   const std::string& path) {
-    if (LoadLayoutFile(game, paths.Resolve(path), path) != 0) return false;
+    // The settings name the layout before the game starts on it: the window shows the name
+    // when the game says a layout was loaded.
+    const std::string previous = settings.CurrentLayoutPath;
     settings.CurrentLayoutPath = path;
-    return true;
+    if (LoadLayoutFile(game, paths.Resolve(path), path) == 0) return true;
+    settings.CurrentLayoutPath = previous;
+    return false;
 }
 
 }  // namespace

@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 build=build/fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTIS_FUZZ=ON \
-      -DCMAKE_CXX_COMPILER=clang++-14 -DCORVANTIS_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" >/dev/null
+scripts/install-deps.sh fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz >/dev/null
 status=0
 for binary in "$build"/bin/fuzz_*; do
     name=$(basename "$binary"); name=${name#fuzz_}

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test (build/test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANTIS_CHECKS=ON >/dev/null
-cmake --build build/test
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+cmake --preset test >/dev/null
+cmake --build --preset test
+ctest --preset test -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"

@@ -207,17 +207,18 @@ TEST_F(AttackerRankTest, NoMoveWhenEveryMoveIsDropped) {
 }
 
 TEST_F(AttackerRankTest, AFinishedGameKeepsItsBoardDisabled) {
-    // The King reaches Home; the attacker, with no piece left, finds no move.
-    LoadRows(game, {"H.K...H", ".......", ".......", ".......", ".......", ".......", "H.....H"});
+    // The King reaches Home; the computer attacker then makes no move and says nothing.
+    LoadRows(game, {"H.K...H", ".......", ".......", "...a...", ".......", ".......", "H.....H"});
     game.PointerOverBoard(1, 3);
     game.PressOnBoard(MouseButton::Left, 1, 3);
     game.PointerOverBoard(1, 1);
     game.ReleaseOnBoard(MouseButton::Left);
     ASSERT_TRUE(game.GameOver());
+    const auto over = RowsOf(game);
+    const std::size_t messages = host.messages.size();
     game.MakeRedAutoMove();
-    ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.back().prompt,
-              "No move for the Attacker\nClick Reset to start another Game");
+    EXPECT_EQ(RowsOf(game), over);
+    EXPECT_EQ(host.messages.size(), messages);
     EXPECT_FALSE(game.BoardEnabled());
 
     // A move that captures the King ends the game too.

@@ -170,7 +170,7 @@ TEST_F(MovesTest, UndoStepsBackOneMoveAtATime) {
     EXPECT_EQ(RowsOf(game), start);
 }
 
-TEST_F(MovesTest, UndoDoesNothingWhileEditingAndKeepsAFinishedGameOver) {
+TEST_F(MovesTest, UndoDoesNothingWhileEditingAndTakesBackTheLosingMove) {
     LoadRows(game, {"H.aK.H", "...a..", "....a.", "......", "......", "H....H"});
     game.PlayAttackerMove(3, 5, 1, 5);
     ASSERT_TRUE(game.GameOver());
@@ -180,7 +180,8 @@ TEST_F(MovesTest, UndoDoesNothingWhileEditingAndKeepsAFinishedGameOver) {
     game.editorShowing = false;
     game.UndoLastMove();
     EXPECT_TRUE(game.Undo().empty());
-    EXPECT_FALSE(game.BoardEnabled());
+    EXPECT_FALSE(game.GameOver());
+    EXPECT_TRUE(game.BoardEnabled()) << "the person plays on from before the losing move";
 }
 
 class CollectingRecorder : public MovesRecorder {

@@ -63,7 +63,8 @@ TEST_F(RandomMovesTest, RandomMoveShiftsOnePieceAlongAFreeLine) {
     const auto [r1, c1] = changed[0];
     const auto [r2, c2] = changed[1];
     EXPECT_TRUE(r1 == r2 || c1 == c2);
-    EXPECT_EQ(game.Undo().OldestFirst(), std::vector<std::string>{state});
+    ASSERT_EQ(game.Undo().size(), 1u);
+    EXPECT_EQ(game.Undo()[0].position, state);
     EXPECT_EQ(game.eventLog().size(), 1u) << "a random move writes no event line";
     // Every move of every defender and the King is a candidate, with a four-digit key.
     Board start;

@@ -18,6 +18,7 @@
 #include "files/colour_scheme.h"
 #include "tests/ui/modal_helper.h"
 #include "tests/ui/support/scripted_prompter.h"
+#include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/col_pik.h"
 #include "ui/controls/fn_dialog.h"
@@ -593,5 +594,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OptionsDialogTest)
+CORVANTIS_UI_TEST_MAIN(OptionsDialogTest)
 #include "options_dialog_test.moc"

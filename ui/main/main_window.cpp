@@ -30,6 +30,8 @@
 #include "ui/controls/pictures.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
+#include "ui/main/game_over_banner.h"
+#include "ui/main/list_mirror.h"
 #include "ui/main/qt_prompter.h"
 #include "ui/options/options_context.h"
 #include "ui/options/options_dialog.h"
@@ -80,6 +82,9 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
       prompter_(prompter ? prompter : ownPrompter_.get()) {
     MsgForm::SetClosing(false);
+    MsgForm::SetHomeWindow(this);
+    // Whatever "all.col" holds, the windows never take their colours from an empty table.
+    files::FillBuiltInScheme(schemeColours_);
     BuildWindow();
 }
 
@@ -225,7 +230,8 @@ void MainWindow::ApplyColourScheme() {
     eventLog_->SetFontName(QStringLiteral("Courier New"));
     eventLog_->SetFontSize(9);
     eventLog_->SetPrintLine(6);
-    ShowWholeEventLog();
+    EventLogChanged();
+    eventLog_->UpdateList();
 }
 
 void MainWindow::ColourMenus(const QColor& colour) {
@@ -305,6 +311,11 @@ bool MainWindow::BoardLocked() const {
 void MainWindow::UndoCommand() {
     if (BoardLocked()) return;
     game_.UndoLastMove();
+}
+
+void MainWindow::RedoCommand() {
+    if (BoardLocked()) return;
+    game_.Redo();
 }
 
 void MainWindow::RestoreHistoryCommand(int line) {
@@ -544,50 +555,19 @@ void MainWindow::MarkCaptured(int row, int col) {
 }
 
 void MainWindow::EventLogChanged() {
-    // A move or a capture puts one line on top: only that one is added, so a long game costs
-    // no more per line than a short one.
-    const EventLog& log = game_.eventLog();
-    if (log.size() == shownEventLines_ + 1) {
-        eventLog_->AddItem(ToQ(log.front().text), log.front().textColour, log.front().markerColour,
-                           0);
-        ++shownEventLines_;
-        return;
-    }
-    ShowWholeEventLog();
-}
-
-void MainWindow::ShowWholeEventLog() {
-    // The game's log is newest first, as the list shows it; a full list keeps the newest lines.
-    eventLog_->Clear();
-    const EventLog& log = game_.eventLog();
-    const std::size_t shown = std::min<std::size_t>(log.size(), cList::kMaxLines);
-    for (std::size_t i = 0; i < shown; ++i) {
-        eventLog_->AddItem(ToQ(log[i].text), log[i].textColour, log[i].markerColour, 1);
-    }
-    shownEventLines_ = log.size();
-}
-
-void MainWindow::MirrorList(QListWidget* widget, const std::vector<std::string>& list) {
-    if (static_cast<std::size_t>(widget->count()) == list.size()) {
-        bool same = true;
-        for (int i = 0; same && i < widget->count(); ++i)
-            same = widget->item(i)->text() == ToQ(list[i]);
-        if (same) return;
-    }
-    widget->clear();
-    for (const std::string& line : list) widget->addItem(ToQ(line));
+    eventLogMirror_->Show(game_.eventLog());
 }
 
 void MainWindow::AnalysisChanged() {
     const Analysis& a = game_.analysis();
-    MirrorList(list(QStringLiteral("AttackerMovesRank")), a.attacker.reasons.Lines());
-    MirrorList(list(QStringLiteral("List2A")), a.attacker.moves.Lines());
-    MirrorList(list(QStringLiteral("List1A")), a.attacker.scored.Lines());
-    MirrorList(list(QStringLiteral("List3")), a.attacker.best.Lines());
-    MirrorList(list(QStringLiteral("DefenderMovesRank")), a.defender.reasons.Lines());
-    MirrorList(list(QStringLiteral("List2D")), a.defender.moves.Lines());
-    MirrorList(list(QStringLiteral("List1D")), a.defender.scored.Lines());
-    MirrorList(list(QStringLiteral("List1")), a.randomMoves.Lines());
+    MirrorLines(list(QStringLiteral("AttackerMovesRank")), a.attacker.reasons.Lines());
+    MirrorLines(list(QStringLiteral("List2A")), a.attacker.moves.Lines());
+    MirrorLines(list(QStringLiteral("List1A")), a.attacker.scored.Lines());
+    MirrorLines(list(QStringLiteral("List3")), a.attacker.best.Lines());
+    MirrorLines(list(QStringLiteral("DefenderMovesRank")), a.defender.reasons.Lines());
+    MirrorLines(list(QStringLiteral("List2D")), a.defender.moves.Lines());
+    MirrorLines(list(QStringLiteral("List1D")), a.defender.scored.Lines());
+    MirrorLines(list(QStringLiteral("List1")), a.randomMoves.Lines());
     label3_->setText(ToQ(a.rankOfGreen));
 }
 
@@ -597,23 +577,14 @@ void MainWindow::PieceCountsChanged(int defenders, int attackers) {
 }
 
 void MainWindow::HistoryChanged() {
-    QListWidget* shown = list(QStringLiteral("Undo"));
-    const Game::History& history = game_.Undo();
-    const auto count = static_cast<std::size_t>(shown->count());
-    // A move saves one position on top and an undo takes the top one back: the list follows
-    // with one line, and looks as a list filled anew would, nothing selected, the top in view.
-    if (count + 1 == history.size() && (count == 0 || shown->item(0)->text() == ToQ(history[1]))) {
-        shown->insertItem(0, ToQ(history[0]));
-    } else if (count == history.size() + 1 &&
-               (history.empty() || shown->item(1)->text() == ToQ(history[0]))) {
-        delete shown->takeItem(0);
-    } else {
-        MirrorList(shown, {history.begin(), history.end()});
-        return;
-    }
-    shown->setCurrentRow(-1);
-    shown->clearSelection();
-    shown->scrollToTop();
+    historyMirror_->Show(game_.Undo());
+    undoAction_->setEnabled(!game_.Undo().empty());
+    redoAction_->setEnabled(game_.CanRedo());
+}
+
+void MainWindow::LayoutLoaded(const std::string& /*path*/) {
+    // Every load names its layout at once, a replay's steps included.
+    ShowLayoutName();
 }
 
 void MainWindow::Pause(int milliseconds) {
@@ -651,6 +622,10 @@ void MainWindow::BoardEnabledChanged(bool enabled) {
     board_->setEnabled(enabled);
 }
 
+void MainWindow::GameOverChanged() {
+    gameOverBanner_->ShowState(game_.GameOver(), game_.KingWasCaptured());
+}
+
 void MainWindow::RecordingStopped() {
     const QSignalBlocker blocker(check2_);
     check2_->setChecked(false);
@@ -673,6 +648,10 @@ QLabel* MainWindow::readOut(int label) const {
         default:
             return nullptr;
     }
+}
+
+QLabel* MainWindow::gameOverLine() const {
+    return gameOverBanner_;
 }
 
 QListWidget* MainWindow::list(const QString& name) const {

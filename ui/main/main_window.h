@@ -32,6 +32,9 @@ class Form2;
 struct OptionsContext;
 class BoxControl;
 class EditorSurface;
+class GameOverBanner;
+class EventLogMirror;
+class HistoryMirror;
 class cList;
 
 class MainWindow : public QMainWindow, public GameHost {
@@ -62,6 +65,7 @@ public:
 
     // ---- Commands ----------------------------------------------------------------------
     void UndoCommand();
+    void RedoCommand();
     void RestoreHistoryCommand(int line);
     void ResetLayoutCommand();
     void LoadLayoutCommand();
@@ -108,12 +112,14 @@ public:
     void AnalysisChanged() override;
     void PieceCountsChanged(int defenders, int attackers) override;
     void HistoryChanged() override;
+    void LayoutLoaded(const std::string& path) override;
     void Pause(int milliseconds) override;
     void ProcessEvents() override;
     int MsgboxA(const std::string& prompt, const std::string& style) override;
     void PlainMessage(const std::string& text) override;
     void SetBusy(bool busy) override;
     void BoardEnabledChanged(bool enabled) override;
+    void GameOverChanged() override;
     void RecordingStopped() override;
 
     // The widgets, for tests and for the other windows.
@@ -126,6 +132,8 @@ public:
     BoxControl* toolButton(const QString& name) const;
     QPushButton* analysisButton(const QString& caption) const;
     EditorSurface* editor() const { return editor_; }
+    // The line over the board that says the game is over.
+    QLabel* gameOverLine() const;
     bool closing() const { return closing_; }
 
 signals:
@@ -141,9 +149,9 @@ private:
     void BuildMenus();
     void BuildTopRow(QWidget* form);
     void BuildAnalysisArea(QWidget* form);
+    // Places the board, the event log, the top row and the analysis area for the window's size.
+    void LayOutForm();
     QListWidget* AddList(QWidget* form, const QString& name, QRect place, bool defender);
-    void MirrorList(QListWidget* widget, const std::vector<std::string>& list);
-    void ShowWholeEventLog();
     void ShowListedMove(QListWidget* widget, const RankedList<ScoredMove>& list);
     void OnBoardPressed(Qt::MouseButton button, int row, int col);
     void OnBoardMoved(int row, int col);
@@ -169,11 +177,16 @@ private:
     bool closing_ = false;
     bool showingListedMove_ = false;
     bool replaying_ = false;
-    std::size_t shownEventLines_ = 0;  // the game's log lines the event log list reflects
 
     BoardView* board_ = nullptr;
     EditorSurface* editor_ = nullptr;
+    QWidget* analysisArea_ = nullptr;
+    // The top row's right-hand group with each one's designed left edge.
+    std::vector<std::pair<QWidget*, int>> rightGroup_;
+    GameOverBanner* gameOverBanner_ = nullptr;
     cList* eventLog_ = nullptr;
+    std::unique_ptr<EventLogMirror> eventLogMirror_;
+    std::unique_ptr<HistoryMirror> historyMirror_;
     AboutForm* aboutForm_ = nullptr;
     std::unique_ptr<OptionsContext> optionsContext_;
     Form2* form2_ = nullptr;
@@ -191,6 +204,8 @@ private:
     QLabel* label6_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* layoutMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> optionsDialog_;
 };

@@ -6,27 +6,39 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 
 #include "ui/controls/box_control.h"
 #include "ui/controls/c_list.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
+#include "ui/main/game_over_banner.h"
+#include "ui/main/list_mirror.h"
 #include "ui/main/main_window.h"
 #include "ui/main/painted_icon.h"
 #include "ui/main/tool_icons.h"
+#include "ui/main/window_geometry.h"
 
 namespace corvantis::ui {
 
 namespace {
 
-constexpr int kWindowWidth = 7400;
 constexpr int kWindowHeight = 10095;
 // The frame and title bar take this much of the designed outer size.
 constexpr int kFrameWidth = 120;
 constexpr int kFrameHeight = 500;
-// The analysis area reaches this far to the right.
+// The analysis area runs from here this far to the right.
+constexpr int kAnalysisLeft = 7500;
 constexpr int kFormWidth = 19500;
+// The top row: the layout name ends here, the right-hand group starts here.
+constexpr int kNameRight = 2025 + 2355;
+constexpr int kRightGroupLeft = 4500;
+
+// A place in the analysis area, given as designed on the whole form.
+QRect AreaRect(double left, double top, double width, double height) {
+    return PxRect(left - kAnalysisLeft, top, width, height);
+}
 
 const QColor kDefenderListColour(128, 255, 128);
 const QColor kAttackerListColour(255, 192, 192);
@@ -74,31 +86,44 @@ private:
     std::function<void(QMouseEvent*)> onPress_;
 };
 
+// Calls a handler whenever the watched widget changes its size.
+class ResizeWatcher : public QObject {
+public:
+    ResizeWatcher(QObject* parent, std::function<void()> onResize)
+        : QObject(parent), onResize_(std::move(onResize)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Resize) onResize_();
+        return false;
+    }
+
+private:
+    std::function<void()> onResize_;
+};
+
 }  // namespace
 
 void MainWindow::BuildWindow() {
     setWindowTitle(QStringLiteral("  Corvantis"));
-    // The form keeps its designed size; the window shows as much of it as its own size allows.
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
-    auto* form = new QWidget(client);
+    // The form is the whole client area; its parts are laid out again whenever it is resized.
+    auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("Form1"));
-    form->setFixedSize(PxSize(kFormWidth, kWindowHeight - kFrameHeight));
+    setCentralWidget(form);
 
     BuildMenus();
     BuildTopRow(form);
 
     board_ = new BoardView(game_, form);
     board_->setObjectName(QStringLiteral("Picture1"));
-    board_->move(Px(45), Px(435));
     connect(board_, &BoardView::pressed, this, &MainWindow::OnBoardPressed);
     connect(board_, &BoardView::pointerMoved, this, &MainWindow::OnBoardMoved);
     connect(board_, &BoardView::released, this, &MainWindow::OnBoardReleased);
     SetWindowIconAfterFirstPaint(*this, *board_, ApplicationIcon());
+    gameOverBanner_ = new GameOverBanner(board_);
 
     editor_ = new EditorSurface(layoutEditor_, game_.board(), form);
     editor_->setObjectName(QStringLiteral("Picture2"));
-    editor_->move(board_->pos());
     editor_->hide();
     connect(editor_, &EditorSurface::clicked, this, [this](bool right, int row, int col) {
         layoutEditor_.Click(right, row, col, game_.board());
@@ -106,13 +131,40 @@ void MainWindow::BuildWindow() {
 
     eventLog_ = new cList(form);
     eventLog_->setObjectName(QStringLiteral("EventLog"));
-    eventLog_->setGeometry(PxRect(45, 7695, 7200, 1590));
+    eventLogMirror_ = std::make_unique<EventLogMirror>(eventLog_);
 
-    BuildAnalysisArea(form);
-    // The window shows the game; the analysis area to the right is there for a wider window.
-    resize(PxSize(kWindowWidth - kFrameWidth, kWindowHeight - kFrameHeight) +
-           QSize(0, menuBar()->sizeHint().height()));
-    setMinimumSize(Px(2000), Px(2000));
+    // The analysis area, beyond the right edge of the window as it opens.
+    analysisArea_ = new QWidget(form);
+    analysisArea_->setObjectName(QStringLiteral("AnalysisArea"));
+    analysisArea_->resize(PxSize(kFormWidth - kAnalysisLeft, kWindowHeight - kFrameHeight));
+    BuildAnalysisArea(analysisArea_);
+
+    form->installEventFilter(new ResizeWatcher(form, [this] { LayOutForm(); }));
+    const QSize menu(0, menuBar()->sizeHint().height());
+    setMinimumSize(MinimumClientSize() + menu);
+    // The designed size where the screen has room for it, else as much as the screen has.
+    QSize room = DesignedClientSize();
+    if (const QScreen* where = screen(); where != nullptr) {
+        room = where->availableGeometry().size() - PxSize(kFrameWidth, kFrameHeight) - menu;
+    }
+    resize(FirstClientSize(room) + menu);
+    LayOutForm();
+}
+
+void MainWindow::LayOutForm() {
+    QWidget* form = centralWidget();
+    const FormLayout layout = corvantis::ui::LayOutForm(form->size());
+    board_->setGeometry(layout.board);
+    editor_->setGeometry(layout.board);
+    gameOverBanner_->FitToBoard();
+    eventLog_->setGeometry(layout.eventLog);
+    const int shift = layout.rightEdge - DesignedRightEdge();
+    for (const auto& [widget, designedLeft] : rightGroup_)
+        widget->move(designedLeft + shift, widget->y());
+    // The layout name takes what the two groups leave between them.
+    const int nameRight = Px(kNameRight) + shift;
+    layoutName_->resize(std::max(0, nameRight - layoutName_->x()), layoutName_->height());
+    analysisArea_->move(layout.analysisLeft, 0);
 }
 
 void MainWindow::BuildMenus() {
@@ -155,12 +207,19 @@ void MainWindow::BuildMenus() {
         if (!game_.editorShowing) ToggleEditor();
     });
     layoutMenu_->addSeparator();
+    undoAction_ = addItem(layoutMenu_, QStringLiteral("mnuundo"), QStringLiteral("Undo"),
+                          &MainWindow::UndoCommand, QKeySequence::Undo);
+    redoAction_ = addItem(layoutMenu_, QStringLiteral("mnuredo"), QStringLiteral("Redo"),
+                          &MainWindow::RedoCommand, QKeySequence::Redo);
+    // Every key the desktop knows for them (Ctrl+Shift+Z and Ctrl+Y both redo).
+    undoAction_->setShortcuts(QKeySequence::Undo);
+    redoAction_->setShortcuts(QKeySequence::Redo);
+    // Nothing to take back or to redo before the first move.
+    undoAction_->setEnabled(false);
+    redoAction_->setEnabled(false);
+    layoutMenu_->addSeparator();
     QAction* cancel = layoutMenu_->addAction(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("can4"));
-    QAction* undo = new QAction(this);
-    undo->setShortcut(QKeySequence::Undo);
-    connect(undo, &QAction::triggered, this, &MainWindow::UndoCommand);
-    addAction(undo);
 }
 
 void MainWindow::BuildTopRow(QWidget* form) {
@@ -170,6 +229,7 @@ void MainWindow::BuildTopRow(QWidget* form) {
     p1count_ = new QLabel(form);
     p1count_->setObjectName(QStringLiteral("p1count"));
     p1count_->setGeometry(PxRect(6915, 45, 330, 330));
+    rightGroup_.emplace_back(p1count_, p1count_->x());
     const QString counterTips[2] = {QStringLiteral("Player 1 remaining pieces"),
                                     QStringLiteral("Player 2 remaining pieces")};
     const int counterLeft[2] = {390, 6555};
@@ -183,6 +243,7 @@ void MainWindow::BuildTopRow(QWidget* form) {
         font.setPointSize(10);
         font.setBold(true);
         ptot_[side]->setFont(font);
+        if (side == 1) rightGroup_.emplace_back(ptot_[side], ptot_[side]->x());
     }
 
     struct Tool {
@@ -209,6 +270,7 @@ void MainWindow::BuildTopRow(QWidget* form) {
         auto* button = new BoxControl(form);
         button->setObjectName(QString::fromLatin1(tool.name));
         button->setGeometry(PxRect(tool.left, tool.top, 375, 345));
+        if (tool.left >= kRightGroupLeft) rightGroup_.emplace_back(button, button->x());
         button->setToolTip(QString::fromLatin1(tool.tip));
         button->SetPicture(ToolIconOf(tool.icon));
         button->SetPictureSize(QSize(16, 16));
@@ -244,31 +306,32 @@ QListWidget* MainWindow::AddList(QWidget* form, const QString& name, QRect place
 }
 
 void MainWindow::BuildAnalysisArea(QWidget* form) {
-    label5_ = AddLabel(form, QStringLiteral("Label5"), PxRect(7560, 30, 3700, 330));
-    label1_ = AddLabel(form, QStringLiteral("Label1"), PxRect(7560, 375, 8000, 780));
+    label5_ = AddLabel(form, QStringLiteral("Label5"), AreaRect(7560, 30, 3700, 330));
+    label1_ = AddLabel(form, QStringLiteral("Label1"), AreaRect(7560, 375, 8000, 780));
     label1_->setWordWrap(true);
-    label6_ = AddLabel(form, QStringLiteral("Label6"), PxRect(11310, 30, 4500, 330));
-    label2_ = AddLabel(form, QStringLiteral("Label2"), PxRect(16350, 1920, 3000, 4000));
+    label6_ = AddLabel(form, QStringLiteral("Label6"), AreaRect(11310, 30, 4500, 330));
+    label2_ = AddLabel(form, QStringLiteral("Label2"), AreaRect(16350, 1920, 3000, 4000));
     label2_->setWordWrap(true);
-    label4_ = AddLabel(form, QStringLiteral("Label4"), PxRect(7560, 1200, 4000, 330));
+    label4_ = AddLabel(form, QStringLiteral("Label4"), AreaRect(7560, 1200, 4000, 330));
 
-    AddList(form, QStringLiteral("DefenderMovesRank"), PxRect(7560, 1590, 4215, 1410), true);
+    AddList(form, QStringLiteral("DefenderMovesRank"), AreaRect(7560, 1590, 4215, 1410), true);
     QListWidget* attackerReasons =
-        AddList(form, QStringLiteral("AttackerMovesRank"), PxRect(7560, 3030, 4215, 1410), false);
+        AddList(form, QStringLiteral("AttackerMovesRank"), AreaRect(7560, 3030, 4215, 1410), false);
     QListWidget* list1D =
-        AddList(form, QStringLiteral("List1D"), PxRect(11820, 1620, 3495, 1320), true);
+        AddList(form, QStringLiteral("List1D"), AreaRect(11820, 1620, 3495, 1320), true);
     QListWidget* list1A =
-        AddList(form, QStringLiteral("List1A"), PxRect(11850, 3030, 3345, 1320), false);
-    AddList(form, QStringLiteral("List2D"), PxRect(12060, 4470, 2850, 690), true);
-    AddList(form, QStringLiteral("List2A"), PxRect(12090, 5250, 3000, 900), false);
-    AddList(form, QStringLiteral("List3"), PxRect(12690, 6690, 3210, 690), false);
+        AddList(form, QStringLiteral("List1A"), AreaRect(11850, 3030, 3345, 1320), false);
+    AddList(form, QStringLiteral("List2D"), AreaRect(12060, 4470, 2850, 690), true);
+    AddList(form, QStringLiteral("List2A"), AreaRect(12090, 5250, 3000, 900), false);
+    AddList(form, QStringLiteral("List3"), AreaRect(12690, 6690, 3210, 690), false);
     QListWidget* history =
-        AddList(form, QStringLiteral("Undo"), PxRect(13470, 6330, 1680, 270), false);
+        AddList(form, QStringLiteral("Undo"), AreaRect(13470, 6330, 1680, 270), false);
     history->setPalette(QApplication::palette());
     // One line high: scroll bars would leave no room for the line itself.
     history->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    AddList(form, QStringLiteral("List1"), PxRect(10260, 7560, 2200, 1000), false);
+    AddList(form, QStringLiteral("List1"), AreaRect(10260, 7560, 2200, 1000), false);
+    historyMirror_ = std::make_unique<HistoryMirror>(history);
 
     // A line of the attacker's reasons is shown whole: lines can be wider than the list.
     connect(attackerReasons, &QListWidget::itemClicked, this,
@@ -294,11 +357,11 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
     const QString autoCaption = QStringLiteral("Computer Moves Auto after User Move");
     check1_ = new QCheckBox(form);
     check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(PxRect(7590, 5940, 300, 480));
+    check1_->setGeometry(AreaRect(7590, 5940, 300, 480));
     check1_->setAccessibleName(autoCaption);
     auto* check1Caption = new QLabel(autoCaption, form);
     check1Caption->setWordWrap(true);
-    check1Caption->setGeometry(PxRect(7890, 5940, 2000, 480));
+    check1Caption->setGeometry(AreaRect(7890, 5940, 2000, 480));
     check1Caption->installEventFilter(
         new ReleaseFilter(check1Caption, [this](QMouseEvent*) { check1_->toggle(); }));
     connect(check1_, &QCheckBox::toggled, this, [this](bool on) { game_.SetAutoReply(on); });
@@ -325,17 +388,17 @@ void MainWindow::BuildAnalysisArea(QWidget* form) {
     };
     for (const Step& step : steps) {
         auto* button = new QPushButton(QString::fromLatin1(step.caption), form);
-        button->setGeometry(PxRect(step.left, step.top, step.width, step.height));
+        button->setGeometry(AreaRect(step.left, step.top, step.width, step.height));
         connect(button, &QPushButton::clicked, this, step.command);
     }
     // The hidden trigger of the options dialog.
     auto* trigger = new QPushButton(QStringLiteral("Command2Trigger SetCol"), form);
-    trigger->setGeometry(PxRect(12480, 1230, 2625, 345));
+    trigger->setGeometry(AreaRect(12480, 1230, 2625, 345));
     connect(trigger, &QPushButton::clicked, this, &MainWindow::ApplySettingsTrigger);
     trigger->setObjectName(QStringLiteral("Command2"));
     trigger->hide();
 
-    label3_ = AddLabel(form, QStringLiteral("Label3"), PxRect(9540, 6555, 1560, 285));
+    label3_ = AddLabel(form, QStringLiteral("Label3"), AreaRect(9540, 6555, 1560, 285));
     label3_->setText(QStringLiteral("Rank of Green"));
 }
 

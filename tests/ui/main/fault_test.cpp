@@ -11,6 +11,7 @@
 
 #include "engine/consistency.h"
 #include "tests/support/position.h"
+#include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/controls/box_control.h"
 
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FaultTest)
+CORVANTIS_UI_TEST_MAIN(FaultTest)
 #include "fault_test.moc"

@@ -13,6 +13,7 @@
 
 #include "tests/support/position.h"
 #include "tests/ui/modal_helper.h"
+#include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/c_list.h"
@@ -44,7 +45,8 @@ private:
         QListWidget* undo = f.window().list(QStringLiteral("Undo"));
         QVERIFY2(static_cast<std::size_t>(undo->count()) == history.size(), when);
         for (std::size_t i = 0; i < history.size(); ++i) {
-            QVERIFY2(undo->item(static_cast<int>(i))->text() == QString::fromStdString(history[i]),
+            QVERIFY2(undo->item(static_cast<int>(i))->text() ==
+                         QString::fromStdString(history[i].position),
                      when);
         }
         QVERIFY2(undo->currentRow() == -1, when);
@@ -60,9 +62,11 @@ private slots:
         QVERIFY(QFile::exists(f.file(QStringLiteral("corvantis.cfg"))));
         QVERIFY(f.window().autoReplyBox()->isChecked());
         // The analysis area lies beyond the window's width at start-up.
-        const QRect visible = f.window().centralWidget()->rect();
+        QWidget* client = f.window().centralWidget();
+        const QRect visible = client->rect();
         QVERIFY(visible.contains(f.window().boardView()->geometry()));
-        QVERIFY(!visible.intersects(f.window().list(QStringLiteral("List1A"))->geometry()));
+        QListWidget* list1A = f.window().list(QStringLiteral("List1A"));
+        QVERIFY(!visible.intersects(QRect(list1A->mapTo(client, QPoint()), list1A->size())));
         // The icon follows the first frame, at the sizes of title bars and task bars only.
         QTRY_VERIFY(!f.window().windowIcon().isNull());
         QCOMPARE(f.window().windowIcon().availableSizes(),
@@ -404,5 +408,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+CORVANTIS_UI_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
