@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,22 +12,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
-#include <ctime>
 
 #include "engine/message_style.h"
 #include "files/colour_scheme.h"
 #include "files/layout_file.h"
-#include "files/replay.h"
 #include "files/text_file.h"
 #include "ui/controls/about_form.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/c_list.h"
-#include "ui/controls/help_form.h"
 #include "ui/controls/menu_colour.h"
 #include "ui/controls/msg_form.h"
 #include "ui/controls/pictures.h"
 #include "ui/controls/units.h"
+#include "ui/main/analysis_panel.h"
 #include "ui/main/editor_surface.h"
 #include "ui/main/game_over_banner.h"
 #include "ui/main/list_mirror.h"
@@ -78,10 +74,10 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
                        bool installed, QWidget* parent)
     : QMainWindow(parent),
       paths_(appPath.toStdString(), userFolder.toStdString(), installed),
-      game_(this),
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
-      prompter_(prompter ? prompter : ownPrompter_.get()) {
-    MsgForm::SetClosing(false);
+      prompter_(prompter ? prompter : ownPrompter_.get()),
+      host_(*this, *prompter_),
+      game_(&host_) {
     MsgForm::SetHomeWindow(this);
     // Whatever "all.col" holds, the windows never take their colours from an empty table.
     files::FillBuiltInScheme(schemeColours_);
@@ -108,7 +104,7 @@ std::string MainWindow::ConfigPath() const {
 
 bool MainWindow::Startup() {
     game_.SetAutoReply(true);
-    check1_->setChecked(true);
+    autoReplyBox()->setChecked(true);
     settings_.CellInset = 1;
     settings_.GridStyle = 0;
     symbolFolder_.clear();
@@ -124,8 +120,8 @@ bool MainWindow::Startup() {
 
     const std::string allCol = paths_.AppFile("all.col");
     if (!files::FileExists(allCol)) {
-        MsgboxA("File: all.col is missing\nProgram cannot run without this file",
-                "vbok+vbcritical");
+        host_.MsgboxA("File: all.col is missing\nProgram cannot run without this file",
+                      "vbok+vbcritical");
         return false;
     }
     schemeNames_.clear();
@@ -138,7 +134,7 @@ bool MainWindow::Startup() {
         return files::FileExists(paths_.Resolve(path));
     });
     // The custom button colour lives in the scheme table's last entry.
-    schemeColours_[13] = settings_.ButtonColour;
+    schemeColours_[files::kCustomButtonEntry] = settings_.ButtonColour;
     LoadColourScheme();
     ApplyColourScheme();
     ShowLayoutName();
@@ -149,11 +145,11 @@ bool MainWindow::Startup() {
 }
 
 void MainWindow::ExitProgram() {
-    if (MsgboxA("Exit?", "vbQuestion + vbYesNo") != kAnswerYes) return;
-    ProcessEvents();
-    settings_.ButtonColour = schemeColours_[13];
+    if (host_.MsgboxA("Exit?", "vbQuestion + vbYesNo") != kAnswerYes) return;
+    host_.ProcessEvents();
+    settings_.ButtonColour = schemeColours_[files::kCustomButtonEntry];
     if (!files::WriteConfig(ConfigPath(), settings_)) {
-        MsgboxA(
+        host_.MsgboxA(
             "Configuration file:\n" + ConfigPath() + "\ncould not be accessed, options not saved",
             "vbok+vbcritical");
     }
@@ -163,10 +159,8 @@ void MainWindow::ExitProgram() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // From here every pause returns at once and every question answers Cancel, so whatever is
     // under way finishes at once and the program ends.
-    closing_ = true;
-    MsgForm::SetClosing(true);
+    host_.BeginClosing();
     game_.StopAutoGame();
-    emit closingStarted();
     if (helpWindow_) helpWindow_->close();
     if (optionsDialog_) optionsDialog_->close();
     event->accept();
@@ -186,23 +180,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 bool MainWindow::LoadColourScheme() {
     const std::string name = settings_.SchemeName;
     return files::LoadColourScheme(paths_.AppFile(files::kSchemeFileName), name, schemeColours_,
-                                   settings_.SchemeName, *this);
+                                   settings_.SchemeName, host_);
 }
 
 void MainWindow::ApplyColourScheme() {
-    if (schemeColours_[13] > 0) schemeColours_[4] = schemeColours_[13];
-    const QColor window = ColourOf(schemeColours_[2]);
-    const QColor buttons = ColourOf(schemeColours_[4]);
-    for (QWidget* surface : {centralWidget(), findChild<QWidget*>(QStringLiteral("Form1"))}) {
-        QPalette palette = surface->palette();
-        palette.setColor(QPalette::Window, window);
-        surface->setPalette(palette);
-        surface->setAutoFillBackground(true);
-    }
-    if (!QString::fromStdString(settings_.SchemeName)
-             .toUpper()
-             .contains(QStringLiteral("DEFAULT"))) {
-        ColourMenus(ColourOf(schemeColours_[3]));
+    files::ApplyCustomButtonColour(schemeColours_);
+    const QColor window = ColourOf(files::WindowColour(schemeColours_));
+    const QColor buttons = ColourOf(files::ButtonColour(schemeColours_));
+    QWidget* form = centralWidget();
+    QPalette formPalette = form->palette();
+    formPalette.setColor(QPalette::Window, window);
+    form->setPalette(formPalette);
+    form->setAutoFillBackground(true);
+    if (files::SchemeColoursMenuBar(settings_.SchemeName)) {
+        ColourMenus(ColourOf(files::MenuColour(schemeColours_)));
     }
     for (BoxControl* button : findChildren<BoxControl*>()) button->SetBackColor(buttons);
     for (QWidget* w : std::initializer_list<QWidget*>{check2_, ptot_[0], ptot_[1], layoutName_}) {
@@ -282,14 +273,6 @@ void MainWindow::BuildSymbols() {
     }
 }
 
-void MainWindow::ApplySettingsTrigger() {
-    LoadColourScheme();
-    ApplyColourScheme();
-    ColourMenus(ColourOf(schemeColours_[3]));
-    BuildSymbols();
-    BoardChanged();
-}
-
 void MainWindow::ShowLayoutName() {
     layoutName_->setText(ToQ(files::LayoutDisplayName(settings_.CurrentLayoutPath)));
     layoutName_->setToolTip(ToQ(settings_.CurrentLayoutPath));
@@ -300,200 +283,6 @@ bool MainWindow::LoadLayout(const std::string& path) {
     ShowLayoutName();
     board_->clearCaptureMarks();
     return read;
-}
-
-// ---- Commands --------------------------------------------------------------------------------
-
-bool MainWindow::BoardLocked() const {
-    return game_.Busy() || game_.AutoGameRunning() || replaying_ || showingListedMove_ || closing_;
-}
-
-void MainWindow::UndoCommand() {
-    if (BoardLocked()) return;
-    game_.UndoLastMove();
-}
-
-void MainWindow::RedoCommand() {
-    if (BoardLocked()) return;
-    game_.Redo();
-}
-
-void MainWindow::RestoreHistoryCommand(int line) {
-    if (BoardLocked() || game_.editorShowing) return;
-    game_.RestoreHistoryLine(line);
-}
-
-void MainWindow::ResetLayoutCommand() {
-    if (BoardLocked() || game_.editorShowing) return;
-    if (MsgboxA("Reset layout?", "vbquestion+vbyesno") == kAnswerYes)
-        LoadLayout(settings_.CurrentLayoutPath);
-}
-
-void MainWindow::LoadLayoutCommand() {
-    if (BoardLocked() || game_.editorShowing) return;
-    const QString path = prompter_->GetFileName(
-        QStringLiteral("Select an input file to load"), QStringLiteral("*.txt"),
-        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
-    if (path.isEmpty()) return;
-    if (LoadLayout(path.toStdString())) {
-        MsgboxA("Layout loaded from file:\n" + path.toStdString(), "vbinformation+vbok");
-    }
-}
-
-void MainWindow::SaveLayoutCommand() {
-    if (BoardLocked() || game_.editorShowing) return;
-    const QString chosen = prompter_->GetFileName(
-        QStringLiteral("Select an output file to save"), QStringLiteral("*.txt"),
-        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("SAVE"));
-    if (chosen.isEmpty()) return;
-    std::string path = chosen.toStdString();
-    files::AddExtension(path, "txt");
-    if (!files::ConfirmOverwrite(game_, path)) return;
-    if (files::SaveLayoutFile(game_, path)) {
-        MsgboxA("Game saved to file:\n" + path, "vbinformation+vbok");
-    } else {
-        MsgboxA("Game could not be saved to file:\n" + path, "vbcritical+vbok");
-    }
-}
-
-void MainWindow::ReplayMovesLog() {
-    if (BoardLocked()) return;
-    const QString path = prompter_->GetFileName(
-        QStringLiteral("Select a MovesLog file to load"), QStringLiteral("*.txt"),
-        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
-    if (path.isEmpty()) return;
-    replaying_ = true;
-    files::ReplayMovesLog(game_, settings_, paths_, path.toStdString());
-    replaying_ = false;
-    ShowLayoutName();
-}
-
-void MainWindow::ToggleRecording(bool on) {
-    if (game_.editorShowing || BoardLocked()) {
-        const QSignalBlocker blocker(check2_);
-        check2_->setChecked(game_.Recording());
-        return;
-    }
-    if (on) {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        movesLog_ = std::make_unique<files::MovesLogFile>(files::MovesLogFileName(local));
-        game_.SetRecorder(movesLog_.get());
-        MsgboxA("Start recording moves to file:\n" + movesLog_->FileName(), "vbinformation+vbok");
-        return;
-    }
-    if (!movesLog_) return;
-    const std::string name = movesLog_->FileName();
-    game_.SaveUndoState();
-    game_.SetRecorder(nullptr);
-    movesLog_.reset();
-    MsgboxA("Recoding of moves stopped, log is in file:\n" + name, "vbinformation+vbok");
-}
-
-void MainWindow::ToggleEditor() {
-    if (BoardLocked()) return;
-    if (!game_.editorShowing) {
-        layoutEditor_.Start(game_.board());
-        game_.editorShowing = true;
-        editor_->setColours(ColourOf(schemeColours_[2]), ColourOf(schemeColours_[4]));
-        editor_->show();
-        editor_->raise();
-        editor_->DrawEditor();
-        return;
-    }
-    if (files::FinishEditing(layoutEditor_, game_, settings_, paths_)) ShowLayoutName();
-    editor_->setVisible(game_.editorShowing);
-}
-
-void MainWindow::OpenOptions() {
-    // "Apply" redraws the board: not while a move is on its way.
-    if (BoardLocked()) return;
-    if (!form2_) {
-        for (int i = 0; i < 4; ++i) BuiltInSymbol(i);
-        optionsContext_ = std::make_unique<OptionsContext>(
-            OptionsContext{settings_, schemeColours_, paths_, schemeNames_, *this, *prompter_,
-                           symbolFolder_, builtInSymbols_, [this] { ApplySettingsTrigger(); },
-                           [this](const QColor& colour) { ColourMenus(colour); },
-                           [this](bool lock) { setUpdatesEnabled(!lock); }});
-        form2_ = new Form2(*optionsContext_, this);
-        optionsDialog_ = form2_;
-    }
-    form2_->Run();
-    setUpdatesEnabled(true);
-}
-
-void MainWindow::OpenHelp() {
-    helpWindow_ = Form4::ShowHelp(ToQ(paths_.AppPath()), this);
-}
-
-void MainWindow::OpenAbout() {
-    if (!aboutForm_) aboutForm_ = new AboutForm(this);
-    aboutForm_->setWindowTitle(QStringLiteral("About %1").arg(kTitle));
-    aboutForm_->SetColours(ColourOf(schemeColours_[2]), ColourOf(schemeColours_[4]));
-    aboutForm_->exec();
-}
-
-// ---- The analysis buttons --------------------------------------------------------------------
-
-void MainWindow::GetAttackerRankCommand() {
-    if (BoardLocked()) return;
-    game_.GetAttackerRank();
-}
-
-void MainWindow::GetDefenderRankCommand() {
-    if (BoardLocked()) return;
-    game_.GetDefenderRank();
-}
-
-void MainWindow::MakeRedAutoMoveCommand() {
-    if (BoardLocked()) return;
-    game_.MakeRedAutoMove();
-}
-
-void MainWindow::MakeGreenAutoMoveCommand() {
-    if (BoardLocked()) return;
-    game_.MakeGreenAutoMove();
-}
-
-void MainWindow::RankOfGreenCommand() {
-    if (BoardLocked()) return;
-    label3_->setText(ToQ(game_.RankOfGreen()));
-}
-
-void MainWindow::RandomMoveCommand(CellCode code) {
-    if (BoardLocked()) return;
-    game_.RandomMove(code);
-}
-
-void MainWindow::RedGreenRandomCommand() {
-    if (BoardLocked()) return;
-    game_.RedGreenRandom();
-}
-
-void MainWindow::AutoGameCommand() {
-    // A second press stops the game under way.
-    if (game_.AutoGameRunning()) {
-        game_.StopAutoGame();
-        return;
-    }
-    if (BoardLocked()) return;
-    game_.AutoGame();
-}
-
-void MainWindow::PathAroundKingCommand() {
-    if (BoardLocked()) return;
-    game_.PathAroundKingButton();
-}
-
-void MainWindow::CheckKingCaptureCommand() {
-    if (BoardLocked()) return;
-    game_.CheckKingCaptureButton();
-}
-
-void MainWindow::RouteFromKingCommand() {
-    if (BoardLocked()) return;
-    game_.RouteFromKingButton();
 }
 
 // ---- The board's mouse -----------------------------------------------------------------------
@@ -507,11 +296,7 @@ void MainWindow::OnBoardMoved(int row, int col) {
     if (BoardLocked()) return;
     game_.PointerOverBoard(row, col);
     if (!game_.board().IsPlayingCell(row, col) || !game_.BoardEnabled()) return;
-    const CellInfo info = game_.ShowCellInfo(row, col);
-    label5_->setText(ToQ(info.label5));
-    label1_->setText(ToQ(info.label1));
-    label2_->setText(ToQ(info.label2));
-    label6_->setText(ToQ(info.label6));
+    analysisPanel_->ShowCellInfo(game_.ShowCellInfo(row, col));
 }
 
 void MainWindow::OnBoardReleased(Qt::MouseButton button) {
@@ -519,21 +304,7 @@ void MainWindow::OnBoardReleased(Qt::MouseButton button) {
     game_.ReleaseOnBoard(ButtonOf(button));
 }
 
-void MainWindow::ShowListedMove(QListWidget* widget, const RankedList<ScoredMove>& list) {
-    if (BoardLocked() || !widget->currentItem()) return;
-    // The widget mirrors the game's list line for line: the pressed line is its row's entry.
-    const auto row = static_cast<std::size_t>(widget->currentRow());
-    if (row >= list.size() || widget->currentItem()->text() != ToQ(Text(list[row]))) return;
-    const Move move = list[row].move;
-    if (!game_.board().IsPlayingCell(move.from.row, move.from.col) ||
-        !game_.board().IsPlayingCell(move.to.row, move.to.col))
-        return;
-    showingListedMove_ = true;
-    game_.ShowMoveArrow(move.from.row, move.from.col, move.to.row, move.to.col);
-    showingListedMove_ = false;
-}
-
-// ---- GameHost --------------------------------------------------------------------------------
+// ---- GameView --------------------------------------------------------------------------------
 
 void MainWindow::BoardChanged() {
     // A layout loaded while editing drops the edit.
@@ -559,16 +330,7 @@ void MainWindow::EventLogChanged() {
 }
 
 void MainWindow::AnalysisChanged() {
-    const Analysis& a = game_.analysis();
-    MirrorLines(list(QStringLiteral("AttackerMovesRank")), a.attacker.reasons.Lines());
-    MirrorLines(list(QStringLiteral("List2A")), a.attacker.moves.Lines());
-    MirrorLines(list(QStringLiteral("List1A")), a.attacker.scored.Lines());
-    MirrorLines(list(QStringLiteral("List3")), a.attacker.best.Lines());
-    MirrorLines(list(QStringLiteral("DefenderMovesRank")), a.defender.reasons.Lines());
-    MirrorLines(list(QStringLiteral("List2D")), a.defender.moves.Lines());
-    MirrorLines(list(QStringLiteral("List1D")), a.defender.scored.Lines());
-    MirrorLines(list(QStringLiteral("List1")), a.randomMoves.Lines());
-    label3_->setText(ToQ(a.rankOfGreen));
+    analysisPanel_->ShowAnalysis();
 }
 
 void MainWindow::PieceCountsChanged(int defenders, int attackers) {
@@ -577,7 +339,7 @@ void MainWindow::PieceCountsChanged(int defenders, int attackers) {
 }
 
 void MainWindow::HistoryChanged() {
-    historyMirror_->Show(game_.Undo());
+    analysisPanel_->ShowHistory();
     undoAction_->setEnabled(!game_.Undo().empty());
     redoAction_->setEnabled(game_.CanRedo());
 }
@@ -585,37 +347,6 @@ void MainWindow::HistoryChanged() {
 void MainWindow::LayoutLoaded(const std::string& /*path*/) {
     // Every load names its layout at once, a replay's steps included.
     ShowLayoutName();
-}
-
-void MainWindow::Pause(int milliseconds) {
-    if (closing_) return;
-    if (pauseHook_) pauseHook_();
-    if (closing_) return;
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(milliseconds * pauseScale_), &loop, &QEventLoop::quit);
-    connect(this, &MainWindow::closingStarted, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void MainWindow::ProcessEvents() {
-    if (!closing_) QCoreApplication::processEvents();
-}
-
-int MainWindow::MsgboxA(const std::string& prompt, const std::string& style) {
-    if (closing_) return kAnswerCancel;
-    return prompter_->MsgboxA(ToQ(prompt), ToQ(style));
-}
-
-void MainWindow::PlainMessage(const std::string& text) {
-    if (!closing_) prompter_->PlainMessage(ToQ(text));
-}
-
-void MainWindow::SetBusy(bool busy) {
-    if (busy) {
-        if (busyCursor_++ == 0) QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else if (busyCursor_ > 0 && --busyCursor_ == 0) {
-        QApplication::restoreOverrideCursor();
-    }
 }
 
 void MainWindow::BoardEnabledChanged(bool enabled) {
@@ -635,19 +366,12 @@ void MainWindow::RecordingStopped() {
 
 // ---- Widgets ---------------------------------------------------------------------------------
 
+QCheckBox* MainWindow::autoReplyBox() const {
+    return analysisPanel_->autoReplyBox();
+}
+
 QLabel* MainWindow::readOut(int label) const {
-    switch (label) {
-        case 1:
-            return label1_;
-        case 2:
-            return label2_;
-        case 5:
-            return label5_;
-        case 6:
-            return label6_;
-        default:
-            return nullptr;
-    }
+    return analysisPanel_->readOut(label);
 }
 
 QLabel* MainWindow::gameOverLine() const {
@@ -655,7 +379,7 @@ QLabel* MainWindow::gameOverLine() const {
 }
 
 QListWidget* MainWindow::list(const QString& name) const {
-    return findChild<QListWidget*>(name);
+    return analysisPanel_->list(name);
 }
 
 BoxControl* MainWindow::toolButton(const QString& name) const {
@@ -663,10 +387,7 @@ BoxControl* MainWindow::toolButton(const QString& name) const {
 }
 
 QPushButton* MainWindow::analysisButton(const QString& caption) const {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        if (button->text() == caption) return button;
-    }
-    return nullptr;
+    return analysisPanel_->button(caption);
 }
 
 }  // namespace corvantis::ui

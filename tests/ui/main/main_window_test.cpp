@@ -24,6 +24,7 @@ using corvantis::CellDefender;
 using corvantis::CellEmpty;
 using corvantis::testing::RowsOf;
 using corvantis::testing::WindowFixture;
+using corvantis::ui::Command;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -117,7 +118,7 @@ private slots:
         f.Drag(6, 1, 6, 3);
         QCOMPARE(RowsOf(f.game()), after);
         f.prompter.answers = {6};
-        f.window().ResetLayoutCommand();
+        f.window().Run(Command::ResetLayout);
         QCOMPARE(f.prompter.LastPrompt(), QStringLiteral("Reset layout?"));
         QVERIFY(f.game().BoardEnabled());
         f.Drag(6, 1, 6, 3);
@@ -131,8 +132,8 @@ private slots:
         f.Drag(4, 6, 4, 3);
         f.Drag(8, 6, 8, 3);
         QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), 2);
-        f.window().UndoCommand();
-        f.window().UndoCommand();
+        f.window().Run(Command::Undo);
+        f.window().Run(Command::Undo);
         QCOMPARE(RowsOf(f.game()), start);
         QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), 0);
     }
@@ -142,15 +143,15 @@ private slots:
         f.game().Seed(3);
         CompareListsWithTheGame(f, "start-up");
         for (int i = 0; i < 6; ++i) {
-            f.window().MakeGreenAutoMoveCommand();
-            f.window().MakeRedAutoMoveCommand();
+            f.window().Run(Command::MakeGreenAutoMove);
+            f.window().Run(Command::MakeRedAutoMove);
         }
         CompareListsWithTheGame(f, "computer moves and captures");
-        f.window().UndoCommand();
-        f.window().UndoCommand();
+        f.window().Run(Command::Undo);
+        f.window().Run(Command::Undo);
         CompareListsWithTheGame(f, "undo");
         f.window().RestoreHistoryCommand(3);
-        f.window().RandomMoveCommand(corvantis::CellAttacker);
+        f.window().Run(Command::GreenRandom);
         CompareListsWithTheGame(f, "history line and a random move");
         f.LoadRows({"H...H", ".a...", "..K..", "...d.", "H...H"});
         CompareListsWithTheGame(f, "a layout load");
@@ -184,7 +185,7 @@ private slots:
         WindowFixture f;
         QFile::remove(f.file(QStringLiteral("corvantis.cfg")));
         f.prompter.answers = {7};
-        f.window().ExitProgram();
+        f.window().Run(Command::Exit);
         QCOMPARE(f.prompter.LastPrompt(), QStringLiteral("Exit?"));
         QCOMPARE(f.prompter.LastStyle(), QStringLiteral("vbQuestion + vbYesNo"));
         QVERIFY(f.window().isVisible());
@@ -195,7 +196,7 @@ private slots:
         WindowFixture f;
         f.window().settings().GridStyle = 2;
         f.prompter.answers = {6};
-        f.window().ExitProgram();
+        f.window().Run(Command::Exit);
         QVERIFY(!f.window().isVisible());
         QFile config(f.file(QStringLiteral("corvantis.cfg")));
         QVERIFY(config.open(QIODevice::ReadOnly));
@@ -209,11 +210,11 @@ private slots:
         QCOMPARE(f.game().Undo().size(), std::size_t{2});
         QVERIFY(TopEventLine(f).startsWith(QStringLiteral("  Player 2 Move ")));
         QVERIFY(f.game().BoardEnabled());
-        f.window().UndoCommand();
+        f.window().Run(Command::Undo);
         // The first undo takes back the computer's move only.
         QCOMPARE(f.game().board().at(4, 3), CellDefender);
         QCOMPARE(f.game().Undo().size(), std::size_t{1});
-        f.window().UndoCommand();
+        f.window().Run(Command::Undo);
         QCOMPARE(RowsOf(f.game()), start);
     }
 
@@ -254,7 +255,7 @@ private slots:
         f.window().recordBox()->click();
         QVERIFY(!f.game().Recording());
         const std::size_t messages = f.prompter.messages.size();
-        f.window().ResetLayoutCommand();
+        f.window().Run(Command::ResetLayout);
         QCOMPARE(f.prompter.messages.size(), messages);
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(2, 2));
@@ -291,7 +292,7 @@ private slots:
         QVERIFY(g.window().Startup());
         QCOMPARE(g.window().menuBar()->styleSheet(), QString());
         // ... but the options' trigger colours it.
-        g.window().ApplySettingsTrigger();
+        g.window().Run(Command::ApplySettings);
         QVERIFY(g.window().menuBar()->styleSheet().contains(QColor(232, 252, 254).name()));
     }
 
@@ -317,7 +318,7 @@ private slots:
                 press("Command2");
             });
         });
-        f.window().OpenOptions();
+        f.window().Run(Command::OpenOptions);
         QVERIFY(shown);
         QCOMPARE(f.window().settings().GridStyle, 0);
         QCOMPARE(f.window().settings().ShowGridLetters, 1);
@@ -354,7 +355,7 @@ private slots:
             f.window().settings().GridStyle = 1;
             f.window().settings().SchemeName = "ocean.col";
             f.prompter.answers = {6};
-            f.window().ExitProgram();
+            f.window().Run(Command::Exit);
             // The next start in the same folder comes back with them.
             corvantis::ui::MainWindow again(f.folder(), &f.prompter);
             QVERIFY(again.Startup());
@@ -369,7 +370,7 @@ private slots:
         before.close();
         f.window().settings().GridStyle = 2;
         f.prompter.answers = {6};
-        f.window().ExitProgram();
+        f.window().Run(Command::Exit);
         QVERIFY(f.prompter.LastPrompt().startsWith(QStringLiteral("Configuration file:\n")));
         QVERIFY(f.prompter.LastPrompt().endsWith(
             QStringLiteral("could not be accessed, options not saved")));
@@ -379,7 +380,7 @@ private slots:
 
     void pressOnARankedMoveShowsIt() {
         WindowFixture f;
-        f.window().GetAttackerRankCommand();
+        f.window().Run(Command::GetAttackerRank);
         QListWidget* list1A = f.window().list(QStringLiteral("List1A"));
         QVERIFY(list1A->count() > 0);
         const QString line = list1A->item(0)->text();

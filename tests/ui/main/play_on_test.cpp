@@ -18,6 +18,7 @@
 
 using corvantis::testing::RowsOf;
 using corvantis::testing::WindowFixture;
+using corvantis::ui::Command;
 
 namespace {
 
@@ -215,7 +216,7 @@ private slots:
         e.play(f);
         QVERIFY(line->isVisible());
         f.prompter.answers = {corvantis::kAnswerYes};
-        f.window().ResetLayoutCommand();
+        f.window().Run(Command::ResetLayout);
         QVERIFY(!line->isVisible());
         QVERIFY(f.window().boardView()->isEnabled());
     }
@@ -281,7 +282,7 @@ private slots:
         };
         f.prompter.answers = {corvantis::kAnswerNo, corvantis::kAnswerNo};
         f.prompter.files = {log};
-        f.window().ReplayMovesLog();
+        f.window().Run(Command::ReplayMovesLog);
         QCOMPARE(shown, (QStringList{QStringLiteral("moveslogfile01010101.txt"),
                                      QStringLiteral("moveslogfile01010101.txt")}));
         QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("templayout.txt"));
