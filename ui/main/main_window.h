@@ -105,21 +105,18 @@ private:
     struct CommandRow {
         Command command;
         When when;
-        void (MainWindow::*run)();
+        void (*run)(MainWindow&);
         // Runs instead when the moment does not allow the command; may be nullptr.
-        void (MainWindow::*refused)();
+        void (*refused)(MainWindow&);
     };
     static const CommandRow& RowOf(Command command);
     bool Allows(When when) const;
 
-    // The commands (main_window_commands.cpp).
-    void Undo();
-    void Redo();
+    // The commands that are more than a call of the game's (main_window_commands.cpp).
     void ResetLayout();
     void LoadLayoutFromFile();
     void SaveLayoutToFile();
     void ReplayMovesLog();
-    void StartEditor();
     void ToggleEditor();
     void ToggleRecording();
     void ShowRecordingState();
@@ -128,19 +125,6 @@ private:
     void OpenHelp();
     void OpenAbout();
     void ApplySettings();
-    void GetAttackerRank();
-    void GetDefenderRank();
-    void MakeRedAutoMove();
-    void MakeGreenAutoMove();
-    void RankOfGreen();
-    void GreenRandom();
-    void RedRandom();
-    void RedGreenRandom();
-    void AutoGame();
-    void StopAutoGame();
-    void PathAroundKing();
-    void CheckKingCapture();
-    void RouteFromKing();
     void ShowRankedMove(Move move);
 
     // Building (main_window_layout.cpp).

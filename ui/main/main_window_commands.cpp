@@ -21,36 +21,55 @@ namespace corvantis::ui {
 const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
     using W = MainWindow;
     static const CommandRow kRows[] = {
-        {Command::ReplayMovesLog, When::Unlocked, &W::ReplayMovesLog, nullptr},
+        {Command::ReplayMovesLog, When::Unlocked, [](W& w) { w.ReplayMovesLog(); }, nullptr},
         // "Apply" redraws the board: not while a move is on its way.
-        {Command::OpenOptions, When::Unlocked, &W::OpenOptions, nullptr},
-        {Command::OpenHelp, When::Always, &W::OpenHelp, nullptr},
-        {Command::OpenAbout, When::Always, &W::OpenAbout, nullptr},
-        {Command::Exit, When::Always, &W::ExitProgram, nullptr},
-        {Command::LoadLayout, When::UnlockedNoEditor, &W::LoadLayoutFromFile, nullptr},
-        {Command::SaveLayout, When::UnlockedNoEditor, &W::SaveLayoutToFile, nullptr},
-        {Command::ResetLayout, When::UnlockedNoEditor, &W::ResetLayout, nullptr},
-        {Command::StartEditor, When::Unlocked, &W::StartEditor, nullptr},
-        {Command::ToggleEditor, When::Unlocked, &W::ToggleEditor, nullptr},
-        {Command::Undo, When::Unlocked, &W::Undo, nullptr},
-        {Command::Redo, When::Unlocked, &W::Redo, nullptr},
+        {Command::OpenOptions, When::Unlocked, [](W& w) { w.OpenOptions(); }, nullptr},
+        {Command::OpenHelp, When::Always, [](W& w) { w.OpenHelp(); }, nullptr},
+        {Command::OpenAbout, When::Always, [](W& w) { w.OpenAbout(); }, nullptr},
+        {Command::Exit, When::Always, [](W& w) { w.ExitProgram(); }, nullptr},
+        {Command::LoadLayout, When::UnlockedNoEditor, [](W& w) { w.LoadLayoutFromFile(); },
+         nullptr},
+        {Command::SaveLayout, When::UnlockedNoEditor, [](W& w) { w.SaveLayoutToFile(); }, nullptr},
+        {Command::ResetLayout, When::UnlockedNoEditor, [](W& w) { w.ResetLayout(); }, nullptr},
+        {Command::StartEditor, When::Unlocked,
+         [](W& w) {
+             if (!w.game_.editorShowing) w.ToggleEditor();
+         },
+         nullptr},
+        {Command::ToggleEditor, When::Unlocked, [](W& w) { w.ToggleEditor(); }, nullptr},
+        {Command::Undo, When::Unlocked, [](W& w) { w.game_.UndoLastMove(); }, nullptr},
+        {Command::Redo, When::Unlocked, [](W& w) { w.game_.Redo(); }, nullptr},
         // A click refused puts the box back as the recording stands.
-        {Command::ToggleRecording, When::UnlockedNoEditor, &W::ToggleRecording,
-         &W::ShowRecordingState},
-        {Command::RedGreenRandom, When::Unlocked, &W::RedGreenRandom, nullptr},
-        {Command::GetAttackerRank, When::Unlocked, &W::GetAttackerRank, nullptr},
-        {Command::GetDefenderRank, When::Unlocked, &W::GetDefenderRank, nullptr},
-        {Command::RankOfGreen, When::Unlocked, &W::RankOfGreen, nullptr},
-        {Command::PathAroundKing, When::Unlocked, &W::PathAroundKing, nullptr},
-        {Command::CheckKingCapture, When::Unlocked, &W::CheckKingCapture, nullptr},
-        {Command::RouteFromKing, When::Unlocked, &W::RouteFromKing, nullptr},
-        {Command::GreenRandom, When::Unlocked, &W::GreenRandom, nullptr},
-        {Command::RedRandom, When::Unlocked, &W::RedRandom, nullptr},
-        {Command::MakeRedAutoMove, When::Unlocked, &W::MakeRedAutoMove, nullptr},
-        {Command::MakeGreenAutoMove, When::Unlocked, &W::MakeGreenAutoMove, nullptr},
+        {Command::ToggleRecording, When::UnlockedNoEditor, [](W& w) { w.ToggleRecording(); },
+         [](W& w) { w.ShowRecordingState(); }},
+        {Command::RedGreenRandom, When::Unlocked, [](W& w) { w.game_.RedGreenRandom(); }, nullptr},
+        {Command::GetAttackerRank, When::Unlocked, [](W& w) { w.game_.GetAttackerRank(); },
+         nullptr},
+        {Command::GetDefenderRank, When::Unlocked, [](W& w) { w.game_.GetDefenderRank(); },
+         nullptr},
+        {Command::RankOfGreen, When::Unlocked,
+         [](W& w) { w.analysisPanel_->ShowRankOfGreen(w.game_.RankOfGreen()); }, nullptr},
+        {Command::PathAroundKing, When::Unlocked, [](W& w) { w.game_.PathAroundKingButton(); },
+         nullptr},
+        {Command::CheckKingCapture, When::Unlocked, [](W& w) { w.game_.CheckKingCaptureButton(); },
+         nullptr},
+        {Command::RouteFromKing, When::Unlocked, [](W& w) { w.game_.RouteFromKingButton(); },
+         nullptr},
+        // The button of this name moves an attacker, and "RedRandom" a defender.
+        {Command::GreenRandom, When::Unlocked, [](W& w) { w.game_.RandomMove(CellAttacker); },
+         nullptr},
+        {Command::RedRandom, When::Unlocked, [](W& w) { w.game_.RandomMove(CellDefender); },
+         nullptr},
+        {Command::MakeRedAutoMove, When::Unlocked, [](W& w) { w.game_.MakeRedAutoMove(); },
+         nullptr},
+        {Command::MakeGreenAutoMove, When::Unlocked, [](W& w) { w.game_.MakeGreenAutoMove(); },
+         nullptr},
         // A second press while the automatic game runs stops it.
-        {Command::AutoGame, When::Unlocked, &W::AutoGame, &W::StopAutoGame},
-        {Command::ApplySettings, When::Always, &W::ApplySettings, nullptr},
+        {Command::AutoGame, When::Unlocked, [](W& w) { w.game_.AutoGame(); },
+         [](W& w) {
+             if (w.game_.AutoGameRunning()) w.game_.StopAutoGame();
+         }},
+        {Command::ApplySettings, When::Always, [](W& w) { w.ApplySettings(); }, nullptr},
     };
     for (const CommandRow& row : kRows) {
         if (row.command == command) return row;
@@ -79,9 +98,9 @@ bool MainWindow::Allows(When when) const {
 void MainWindow::Run(Command command) {
     const CommandRow& row = RowOf(command);
     if (Allows(row.when)) {
-        (this->*row.run)();
+        row.run(*this);
     } else if (row.refused) {
-        (this->*row.refused)();
+        row.refused(*this);
     }
 }
 
@@ -100,14 +119,6 @@ void MainWindow::ShowRankedMove(Move move) {
 }
 
 // ---- The menus and the top row ---------------------------------------------------------------
-
-void MainWindow::Undo() {
-    game_.UndoLastMove();
-}
-
-void MainWindow::Redo() {
-    game_.Redo();
-}
 
 void MainWindow::ResetLayout() {
     if (host_.MsgboxA("Reset layout?", "vbquestion+vbyesno") == kAnswerYes)
@@ -174,10 +185,6 @@ void MainWindow::ShowRecordingState() {
     check2_->setChecked(game_.Recording());
 }
 
-void MainWindow::StartEditor() {
-    if (!game_.editorShowing) ToggleEditor();
-}
-
 void MainWindow::ToggleEditor() {
     if (!game_.editorShowing) {
         layoutEditor_.Start(game_.board());
@@ -225,60 +232,6 @@ void MainWindow::ApplySettings() {
     ColourMenus(ColourOf(files::MenuColour(schemeColours_)));
     BuildSymbols();
     BoardChanged();
-}
-
-// ---- The analysis panel's buttons ------------------------------------------------------------
-
-void MainWindow::GetAttackerRank() {
-    game_.GetAttackerRank();
-}
-
-void MainWindow::GetDefenderRank() {
-    game_.GetDefenderRank();
-}
-
-void MainWindow::MakeRedAutoMove() {
-    game_.MakeRedAutoMove();
-}
-
-void MainWindow::MakeGreenAutoMove() {
-    game_.MakeGreenAutoMove();
-}
-
-void MainWindow::RankOfGreen() {
-    analysisPanel_->ShowRankOfGreen(game_.RankOfGreen());
-}
-
-void MainWindow::GreenRandom() {
-    game_.RandomMove(CellAttacker);
-}
-
-void MainWindow::RedRandom() {
-    game_.RandomMove(CellDefender);
-}
-
-void MainWindow::RedGreenRandom() {
-    game_.RedGreenRandom();
-}
-
-void MainWindow::AutoGame() {
-    game_.AutoGame();
-}
-
-void MainWindow::StopAutoGame() {
-    if (game_.AutoGameRunning()) game_.StopAutoGame();
-}
-
-void MainWindow::PathAroundKing() {
-    game_.PathAroundKingButton();
-}
-
-void MainWindow::CheckKingCapture() {
-    game_.CheckKingCaptureButton();
-}
-
-void MainWindow::RouteFromKing() {
-    game_.RouteFromKingButton();
 }
 
 }  // namespace corvantis::ui
