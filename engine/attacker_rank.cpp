@@ -116,17 +116,12 @@ int Game::AttackerDangerPenalty() {
 }
 
 void Game::MakeRedAutoMove() {
-    lastAutoMoveMade_ = false;
-    if (gameOver_) return;
     BusyScope busy(*this);
-    host_->SetBusy(true);
-    SetBoardEnabled(false);
-    lastAutoMoveMade_ = false;
+    if (!StartComputerMove()) return;
     GetAttackerRank();
     AttackerAnalysis& a = analysis_.attacker;
     if (a.scored.empty()) {
-        host_->SetBusy(false);
-        if (!gameOver_) SetBoardEnabled(true);
+        EndComputerMove();
         host_->MsgboxA("No move for the Attacker\nClick Reset to start another Game",
                        "Vbcritical+vbok");
         host_->ProcessEvents();
@@ -148,9 +143,7 @@ void Game::MakeRedAutoMove() {
     const Move move = a.best[chosen].move;
     PlayAttackerMove(move.from.row, move.from.col, move.to.row, move.to.col);
     lastAutoMoveMade_ = true;
-    host_->SetBusy(false);
-    // A move that captured the King has ended the game: the board stays disabled.
-    if (!gameOver_) SetBoardEnabled(true);
+    EndComputerMove();
 }
 
 }  // namespace corvantis

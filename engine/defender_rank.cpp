@@ -147,12 +147,8 @@ void Game::RankDefenderMoves() {
 }
 
 void Game::MakeGreenAutoMove() {
-    lastAutoMoveMade_ = false;
-    if (gameOver_) return;
     BusyScope busy(*this);
-    host_->SetBusy(true);
-    SetBoardEnabled(false);
-    lastAutoMoveMade_ = false;
+    if (!StartComputerMove()) return;
     GetDefenderRank();
     // A ranking that ended the game leaves the lists of an earlier position: nothing to play.
     if (defenderRankDone_) {
@@ -164,8 +160,7 @@ void Game::MakeGreenAutoMove() {
             lastAutoMoveMade_ = PlayRandomDefenderMove();
         }
     }
-    host_->SetBusy(false);
-    if (!gameOver_) SetBoardEnabled(true);
+    EndComputerMove();
 }
 
 // No move reaches a scored cell: any legal defender move keeps the game going. `List2D` holds

@@ -258,6 +258,12 @@ private:
     };
 
     void EndGame(const std::string& prompt, const std::string& style, bool kingCaptured = false);
+    // A computer move starts: none while the game is over (false); otherwise the busy pointer
+    // shows and the board takes no move of the person's until `EndComputerMove`.
+    bool StartComputerMove();
+    void EndComputerMove();
+    // An attacker's or a defender's move, saved, shown and made, and the end it may bring.
+    void PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol);
     // The King has reached a corner, or nothing can stop it now: "King at Home !".
     void EndGameKingAtHome();
     void SetGameOver(bool over, bool kingCaptured);

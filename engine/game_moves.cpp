@@ -40,6 +40,20 @@ void Game::EndGame(const std::string& prompt, const std::string& style, bool kin
     SetBoardEnabled(false);
 }
 
+bool Game::StartComputerMove() {
+    lastAutoMoveMade_ = false;
+    if (gameOver_) return false;
+    host_->SetBusy(true);
+    SetBoardEnabled(false);
+    return true;
+}
+
+void Game::EndComputerMove() {
+    host_->SetBusy(false);
+    // A move that ended the game leaves the board disabled.
+    if (!gameOver_) SetBoardEnabled(true);
+}
+
 void Game::EndGameKingAtHome() {
     EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok");
 }
@@ -84,29 +98,28 @@ void Game::CompleteUserMove(int row, int col) {
 }
 
 void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {
-    if (gameOver_) return;
-    BusyScope busy(*this);
-    SaveUndoState();
-    ShowMoveArrow(fromRow, fromCol, toRow, toCol);
-    MakeMove(fromRow, fromCol, toRow, toCol);
-    if (IsKingCaptured() == 99) {
-        RefreshAnalysis();
-        EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
-        return;
-    }
-    ResolveCaptures(toRow, toCol);
-    RefreshAnalysis();
+    PlaySideMove(CellAttacker, fromRow, fromCol, toRow, toCol);
 }
 
 void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
+    PlaySideMove(CellDefender, fromRow, fromCol, toRow, toCol);
+}
+
+void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) {
     if (gameOver_) return;
     BusyScope busy(*this);
     SaveUndoState();
     ShowMoveArrow(fromRow, fromCol, toRow, toCol);
     MakeMove(fromRow, fromCol, toRow, toCol);
-    if (board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
+    // An attacker's move can trap the King, a defender's bring it beside a corner.
+    const bool attacker = side == CellAttacker;
+    if (attacker ? IsKingCaptured() == 99 : board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
         RefreshAnalysis();
-        EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
+        if (attacker) {
+            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
+        } else {
+            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
+        }
         return;
     }
     ResolveCaptures(toRow, toCol);
