@@ -83,6 +83,9 @@ public:
     void CompleteUserMove(int row, int col);
     void PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol);
     void PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol);
+    // The King's entry into the Home cell at the end of its line, as a computer move: shown and
+    // saved like any other, then the game ends with the King at Home.
+    void PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol);
     void MakeMove(int fromRow, int fromCol, int toRow, int toCol);
     void ResolveCaptures(int row, int col);
     int IsKingCaptured();
@@ -122,6 +125,8 @@ public:
     void SetBoardEnabled(bool enabled);
     // The King was captured or reached Home: only a layout load starts a new game.
     bool GameOver() const { return gameOver_; }
+    // How the game that is over ended: the King captured, or the King at Home.
+    bool KingWasCaptured() const { return kingCaptured_; }
     // A computer move, a capture or a question is on its way: board commands must wait.
     bool Busy() const { return busyDepth_ > 0; }
     // "Computer Moves Auto after User Move".
