@@ -159,6 +159,19 @@ void Position::GenerateMoves(MoveList& list) const {
     }
 }
 
+bool Position::DefenderCanMoveBesideKing() const {
+    for (int n = 0; n < count_[0]; ++n) {
+        const int from = list_[0][static_cast<std::size_t>(n)];
+        if (from == king_) continue;
+        for (const int d : kReachOrder) {
+            for (int t = from + d; cell_[static_cast<std::size_t>(t)] == kEmpty; t += d) {
+                if (t != centre_) return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool Position::KingCapturedNow() const {
     const int k = king_;
     const int r = RowOf(k), c = ColOf(k);
@@ -295,12 +308,8 @@ bool Position::IsCapture(Move m) const {
 }
 
 bool Position::DefendersCanWinNow() const {
-    if (IsNextToHome(king_)) {
-        // Any defender move ends the game with the King at Home.
-        MoveList moves;
-        GenerateMoves(moves);
-        return moves.size > 0;
-    }
+    // Any defender move that leaves the King where it is ends the game with the King at Home.
+    if (IsNextToHome(king_) && DefenderCanMoveBesideKing()) return true;
     for (const int d : kReachOrder) {
         int t = king_ + d;
         for (; cell_[static_cast<std::size_t>(t)] == kEmpty; t += d) {
@@ -319,10 +328,18 @@ bool Position::DefendersCanWinNow() const {
 bool Position::AttackersCanWinNow() const {
     if (count_[1] == 0) return false;
     if (KingCapturedNow()) {
-        // Any attacker move completes the capture.
+        // Any attacker move completes the capture, unless it takes away one of the attackers
+        // that hold the King.
         MoveList moves;
         GenerateMoves(moves);
-        return moves.size > 0;
+        Position trial = *this;
+        for (const Move m : moves) {
+            Undo undo;
+            trial.Make(m, undo);
+            if (trial.outcome() == Outcome::AttackersWin) return true;
+            trial.Unmake(undo);
+        }
+        return false;
     }
     const int k = king_;
     const int r = RowOf(k), c = ColOf(k);
@@ -356,7 +373,12 @@ bool Position::AttackersCanWinNow() const {
 }
 
 bool Position::KingThreatCells(std::array<std::uint8_t, kCells>& mask) const {
-    if (IsNextToHome(king_)) return true;  // nothing stops it
+    if (IsNextToHome(king_) && DefenderCanMoveBesideKing()) {
+        // Only a move that leaves the defenders nothing to move but the King answers that:
+        // every cell may.
+        mask.fill(1);
+        return true;
+    }
     bool threat = false;
     for (const int d : kReachOrder) {
         int t = king_ + d;

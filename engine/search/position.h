@@ -138,6 +138,7 @@ private:
     void Remove(int index);
     void SetEmptyBit(int index, bool empty);
     bool KingCapturedNow() const;
+    bool DefenderCanMoveBesideKing() const;
     int CaptureFor(int to, Side mover, std::array<std::uint16_t, 4>& at) const;
 
     std::array<std::uint8_t, kCells> cell_{};
