@@ -398,6 +398,7 @@ struct Searcher::Worker {
         result.best = moves.moves[0];
         const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxPly / 2) : kMaxPly / 2;
         for (int depth = 1 + depthOffset; depth <= maxDepth; ++depth) {
+            if (userStop && userStop->load()) break;
             Move best = kNoMove;
             bool completedOne = false;
             const int score = SearchRoot(depth, moves, best, completedOne);
