@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/search/evaluate.h"
+#include "engine/search/weights.h"
 
 namespace corvantis::search {
 
@@ -50,6 +51,7 @@ struct Searcher::Worker {
            Clock::time_point searchStart, bool isMain)
         : table(sharedTable),
           pos(root),
+          rootSide(root.toMove()),
           gameHistory(game),
           limits(searchLimits),
           userStop(stopRequest),
@@ -60,6 +62,7 @@ struct Searcher::Worker {
 
     TranspositionTable& table;
     Position pos;
+    Side rootSide;
     const std::vector<std::uint64_t>& gameHistory;
     Limits limits;
     const std::atomic<bool>* userStop;
@@ -97,6 +100,11 @@ struct Searcher::Worker {
         const int side = static_cast<int>(pos.toMove());
         return history[static_cast<std::size_t>((side * kCompact + Compact(FromOf(m))) * kCompact +
                                                 Compact(ToOf(m)))];
+    }
+
+    // A draw, from the side to move's view: worth a little less to the side that searches.
+    int DrawScore() const {
+        return pos.toMove() == rootSide ? -kWeights.drawContempt : kWeights.drawContempt;
     }
 
     bool WinsNow() const {
@@ -218,7 +226,7 @@ struct Searcher::Worker {
         const auto p = static_cast<std::size_t>(ply);
         pvLength[p] = ply;
         if (pos.outcome() != Outcome::None) return -kWin + ply;
-        if (ply > 0 && IsRepetition(ply)) return 0;
+        if (ply > 0 && IsRepetition(ply)) return DrawScore();
         if (depth <= 0) return QSearch(alpha, beta, ply, 0);
         if (ShouldStop()) return 0;
         if (ply >= kMaxPly) return Evaluate(pos);

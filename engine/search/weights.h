@@ -8,7 +8,7 @@ namespace corvantis::search {
 
 struct Weights {
     int attacker = 100;     // each attacker on the board
-    int defender = 170;     // each defender on the board, the King not counted
+    int defender = 200;     // each defender on the board, the King not counted
     int kingMobility = 6;   // each empty cell the King can move to
     int kingThreat = 90;    // each cell next to a corner the King can move to now
     int kingRoute = 45;     // each cell the King can move to from which it sees such a cell
@@ -19,6 +19,9 @@ struct Weights {
     // approaches) held by attackers.
     std::array<int, 4> cornerGuard = {0, 25, 60, 140};
     int tempo = 10;  // the side to move
+    // What a repeated position is worth to the side that searches: a little less than an even
+    // game, so that it plays on rather than repeat (the game itself knows no repetition).
+    int drawContempt = 60;
 };
 
 inline constexpr Weights kWeights{};

@@ -10,6 +10,7 @@
 #include "engine/search/computer_player.h"
 #include "engine/search/level.h"
 #include "engine/search/searcher.h"
+#include "engine/search/weights.h"
 #include "files/layout_file.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -117,7 +118,8 @@ TEST(SearcherTest, RepetitionScoresAsADraw) {
     }
     searcher.Clear();
     const Result repeated = searcher.Search(start, seen, {.depth = 3});
-    EXPECT_EQ(repeated.score, 0);
+    // The side that searches holds a draw a little worse than an even game.
+    EXPECT_EQ(repeated.score, -kWeights.drawContempt);
     EXPECT_NE(repeated.best, kNoMove);
 }
 
