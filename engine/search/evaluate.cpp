@@ -103,13 +103,37 @@ int Evaluate(const Position& p, const Weights& w) {
 
     const int k = p.king();
     const int kr = RowOf(k), kc = ColOf(k);
-    int distance = 1000;
-    const int homeCells[8][2] = {{1, 2},    {2, 1},        {1, cols - 1},    {2, cols},
-                                 {rows, 2}, {rows - 1, 1}, {rows, cols - 1}, {rows - 1, cols}};
-    for (const auto& cell : homeCells) {
-        distance = std::min(distance, std::abs(kr - cell[0]) + std::abs(kc - cell[1]));
+    // Three attackers on a corner's guard cells close both of its approaches for good: no
+    // defender can reach a cell from which to take one of them.
+    std::array<bool, 4> sealed{};
+    if (rows >= 5 && cols >= 5) {
+        const int guards[4][3][2] = {
+            {{1, 3}, {2, 2}, {3, 1}},
+            {{1, cols - 2}, {2, cols - 1}, {3, cols}},
+            {{rows, 3}, {rows - 1, 2}, {rows - 2, 1}},
+            {{rows, cols - 2}, {rows - 1, cols - 1}, {rows - 2, cols}},
+        };
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            int held = 0;
+            for (const auto& cell : guards[corner])
+                held += p.at(IndexOf(cell[0], cell[1])) == kAttacker;
+            score += w.cornerGuard[static_cast<std::size_t>(held)];
+            sealed[corner] = held == 3;
+        }
     }
-    score += w.kingDistance * distance;
+    const int homeCells[4][2][2] = {{{1, 2}, {2, 1}},
+                                    {{1, cols - 1}, {2, cols}},
+                                    {{rows, 2}, {rows - 1, 1}},
+                                    {{rows, cols - 1}, {rows - 1, cols}}};
+    int distance = -1;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        if (sealed[corner]) continue;
+        for (const auto& cell : homeCells[corner]) {
+            const int d = std::abs(kr - cell[0]) + std::abs(kc - cell[1]);
+            if (distance < 0 || d < distance) distance = d;
+        }
+    }
+    score += distance < 0 ? w.allSealed : w.kingDistance * distance;
 
     auto hostile = [&](int i) {
         const std::uint8_t piece = p.at(i);
@@ -118,20 +142,6 @@ int Evaluate(const Position& p, const Weights& w) {
     int hemmed = hostile(k - kStride) + hostile(k + kStride) + hostile(k - 1) + hostile(k + 1);
     if (kr == 1 || kr == rows || kc == 1 || kc == cols) ++hemmed;
     score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
-
-    if (rows >= 5 && cols >= 5) {
-        const int guards[4][3][2] = {
-            {{1, 3}, {2, 2}, {3, 1}},
-            {{1, cols - 2}, {2, cols - 1}, {3, cols}},
-            {{rows, 3}, {rows - 1, 2}, {rows - 2, 1}},
-            {{rows, cols - 2}, {rows - 1, cols - 1}, {rows - 2, cols}},
-        };
-        for (const auto& corner : guards) {
-            int held = 0;
-            for (const auto& cell : corner) held += p.at(IndexOf(cell[0], cell[1])) == kAttacker;
-            score += w.cornerGuard[static_cast<std::size_t>(held)];
-        }
-    }
     const int view = p.toMove() == Side::Attackers ? score : -score;
     return view + w.tempo;
 }

@@ -17,8 +17,9 @@ struct Weights {
     std::array<int, 5> kingHemmed = {0, 10, 35, 90, 90};
     // By the number of a corner's three guard cells (the cells that close both of its
     // approaches) held by attackers.
-    std::array<int, 4> cornerGuard = {0, 25, 60, 140};
-    int tempo = 10;  // the side to move
+    std::array<int, 4> cornerGuard = {0, 40, 110, 400};
+    int allSealed = 600;  // every corner closed: the King can never get Home
+    int tempo = 10;       // the side to move
     // What a repeated position is worth to the side that searches: a little less than an even
     // game, so that it plays on rather than repeat (the game itself knows no repetition).
     int drawContempt = 60;
