@@ -325,13 +325,13 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
 
 // Takes the option at args[i], if it is one, moving i past its value.
 bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options) {
+    if (TakeLevelOption(args, i, options.levels)) return true;
     if (args[i] == "--seed" && i + 1 < args.size()) {
         options.seed = static_cast<std::uint64_t>(ParseCount(args[++i], "seed"));
     } else if (args[i] == "--app-path" && i + 1 < args.size()) {
         options.appPath = args[++i];
     } else if (args[i] == "--auto-reply") {
         options.autoReply = true;
-    } else if (TakeLevelOption(args, i, options.levels)) {
     } else {
         return false;
     }

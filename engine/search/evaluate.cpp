@@ -135,6 +135,18 @@ int Evaluate(const Position& p, const Weights& w) {
     }
     score += distance < 0 ? w.allSealed : w.kingDistance * distance;
 
+    // The defenders' room to move: a siege is won by taking it away.
+    int room = 0;
+    const std::uint16_t* defenders = p.pieceList(Side::Defenders);
+    for (int n = 0; n < p.pieces(Side::Defenders); ++n) {
+        const int i = defenders[n];
+        int lo = 0, hi = 0, up = 0, down = 0;
+        Run(p.emptyRow(RowOf(i)), ColOf(i), lo, hi);
+        Run(p.emptyCol(ColOf(i)), RowOf(i), up, down);
+        room += (hi - lo) + (down - up);
+    }
+    score -= w.defenderMobility * room;
+
     auto hostile = [&](int i) {
         const std::uint8_t piece = p.at(i);
         return piece == kAttacker || piece == kCorner;

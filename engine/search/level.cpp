@@ -18,7 +18,7 @@ struct LevelInfo {
 // core.
 constexpr LevelInfo kLevels[] = {
     {Level::Classic, "Classic", {0, 1}},
-    {Level::Good, "Good", {100, 1}},
+    {Level::Good, "Good", {25, 1}},
     {Level::Strong, "Strong", {1000, 1}},
     {Level::Master, "Master", {5000, 0}},
 };

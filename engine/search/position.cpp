@@ -289,22 +289,31 @@ void Position::UnmakeNull(const Undo& undo) {
     hash_ = undo.hash;
 }
 
-bool Position::IsCapture(Move m) const {
-    const int from = FromOf(m), to = ToOf(m);
-    const std::uint8_t piece = cell_[static_cast<std::size_t>(from)];
-    auto cellAfter = [&](int i) {
-        return i == from ? std::uint8_t{kEmpty} : cell_[static_cast<std::size_t>(i)];
-    };
-    for (const int d : kCaptureOrder) {
-        const std::uint8_t next = cellAfter(to + d);
-        const std::uint8_t far = cellAfter(to + 2 * d);
-        if (piece == kAttacker) {
-            if (next == kDefender && IsAttackerLike(far)) return true;
-        } else if (next == kAttacker && IsDefenderLike(far)) {
-            return true;
+void Position::MovesTo(int to, MoveList& list) const {
+    const std::uint8_t own = toMove_ == Side::Attackers ? kAttacker : kDefender;
+    for (const int d : kReachOrder) {
+        int s = to + d;
+        while (cell_[static_cast<std::size_t>(s)] == kEmpty) s += d;
+        const std::uint8_t piece = cell_[static_cast<std::size_t>(s)];
+        if (piece == own || (piece == kKing && own == kDefender)) {
+            if (to != centre_ || piece == kKing) list.Add(MakeMoveOf(s, to));
         }
     }
-    return false;
+}
+
+void Position::CaptureCells(CellSet& cells) const {
+    cells.fill(0);
+    const bool attackers = toMove_ == Side::Attackers;
+    const int enemySide = attackers ? 0 : 1;
+    for (int n = 0; n < count_[enemySide]; ++n) {
+        const int e = list_[static_cast<std::size_t>(enemySide)][static_cast<std::size_t>(n)];
+        if (cell_[static_cast<std::size_t>(e)] == kKing) continue;  // never taken so
+        for (const int d : kCaptureOrder) {
+            const std::uint8_t far = cell_[static_cast<std::size_t>(e + d)];
+            if (cell_[static_cast<std::size_t>(e - d)] != kEmpty) continue;
+            if (attackers ? IsAttackerLike(far) : IsDefenderLike(far)) Insert(cells, e - d);
+        }
+    }
 }
 
 bool Position::DefendersCanWinNow() const {
@@ -372,11 +381,13 @@ bool Position::AttackersCanWinNow() const {
     return false;
 }
 
-bool Position::KingThreatCells(std::array<std::uint8_t, kCells>& mask) const {
+bool Position::KingThreatCells(CellSet& cells, bool& anyCell) const {
+    cells.fill(0);
+    anyCell = false;
     if (IsNextToHome(king_) && DefenderCanMoveBesideKing()) {
         // Only a move that leaves the defenders nothing to move but the King answers that:
         // every cell may.
-        mask.fill(1);
+        anyCell = true;
         return true;
     }
     bool threat = false;
@@ -398,7 +409,7 @@ bool Position::KingThreatCells(std::array<std::uint8_t, kCells>& mask) const {
         if (stop == 0) continue;
         threat = true;
         for (int s = king_ + d;; s += d) {
-            mask[static_cast<std::size_t>(s)] = 1;
+            Insert(cells, s);
             if (s == stop) break;
         }
     }

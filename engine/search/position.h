@@ -69,6 +69,24 @@ struct MoveList {
     const Move* end() const { return moves.data() + size; }
 };
 
+// A set of cell numbers.
+using CellSet = std::array<std::uint64_t, (kCells + 63) / 64>;
+inline bool Has(const CellSet& set, int index) {
+    return (set[static_cast<std::size_t>(index >> 6)] >> (index & 63) & 1) != 0;
+}
+inline void Insert(CellSet& set, int index) {
+    set[static_cast<std::size_t>(index >> 6)] |= std::uint64_t{1} << (index & 63);
+}
+// Calls fn for every cell of the set, in increasing order.
+template <typename Fn>
+void ForEachCell(const CellSet& set, Fn&& fn) {
+    for (std::size_t w = 0; w < set.size(); ++w) {
+        for (std::uint64_t bits = set[w]; bits != 0; bits &= bits - 1) {
+            fn(static_cast<int>(w * 64) + __builtin_ctzll(bits));
+        }
+    }
+}
+
 // What make needs to take a move back.
 struct Undo {
     std::uint64_t hash = 0;
@@ -106,16 +124,17 @@ public:
     // Every legal move of the side to move, in board order: an attacker's as the computer
     // attacker lists them, a defender's as the person's drag accepts them.
     void GenerateMoves(MoveList& list) const;
-    // The moves that capture or end the game, and for the defenders the King's moves onto a cell
-    // from which it sees the cell next to a corner.
-    bool IsCapture(Move m) const;
+    // The moves of the side to move that end on `to`.
+    void MovesTo(int to, MoveList& list) const;
+    // The empty cells on which a piece of the side to move would enclose an enemy piece.
+    void CaptureCells(CellSet& cells) const;
     // The defenders win with their next move: the King reaches Home or already stands next to it.
     bool DefendersCanWinNow() const;
     // The attackers capture the King with their next move.
     bool AttackersCanWinNow() const;
-    // Cells on which an attacker would stop every immediate win of the King; false when there
-    // is no such threat.
-    bool KingThreatCells(std::array<std::uint8_t, kCells>& mask) const;
+    // The attackers to move: whether the King threatens to get Home with the defenders' next
+    // move, and the cells on which an attacker could stop that (every cell when `anyCell`).
+    bool KingThreatCells(CellSet& cells, bool& anyCell) const;
 
     void Make(Move m, Undo& undo);
     void Unmake(const Undo& undo);

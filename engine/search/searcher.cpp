@@ -78,7 +78,6 @@ struct Searcher::Worker {
     std::vector<int> history;
     std::array<std::array<Move, kMaxPly + 2>, kMaxPly + 2> pv{};
     std::array<int, kMaxPly + 2> pvLength{};
-    std::array<std::array<std::uint8_t, kCells>, kMaxPly + 2> threatMask{};
 
     int Elapsed() const {
         return static_cast<int>(
@@ -168,12 +167,10 @@ struct Searcher::Worker {
         if (WinsNow()) return kWin - ply - 1;
         if (ply >= kMaxPly) return Evaluate(pos);
 
-        auto& mask = threatMask[p];
-        bool threatened = false;
-        if (pos.toMove() == Side::Attackers) {
-            mask.fill(0);
-            threatened = pos.KingThreatCells(mask);
-        }
+        CellSet threat{};
+        bool anyCell = false;
+        const bool threatened =
+            pos.toMove() == Side::Attackers && pos.KingThreatCells(threat, anyCell);
         int best = 0;
         if (threatened) {
             best = -kWin + ply + 2;  // unless a move stops the King, it is Home next move
@@ -183,22 +180,32 @@ struct Searcher::Worker {
             alpha = std::max(alpha, best);
         }
         MoveList moves;
-        pos.GenerateMoves(moves);
-        std::array<int, kMaxMoves> keys;
-        int kept = 0;
-        for (const Move m : moves) {
-            int key = -1;
+        moves.size = 0;
+        if (threatened && anyCell) {
+            pos.GenerateMoves(moves);
+        } else {
+            // Only moves onto the King's lines can answer a threat; otherwise the captures.
+            CellSet targets{};
             if (threatened) {
-                if (mask[static_cast<std::size_t>(ToOf(m))]) key = pos.IsCapture(m) ? 2 : 1;
-            } else if (pos.IsCapture(m)) {
-                key = 2;
-            } else if (qply == 0 && pos.toMove() == Side::Defenders && FromOf(m) == pos.king() &&
-                       KingMoveThreatens(m)) {
-                key = 1;
+                targets = threat;
+            } else {
+                pos.CaptureCells(targets);
             }
-            if (key < 0) continue;
-            moves.moves[static_cast<std::size_t>(kept)] = m;
-            keys[static_cast<std::size_t>(kept++)] = key;
+            ForEachCell(targets, [&](int t) { pos.MovesTo(t, moves); });
+        }
+        std::array<int, kMaxMoves> keys;
+        for (int i = 0; i < moves.size; ++i) keys[static_cast<std::size_t>(i)] = 2;
+        int kept = moves.size;
+        if (!threatened && qply == 0 && pos.toMove() == Side::Defenders) {
+            // The King's moves that threaten to reach Home.
+            MoveList kingMoves;
+            pos.GenerateMoves(kingMoves);
+            for (const Move m : kingMoves) {
+                if (FromOf(m) != pos.king() || !KingMoveThreatens(m)) continue;
+                if (std::find(moves.begin(), moves.end(), m) != moves.end()) continue;
+                moves.moves[static_cast<std::size_t>(kept)] = m;
+                keys[static_cast<std::size_t>(kept++)] = 1;
+            }
         }
         moves.size = kept;
         for (int i = 0; i < moves.size; ++i) {
@@ -245,14 +252,12 @@ struct Searcher::Worker {
             }
         }
 
-        auto& mask = threatMask[p];
-        bool threatened = false;
-        if (pos.toMove() == Side::Attackers) {
-            mask.fill(0);
-            threatened = pos.KingThreatCells(mask);
-            // Forced replies cost little: look one ply further.
-            if (threatened && ply < 2 * depth + 8) ++depth;
-        }
+        CellSet threat{};
+        bool anyCell = false;
+        const bool threatened =
+            pos.toMove() == Side::Attackers && pos.KingThreatCells(threat, anyCell);
+        // Forced replies cost little: look one ply further.
+        if (threatened && ply < 2 * depth + 8) ++depth;
 
         if (allowNull && !pvNode && !threatened && depth >= 3 && pos.pieces(pos.toMove()) > 2 &&
             Evaluate(pos) >= beta) {
@@ -272,13 +277,15 @@ struct Searcher::Worker {
         pos.GenerateMoves(moves);
         if (moves.size == 0) return -kWin + ply;  // a side that cannot move has lost
         std::array<int, kMaxMoves> keys;
+        CellSet captures{};
+        pos.CaptureCells(captures);
         int kept = 0;
         for (const Move m : moves) {
-            if (threatened && !mask[static_cast<std::size_t>(ToOf(m))]) continue;
+            if (threatened && !anyCell && !Has(threat, ToOf(m))) continue;
             int k = 0;
             if (m == tableMove) {
                 k = kTableMoveKey;
-            } else if (pos.IsCapture(m)) {
+            } else if (Has(captures, ToOf(m))) {
                 k = kCaptureKey;
             } else if (m == killers[p][0]) {
                 k = kKillerKey + 1;

@@ -137,8 +137,25 @@ private:
         return out;
     }
 
-    std::array<std::uint8_t, kCells> mask{};
-    const bool threatened = side == Side::Attackers && start.KingThreatCells(mask);
+    // The moves onto each empty cell, found from the cell, are the same moves.
+    for (int r = 1; r <= start.rows(); ++r) {
+        for (int c = 1; c <= start.cols(); ++c) {
+            const int t = IndexOf(r, c);
+            if (start.at(t) != kEmpty) continue;
+            MoveList onto;
+            start.MovesTo(t, onto);
+            MoveSet found, wanted;
+            for (const Move m : onto) found.insert(MoveText(m));
+            for (const Move m : list)
+                if (ToOf(m) == t) wanted.insert(MoveText(m));
+            if (found != wanted) return fail() << "moves onto " << CellText(r, c) << " differ";
+        }
+    }
+    CellSet threat{};
+    bool anyCell = false;
+    const bool threatened = side == Side::Attackers && start.KingThreatCells(threat, anyCell);
+    CellSet captures{};
+    start.CaptureCells(captures);
     bool anyWin = false;
     for (const Move m : list) {
         const Outcome expected = referee.Play(layout, side, m);
@@ -158,9 +175,16 @@ private:
         anyWin = anyWin || expected != Outcome::None;
         // A move that leaves the King's threat unanswered loses at once: only the cells the
         // search keeps can answer it.
-        if (threatened && expected == Outcome::None && !mask[static_cast<std::size_t>(ToOf(m))] &&
+        if (threatened && expected == Outcome::None && !anyCell && !Has(threat, ToOf(m)) &&
             !p.DefendersCanWinNow()) {
             return fail() << MoveText(m) << " answers the King's threat off its cells";
+        }
+        // The capture cells are those where a move takes a piece (or would, but for the King
+        // met first).
+        if (expected == Outcome::None && (undo.captured > 0) != Has(captures, ToOf(m)) &&
+            !(side == Side::Attackers && Has(captures, ToOf(m)))) {
+            return fail() << MoveText(m) << " captures " << int{undo.captured}
+                          << " but the capture cells say " << Has(captures, ToOf(m));
         }
         p.Unmake(undo);
         if (p.LayoutLine() != startLine || p.hash() != start.hash() || p.toMove() != side ||
