@@ -32,8 +32,7 @@ int GameRecord::TimesCurrent() const {
 ComputerPlayer::ComputerPlayer(Level level, std::size_t tableBytes)
     : level_(level), tableBytes_(tableBytes) {}
 
-Result ComputerPlayer::Find(const Board& board, Side side,
-                            const std::vector<std::uint64_t>& history,
+Result ComputerPlayer::Find(Board board, Side side, const std::vector<std::uint64_t>& history,
                             const std::atomic<bool>* stop,
                             const std::function<void(const Progress&)>& progress) {
     if (!searcher_) searcher_ = std::make_unique<Searcher>(tableBytes_);

@@ -34,9 +34,9 @@ public:
     explicit ComputerPlayer(Level level, std::size_t tableBytes = kDefaultTableBytes);
 
     Level level() const { return level_; }
-    // The searching level's move for `side` on the game's board; the game is not touched, so
-    // this may run on any thread while the game waits.
-    Result Find(const Board& board, Side side, const std::vector<std::uint64_t>& history,
+    // The searching level's move for `side` on a copy of the game's board (taken by the caller's
+    // thread), so the search may run on any thread while the game goes on.
+    Result Find(Board board, Side side, const std::vector<std::uint64_t>& history,
                 const std::atomic<bool>* stop = nullptr,
                 const std::function<void(const Progress&)>& progress = {});
     // Plays one move for `side`; false when none was made (no move, or Classic's defender
