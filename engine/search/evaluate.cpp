@@ -106,6 +106,7 @@ int Evaluate(const Position& p, const Weights& w) {
     // Three attackers on a corner's guard cells close both of its approaches for good: no
     // defender can reach a cell from which to take one of them.
     std::array<bool, 4> sealed{};
+    int guarding = 0;
     if (rows >= 5 && cols >= 5) {
         const int guards[4][3][2] = {
             {{1, 3}, {2, 2}, {3, 1}},
@@ -119,8 +120,12 @@ int Evaluate(const Position& p, const Weights& w) {
                 held += p.at(IndexOf(cell[0], cell[1])) == kAttacker;
             score += w.cornerGuard[static_cast<std::size_t>(held)];
             sealed[corner] = held == 3;
+            guarding += held;
         }
     }
+    // Attackers that guard a corner cannot help to take the King, which needs four of them.
+    const int free = p.pieces(Side::Attackers) - guarding;
+    if (free < 4) score -= w.freeAttackerShortage * (4 - free);
     const int homeCells[4][2][2] = {{{1, 2}, {2, 1}},
                                     {{1, cols - 1}, {2, cols}},
                                     {{rows, 2}, {rows - 1, 1}},

@@ -14,7 +14,7 @@ struct LevelInfo {
     LevelBudget budget;
 };
 
-// The levels and their budgets: about a tenth of a second, a second, and five seconds on every
+// The levels and their budgets: a fortieth of a second, a second, and five seconds on every
 // core.
 constexpr LevelInfo kLevels[] = {
     {Level::Classic, "Classic", {0, 1}},

@@ -18,9 +18,10 @@ struct Weights {
     // By the number of a corner's three guard cells (the cells that close both of its
     // approaches) held by attackers.
     std::array<int, 4> cornerGuard = {0, 40, 110, 400};
-    int allSealed = 600;       // every corner closed: the King can never get Home
-    int defenderMobility = 2;  // each cell a defender (the King too) can move to
-    int tempo = 10;            // the side to move
+    int allSealed = 600;             // every corner closed: the King can never get Home
+    int freeAttackerShortage = 250;  // each attacker short of the four not on guard cells
+    int defenderMobility = 2;        // each cell a defender (the King too) can move to
+    int tempo = 10;                  // the side to move
     // What a repeated position is worth to the side that searches: a little less than an even
     // game, so that it plays on rather than repeat (the game itself knows no repetition).
     int drawContempt = 250;
