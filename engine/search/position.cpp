@@ -175,10 +175,10 @@ bool Position::DefenderCanMoveBesideKing() const {
 bool Position::KingCapturedNow() const {
     const int k = king_;
     const int r = RowOf(k), c = ColOf(k);
-    const bool up = IsAttackerLike(cell_[static_cast<std::size_t>(k - kStride)]);
-    const bool down = IsAttackerLike(cell_[static_cast<std::size_t>(k + kStride)]);
-    const bool left = IsAttackerLike(cell_[static_cast<std::size_t>(k - 1)]);
-    const bool right = IsAttackerLike(cell_[static_cast<std::size_t>(k + 1)]);
+    const bool up = IsAttackerLike(Cell(k - kStride));
+    const bool down = IsAttackerLike(Cell(k + kStride));
+    const bool left = IsAttackerLike(Cell(k - 1));
+    const bool right = IsAttackerLike(Cell(k + 1));
     // On an edge the missing outside neighbour counts for the attackers.
     return (c == 1 && up && down && right) || (c == cols_ && up && down && left) ||
            (r == 1 && left && right && down) || (r == rows_ && left && right && up) ||
@@ -188,8 +188,8 @@ bool Position::KingCapturedNow() const {
 int Position::CaptureFor(int to, Side mover, std::array<std::uint16_t, 4>& at) const {
     int n = 0;
     for (const int d : kCaptureOrder) {
-        const std::uint8_t next = cell_[static_cast<std::size_t>(to + d)];
-        const std::uint8_t far = cell_[static_cast<std::size_t>(to + 2 * d)];
+        const std::uint8_t next = Cell(to + d);
+        const std::uint8_t far = Cell(to + 2 * d);
         if (mover == Side::Attackers) {
             if ((next == kDefender || next == kKing) && IsAttackerLike(far)) {
                 // The King is never taken by enclosing, and the search for captures ends there.
@@ -309,8 +309,8 @@ void Position::CaptureCells(CellSet& cells) const {
         const int e = list_[static_cast<std::size_t>(enemySide)][static_cast<std::size_t>(n)];
         if (cell_[static_cast<std::size_t>(e)] == kKing) continue;  // never taken so
         for (const int d : kCaptureOrder) {
-            const std::uint8_t far = cell_[static_cast<std::size_t>(e + d)];
-            if (cell_[static_cast<std::size_t>(e - d)] != kEmpty) continue;
+            const std::uint8_t far = Cell(e + d);
+            if (Cell(e - d) != kEmpty) continue;
             if (attackers ? IsAttackerLike(far) : IsDefenderLike(far)) Insert(cells, e - d);
         }
     }

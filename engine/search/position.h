@@ -153,6 +153,7 @@ private:
     static constexpr std::uint8_t kPlayingFlag = 1;
     static constexpr std::uint8_t kNextToHomeFlag = 2;
 
+    std::uint8_t Cell(int index) const { return cell_[static_cast<std::size_t>(index)]; }
     void Put(int index, std::uint8_t piece);
     void Remove(int index);
     void SetEmptyBit(int index, bool empty);

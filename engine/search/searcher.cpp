@@ -97,8 +97,8 @@ struct Searcher::Worker {
 
     int& HistoryOf(Move m) {
         const int side = static_cast<int>(pos.toMove());
-        return history[static_cast<std::size_t>((side * kCompact + Compact(FromOf(m))) * kCompact +
-                                                Compact(ToOf(m)))];
+        const int slot = (side * kCompact + Compact(FromOf(m))) * kCompact + Compact(ToOf(m));
+        return history[static_cast<std::size_t>(slot)];
     }
 
     // A draw, from the side to move's view: worth a little less to the side that searches.
@@ -122,16 +122,16 @@ struct Searcher::Worker {
 
     void Played(int ply, const Undo& undo) {
         nodes++;
-        pathHash[static_cast<std::size_t>(ply + 1)] = pos.hash();
-        irreversible[static_cast<std::size_t>(ply + 1)] =
+        pathHash[static_cast<std::size_t>(ply) + 1] = pos.hash();
+        irreversible[static_cast<std::size_t>(ply) + 1] =
             undo.captured > 0 ? ply + 1 : irreversible[static_cast<std::size_t>(ply)];
     }
 
     void UpdatePv(int ply, Move m) {
         auto& line = pv[static_cast<std::size_t>(ply)];
-        const auto& child = pv[static_cast<std::size_t>(ply + 1)];
+        const auto& child = pv[static_cast<std::size_t>(ply) + 1];
         line[static_cast<std::size_t>(ply)] = m;
-        const int end = pvLength[static_cast<std::size_t>(ply + 1)];
+        const int end = pvLength[static_cast<std::size_t>(ply) + 1];
         for (int i = ply + 1; i < end; ++i)
             line[static_cast<std::size_t>(i)] = child[static_cast<std::size_t>(i)];
         pvLength[static_cast<std::size_t>(ply)] = std::max(end, ply + 1);
@@ -453,6 +453,8 @@ Result Searcher::Search(const Position& root, const std::vector<std::uint64_t>& 
         limits.depth > 0 || limits.nodes > 0 ? 1 : std::clamp(limits.threads, 1, 64);
     std::vector<std::unique_ptr<Worker>> helpers;
     std::vector<std::thread> running;
+    helpers.reserve(static_cast<std::size_t>(threads));
+    running.reserve(static_cast<std::size_t>(threads));
     for (int i = 1; i < threads; ++i) {
         helpers.push_back(std::make_unique<Worker>(table_, root, history, limits, stop,
                                                    &helpersStop_, start, false));
