@@ -83,6 +83,9 @@ public:
     void CompleteUserMove(int row, int col);
     void PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol);
     void PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol);
+    // The King's entry into the Home cell at the end of its line, as a computer move: shown and
+    // saved like any other, then the game ends with the King at Home.
+    void PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol);
     void MakeMove(int fromRow, int fromCol, int toRow, int toCol);
     void ResolveCaptures(int row, int col);
     int IsKingCaptured();

@@ -120,6 +120,15 @@ void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
     RefreshAnalysis();
 }
 
+void Game::PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol) {
+    BusyScope busy(*this);
+    SaveUndoState();
+    ShowMoveArrow(fromRow, fromCol, toRow, toCol);
+    MakeMove(fromRow, fromCol, toRow, toCol);
+    RefreshAnalysis();
+    EndGame(kKingAtHome, "vbhappy+vbok");
+}
+
 void Game::ResolveCaptures(int row, int col) {
     HideMoveOverlay();
     while (true) {
