@@ -10,6 +10,7 @@
 
 #include "cli/bench.h"
 #include "cli/console_host.h"
+#include "cli/search_commands.h"
 #include "engine/game.h"
 #include "files/layout_file.h"
 #include "files/program_paths.h"
@@ -27,6 +28,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string appPath;
     bool autoReply = false;
+    SideLevels levels;
 };
 
 std::string AppPathOf(const Options& options) {
@@ -49,6 +51,10 @@ constexpr char kUsage[] =
     "  autogame LAYOUT [--max-plies N]  the computer plays both sides (default 500 plies)\n"
     "  replay LOG                     every step of a recorded moves log\n"
     "  bench                          time the computer players on the shipped positions\n"
+    "  search LAYOUT [--side attackers|defenders] [--depth N | --nodes N | --time MS]\n"
+    "                                 the searcher's best move, its score and line\n"
+    "  match LAYOUT [--games N] [--max-plies N] [--opening K]\n"
+    "                                 games between the levels of --attackers and --defenders\n"
     "\n"
     "Steps of play (cells as RRCC): u:RRCC-RRCC a person's drag, a:RRCC-RRCC attacker move,\n"
     "  d:RRCC-RRCC defender move, A computer attacker, D computer defender, r:0 r:1 random move,\n"
@@ -60,6 +66,8 @@ constexpr char kUsage[] =
     "  --seed N        seed the random choices once, so they repeat exactly\n"
     "  --app-path DIR  the program folder (all.col and the shipped layouts)\n"
     "  --auto-reply    answer every person's move with the computer attacker\n"
+    "  --level L       the computer's level for both sides: Classic (the default), Good,\n"
+    "                  Strong or Master; --attackers L and --defenders L set one side's\n"
     "  --help          this text\n"
     "\n"
     "Errors print one line starting \"corvantis-cli: \" and exit with status 2.\n";
@@ -145,7 +153,17 @@ void RequirePlaying(const Board& board, CellRef cell, const std::string& step) {
 // Checks every step before any is carried out, so a bad step prints nothing but the error.
 using Step = std::function<void(Game&)>;
 
-Step ParseStep(const std::string& step, const Board& board) {
+Step ParseStep(const std::string& step, const Board& board, const SideLevels& levels) {
+    if (step == "A" && levels.attackers != search::Level::Classic) {
+        return [level = levels.attackers](Game& g) {
+            PlayLevelStep(g, search::Side::Attackers, level);
+        };
+    }
+    if (step == "D" && levels.defenders != search::Level::Classic) {
+        return [level = levels.defenders](Game& g) {
+            PlayLevelStep(g, search::Side::Defenders, level);
+        };
+    }
     if (step == "A") return [](Game& g) { g.MakeRedAutoMove(); };
     if (step == "D") return [](Game& g) { g.MakeGreenAutoMove(); };
     if (step == "z") return [](Game& g) { g.UndoLastMove(); };
@@ -240,11 +258,12 @@ void CommandRankDefender(Session& s, std::ostream& out) {
     PrintMessages(out, s.host());
 }
 
-void CommandPlay(Session& s, const std::vector<std::string>& steps, std::ostream& out) {
+void CommandPlay(Session& s, const std::vector<std::string>& steps, const SideLevels& levels,
+                 std::ostream& out) {
     Game& g = s.game();
     std::vector<Step> parsed;
     parsed.reserve(steps.size());
-    for (const std::string& step : steps) parsed.push_back(ParseStep(step, g.board()));
+    for (const std::string& step : steps) parsed.push_back(ParseStep(step, g.board(), levels));
     for (const Step& step : parsed) step(g);
     PrintSection(out, "Layout");
     out << g.LayoutLine() << '\n';
@@ -257,15 +276,18 @@ void CommandPlay(Session& s, const std::vector<std::string>& steps, std::ostream
     out << (g.BoardEnabled() ? "yes" : "no") << '\n';
 }
 
-void CommandAutoGame(Session& s, int maxPlies, std::ostream& out) {
+void CommandAutoGame(Session& s, int maxPlies, const SideLevels& levels, std::ostream& out) {
     Game& g = s.game();
-    const AutoGameResult result = g.AutoGame(maxPlies);
+    int plies = 0;
+    const AutoGameResult result =
+        levels.classic() ? g.AutoGame(maxPlies) : AutoGameWithLevels(g, levels, maxPlies, plies);
+    if (levels.classic()) plies = g.autoGamePlies();
     PrintSection(out, "EventLog");
     for (const EventLine& line : g.eventLog().OldestFirst()) out << line.text << '\n';
     PrintMessages(out, s.host());
     PrintSection(out, "Result");
     // The console's game always ends by itself: nothing stops it from outside.
-    out << AutoGameResultName(result) << '\n' << g.autoGamePlies() << '\n';
+    out << AutoGameResultName(result) << '\n' << plies << '\n';
 }
 
 void CommandReplay(const Options& options, const std::string& logPath, std::ostream& out) {
@@ -287,6 +309,7 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
 
 // Takes the option at args[i], if it is one, moving i past its value.
 bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options) {
+    if (TakeLevelOption(args, i, options.levels)) return true;
     if (args[i] == "--seed" && i + 1 < args.size()) {
         options.seed = static_cast<std::uint64_t>(ParseCount(args[++i], "seed"));
     } else if (args[i] == "--app-path" && i + 1 < args.size()) {
@@ -299,7 +322,7 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
     return true;
 }
 
-int Run(const std::vector<std::string>& args, std::ostream& out) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options options;
     std::size_t i = 0;
     for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
@@ -331,6 +354,21 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
         CommandReplay(options, layout, out);
         return 0;
     }
+    if (command == "search" || command == "match") {
+        Session session(options, layout);
+        if (command == "search") {
+            CommandSearch(session.game(), rest, out);
+        } else {
+            const files::ProgramPaths paths(AppPathOf(options));
+            Game& g = session.game();
+            auto load = [&] {
+                if (files::LoadLayoutFile(g, paths.Resolve(layout), layout) != 0)
+                    throw CliError("cannot read layout: " + layout);
+            };
+            CommandMatch(g, load, options.levels, options.seed, rest, out, err);
+        }
+        return 0;
+    }
     if (command != "state" && command != "reach" && command != "play" &&
         command != "rank-attacker" && command != "rank-defender" && command != "autogame") {
         throw CliError("unknown command: " + command);
@@ -351,10 +389,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     Session session(options, layout);
     if (command == "state") CommandState(session, out);
     if (command == "reach") CommandReach(session, out);
-    if (command == "play") CommandPlay(session, rest, out);
+    if (command == "play") CommandPlay(session, rest, options.levels, out);
     if (command == "rank-attacker") CommandRankAttacker(session, out);
     if (command == "rank-defender") CommandRankDefender(session, out);
-    if (command == "autogame") CommandAutoGame(session, maxPlies, out);
+    if (command == "autogame") CommandAutoGame(session, maxPlies, options.levels, out);
     return 0;
 }
 
@@ -363,7 +401,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::ostringstream buffered;
     try {
-        const int status = Run(args, buffered);
+        const int status = Run(args, buffered, err);
         out << buffered.str();
         return status;
     } catch (const std::runtime_error& error) {  // CliError, or a bench position that is missing

@@ -83,6 +83,9 @@ public:
     void CompleteUserMove(int row, int col);
     void PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol);
     void PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol);
+    // The King's entry into the Home cell at the end of its line, as a computer move: shown and
+    // saved like any other, then the game ends with the King at Home.
+    void PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol);
     void MakeMove(int fromRow, int fromCol, int toRow, int toCol);
     void ResolveCaptures(int row, int col);
     int IsKingCaptured();
@@ -262,7 +265,10 @@ private:
     // shows and the board takes no move of the person's until `EndComputerMove`.
     bool StartComputerMove();
     void EndComputerMove();
-    // An attacker's or a defender's move, saved, shown and made, and the end it may bring.
+    // A side's move: the position saved in the history (and the moves log), the move's arrow
+    // shown, the move made.
+    void MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol);
+    // An attacker's or a defender's move, recorded and made, and the end it may bring.
     void PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol);
     // The King has reached a corner, or nothing can stop it now: "King at Home !".
     void EndGameKingAtHome();

@@ -105,12 +105,16 @@ void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
     PlaySideMove(CellDefender, fromRow, fromCol, toRow, toCol);
 }
 
-void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) {
-    if (gameOver_) return;
-    BusyScope busy(*this);
+void Game::MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol) {
     SaveUndoState();
     ShowMoveArrow(fromRow, fromCol, toRow, toCol);
     MakeMove(fromRow, fromCol, toRow, toCol);
+}
+
+void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) {
+    if (gameOver_) return;
+    BusyScope busy(*this);
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol);
     // An attacker's move can trap the King, a defender's bring it beside a corner.
     const bool attacker = side == CellAttacker;
     if (attacker ? IsKingCaptured() == 99 : board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
@@ -124,6 +128,13 @@ void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int 
     }
     ResolveCaptures(toRow, toCol);
     RefreshAnalysis();
+}
+
+void Game::PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol) {
+    BusyScope busy(*this);
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol);
+    RefreshAnalysis();
+    EndGameKingAtHome();
 }
 
 void Game::ResolveCaptures(int row, int col) {
