@@ -6,23 +6,11 @@
 
 #include "cli/bench.h"
 #include "cli/commands.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/position.h"
 
 namespace corvantis::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--app-path", CORVANTIS_TEST_DATA_DIR});
-    std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // The lines of one section, up to the next section header.
 std::vector<std::string> Section(const std::string& text, const std::string& name) {

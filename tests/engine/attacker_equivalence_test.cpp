@@ -89,22 +89,9 @@ ReachSnapshot Snapshot(const Game& game) {
 // included.
 std::string RandomLayout(std::mt19937& rng, int rows, int cols, double attackers, double defenders,
                          double homes) {
-    std::uniform_real_distribution<double> u(0.0, 1.0);
     std::uniform_int_distribution<int> rowOf(1, rows), colOf(1, cols);
     const int kr = rowOf(rng), kc = colOf(rng);
-    std::string cells;
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c) {
-            const double x = u(rng);
-            char cell = x < attackers                       ? '1'
-                        : x < attackers + defenders         ? '0'
-                        : x < attackers + defenders + homes ? 'H'
-                                                            : 'E';
-            if (r == kr && c == kc) cell = '0';
-            cells += cell;
-        }
-    }
-    return TwoDigits(rows) + TwoDigits(cols) + TwoDigits(kr) + TwoDigits(kc) + cells;
+    return testing::RandomLayoutLine(rng, rows, cols, {attackers, defenders, homes}, {kr, kc});
 }
 
 class AttackerEquivalenceTest : public ::testing::Test {

@@ -107,6 +107,24 @@ std::string DataFile(const std::string& name) {
     return std::string(CORVANTIS_TEST_DATA_DIR) + "/" + name;
 }
 
+std::string RandomLayoutLine(std::mt19937& rng, int rows, int cols, CellShares shares,
+                             CellRef king) {
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const double attackers = shares.attackers;
+    const double defenders = attackers + shares.defenders;
+    const double homes = defenders + shares.homes;
+    std::string cells;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            const double x = u(rng);
+            char cell = x < attackers ? '1' : x < defenders ? '0' : x < homes ? 'H' : 'E';
+            if (r == king.row && c == king.col) cell = '0';
+            cells += cell;
+        }
+    }
+    return TwoDigits(rows) + TwoDigits(cols) + TwoDigits(king.row) + TwoDigits(king.col) + cells;
+}
+
 std::string DataLayout(const std::string& name) {
     std::ifstream in(DataFile(name));
     std::string line;

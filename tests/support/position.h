@@ -2,6 +2,7 @@
 // 'K' the King. Corners are Home whatever the rows say.
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ std::string NameOf(Turn turn);
 std::vector<std::string> Turned(const std::vector<std::string>& rows, Turn turn);
 // Where a cell of a board of `rows` × `cols` lies on the turned board.
 CellRef Turned(CellRef cell, int rows, int cols, Turn turn);
+
+// A random layout line: each cell drawn in turn, an attacker, a defender or Home by the given
+// shares and empty otherwise, with the King on `king`.
+struct CellShares {
+    double attackers = 0;
+    double defenders = 0;
+    double homes = 0;
+};
+std::string RandomLayoutLine(std::mt19937& rng, int rows, int cols, CellShares shares,
+                             CellRef king);
 
 // A shipped data file's full path.
 std::string DataFile(const std::string& name);

@@ -218,19 +218,7 @@ std::string RandomLayout(std::mt19937& rng, int rows, int cols) {
     if (kingCells.empty()) return "";
     const auto [kr, kc] =
         kingCells[std::uniform_int_distribution<std::size_t>(0, kingCells.size() - 1)(rng)];
-    std::string cells;
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c) {
-            const double x = u(rng);
-            char cell = x < attackers                       ? '1'
-                        : x < attackers + defenders         ? '0'
-                        : x < attackers + defenders + homes ? 'H'
-                                                            : 'E';
-            if (r == kr && c == kc) cell = '0';
-            cells += cell;
-        }
-    }
-    return TwoDigits(rows) + TwoDigits(cols) + TwoDigits(kr) + TwoDigits(kc) + cells;
+    return testing::RandomLayoutLine(rng, rows, cols, {attackers, defenders, homes}, {kr, kc});
 }
 
 constexpr const char* kShipped[] = {"patf.txt",        "brandubh7.txt", "tablut9.txt",
