@@ -1,7 +1,5 @@
 #include "cli/commands.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <functional>
 #include <iostream>
@@ -16,7 +14,6 @@
 #include "engine/game.h"
 #include "files/layout_file.h"
 #include "files/program_paths.h"
-#include "files/settings.h"
 #include "files/text_file.h"
 
 namespace corvantis::cli {
@@ -34,14 +31,9 @@ struct Options {
     SideLevels levels;
 };
 
-// The shipped files lie beside the executable in a build, or in the installed data folder.
 std::string AppPathOf(const Options& options) {
     if (!options.appPath.empty()) return options.appPath;
-    const std::string here = ExecutableFolder();
-    for (const std::string& folder : {here, here + "../share/corvantis/"}) {
-        if (files::FileExists(folder + "all.col")) return folder;
-    }
-    return here;
+    return files::FindProgramFolder(files::ExecutableFolder()).path;
 }
 
 constexpr char kUsage[] =
@@ -92,7 +84,8 @@ void PrintSection(std::ostream& out, const std::string& name) {
     out << '[' << name << "]\n";
 }
 
-void PrintList(std::ostream& out, const std::string& name, const TextList& list) {
+template <typename Lines>
+void PrintList(std::ostream& out, const std::string& name, const Lines& list) {
     PrintSection(out, name);
     for (const std::string& line : list) out << line << '\n';
 }
@@ -119,12 +112,10 @@ public:
     Session(const Options& options, const std::string& layoutPath)
         : paths_(AppPathOf(options)), game_(&host_) {
         if (options.seed) game_.Seed(*options.seed);
-        game_.autoReply = options.autoReply;
-        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath)) != 0) {
+        game_.SetAutoReply(options.autoReply);
+        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath), layoutPath) != 0) {
             throw CliError("cannot read layout: " + layoutPath);
         }
-        settings_.CurrentLayoutPath = layoutPath;
-        game_.LayoutLoaded(layoutPath);
     }
 
     Game& game() { return game_; }
@@ -133,7 +124,6 @@ public:
 private:
     ConsoleHost host_;
     files::ProgramPaths paths_;
-    files::Settings settings_;
     Game game_;
 };
 
@@ -245,23 +235,26 @@ void CommandReach(Session& s, std::ostream& out) {
 void CommandRankAttacker(Session& s, std::ostream& out) {
     Game& g = s.game();
     g.GetAttackerRank();
-    PrintList(out, "AttackerMovesRank", g.AttackerMovesRank);
-    PrintList(out, "List2A", g.List2A);
-    PrintList(out, "List1A", g.List1A);
-    PrintTable(out, "RA", g.board(), g.RA);
-    PrintTable(out, "RA0", g.board(), g.RA0);
+    const AttackerAnalysis& a = g.analysis().attacker;
+    PrintList(out, "AttackerMovesRank", a.reasons.Lines());
+    PrintList(out, "List2A", a.moves.Lines());
+    PrintList(out, "List1A", a.scored.Lines());
+    PrintTable(out, "RA", g.board(), a.rank);
+    PrintTable(out, "RA0", g.board(), a.baseWeight);
     PrintMessages(out, s.host());
 }
 
 void CommandRankDefender(Session& s, std::ostream& out) {
     Game& g = s.game();
     g.GetDefenderRank();
-    PrintList(out, "DefenderMovesRank", g.DefenderMovesRank);
-    PrintList(out, "List2D", g.List2D);
-    PrintList(out, "List1D", g.List1D);
-    PrintTable(out, "RD", g.board(), g.RD);
-    PrintList(out, "AttackerMovesRank", g.AttackerMovesRank);
-    PrintList(out, "List1A", g.List1A);
+    const DefenderAnalysis& d = g.analysis().defender;
+    PrintList(out, "DefenderMovesRank", d.reasons.Lines());
+    PrintList(out, "List2D", d.moves.Lines());
+    PrintList(out, "List1D", d.scored.Lines());
+    PrintTable(out, "RD", g.board(), d.rank);
+    // The attacker's ranking that the defender's ran inside it.
+    PrintList(out, "AttackerMovesRank", g.analysis().attacker.reasons.Lines());
+    PrintList(out, "List1A", g.analysis().attacker.scored.Lines());
     PrintMessages(out, s.host());
 }
 
@@ -269,13 +262,15 @@ void CommandPlay(Session& s, const std::vector<std::string>& steps, const SideLe
                  std::ostream& out) {
     Game& g = s.game();
     std::vector<Step> parsed;
+    parsed.reserve(steps.size());
     for (const std::string& step : steps) parsed.push_back(ParseStep(step, g.board(), levels));
     for (const Step& step : parsed) step(g);
     PrintSection(out, "Layout");
     out << g.LayoutLine() << '\n';
-    PrintList(out, "Undo", g.Undo());
+    PrintSection(out, "Undo");
+    for (const Game::HistoryLine& line : g.Undo()) out << line.position << '\n';
     PrintSection(out, "EventLog");
-    for (const EventLine& line : g.eventLog().lines()) out << line.text << '\n';
+    for (const EventLine& line : g.eventLog()) out << line.text << '\n';
     PrintMessages(out, s.host());
     PrintSection(out, "Enabled");
     out << (g.BoardEnabled() ? "yes" : "no") << '\n';
@@ -288,25 +283,11 @@ void CommandAutoGame(Session& s, int maxPlies, const SideLevels& levels, std::os
         levels.classic() ? g.AutoGame(maxPlies) : AutoGameWithLevels(g, levels, maxPlies, plies);
     if (levels.classic()) plies = g.autoGamePlies();
     PrintSection(out, "EventLog");
-    const auto& lines = g.eventLog().lines();
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) out << it->text << '\n';
+    for (const EventLine& line : g.eventLog().OldestFirst()) out << line.text << '\n';
     PrintMessages(out, s.host());
     PrintSection(out, "Result");
-    switch (result) {
-        case AutoGameResult::Defenders:
-            out << "defenders\n";
-            break;
-        case AutoGameResult::Attackers:
-            out << "attackers\n";
-            break;
-        case AutoGameResult::Limit:
-            out << "limit\n";
-            break;
-        default:
-            out << "no move\n";
-            break;
-    }
-    out << plies << '\n';
+    // The console's game always ends by itself: nothing stops it from outside.
+    out << AutoGameResultName(result) << '\n' << plies << '\n';
 }
 
 void CommandReplay(const Options& options, const std::string& logPath, std::ostream& out) {
@@ -316,7 +297,7 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
     if (lines->empty()) throw CliError("no layouts in the moves log: " + logPath);
     ConsoleHost host;
     Game game(&host);
-    if (files::LoadLayoutLine(game, lines->front()) != 0)
+    if (!game.StartLayout(lines->front(), logPath))
         throw CliError("cannot read moves log: " + logPath);
     // Every step is decoded with the size of the first line, as the replay does.
     PrintSection(out, "Steps");
@@ -352,7 +333,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (!TakeOption(args, i, options)) throw CliError("unknown option: " + args[i]);
     }
     if (i >= args.size()) throw CliError("no command given");
-    const std::string command = args[i++];
+    const std::string& command = args[i++];
     // The options may follow the command too ("autogame patf.txt --seed 7").
     std::vector<std::string> operands;
     for (; i < args.size(); ++i) {
@@ -381,9 +362,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             const files::ProgramPaths paths(AppPathOf(options));
             Game& g = session.game();
             auto load = [&] {
-                if (files::LoadLayoutFile(g, paths.Resolve(layout)) != 0)
+                if (files::LoadLayoutFile(g, paths.Resolve(layout), layout) != 0)
                     throw CliError("cannot read layout: " + layout);
-                g.LayoutLoaded(layout);
             };
             CommandMatch(g, load, options.levels, options.seed, rest, out, err);
         }
@@ -417,13 +397,6 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 }
 
 }  // namespace
-
-std::string ExecutableFolder() {
-    char buffer[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return "./";
-    return files::FolderOf(std::string(buffer, static_cast<std::size_t>(length)));
-}
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::ostringstream buffered;

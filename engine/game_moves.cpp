@@ -5,8 +5,6 @@ namespace corvantis {
 
 namespace {
 
-constexpr char kKingAtHome[] = "King at Home !\nClick Reset to start a new game";
-
 struct Offset {
     int dRow;
     int dCol;
@@ -42,6 +40,24 @@ void Game::EndGame(const std::string& prompt, const std::string& style, bool kin
     SetBoardEnabled(false);
 }
 
+bool Game::StartComputerMove() {
+    lastAutoMoveMade_ = false;
+    if (gameOver_) return false;
+    host_->SetBusy(true);
+    SetBoardEnabled(false);
+    return true;
+}
+
+void Game::EndComputerMove() {
+    host_->SetBusy(false);
+    // A move that ended the game leaves the board disabled.
+    if (!gameOver_) SetBoardEnabled(true);
+}
+
+void Game::EndGameKingAtHome() {
+    EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok");
+}
+
 void Game::CompleteUserMove(int row, int col) {
     if (!overlay_.lineVisible || gameOver_) return;
     const int fromRow = DragFromRow, fromCol = DragFromCol;
@@ -60,7 +76,7 @@ void Game::CompleteUserMove(int row, int col) {
         host_->BoardChanged();
         // The game is over, but the analysis still has to show the true position.
         RefreshAnalysis();
-        EndGame(kKingAtHome, "vbhappy+vbok");
+        EndGameKingAtHome();
         return;
     }
     if (board_.at(row, col) != CellEmpty) return;
@@ -72,48 +88,42 @@ void Game::CompleteUserMove(int row, int col) {
     MakeMove(fromRow, fromCol, row, col);
     if (board_.KingOnCorner() == 99) {
         RefreshAnalysis();
-        EndGame(kKingAtHome, "vbhappy+vbok");
+        EndGameKingAtHome();
         return;
     }
     ResolveCaptures(row, col);
     RefreshAnalysis();
     HideMoveOverlay();
-    if (autoReply) MakeRedAutoMove();
+    if (autoReply_) MakeRedAutoMove();
 }
 
 void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {
-    if (gameOver_) return;
-    BusyScope busy(*this);
-    SaveUndoState();
-    ShowMoveArrow(fromRow, fromCol, toRow, toCol);
-    MakeMove(fromRow, fromCol, toRow, toCol);
-    if (IsKingCaptured() == 99) {
-        RefreshAnalysis();
-        EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
-        return;
-    }
-    ResolveCaptures(toRow, toCol);
-    RefreshAnalysis();
-}
-
-bool Game::KingNextToHome() const {
-    const Board& b = board_;
-    const bool onRowEdge = (b.KingRow == 1 || b.KingRow == b.BoardRows) &&
-                           (b.KingCol == 2 || b.KingCol == b.BoardCols - 1);
-    const bool onColEdge = (b.KingCol == 1 || b.KingCol == b.BoardCols) &&
-                           (b.KingRow == 2 || b.KingRow == b.BoardRows - 1);
-    return onRowEdge || onColEdge;
+    PlaySideMove(CellAttacker, fromRow, fromCol, toRow, toCol);
 }
 
 void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
-    if (gameOver_) return;
-    BusyScope busy(*this);
+    PlaySideMove(CellDefender, fromRow, fromCol, toRow, toCol);
+}
+
+void Game::MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol) {
     SaveUndoState();
     ShowMoveArrow(fromRow, fromCol, toRow, toCol);
     MakeMove(fromRow, fromCol, toRow, toCol);
-    if (KingNextToHome()) {
+}
+
+void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) {
+    if (gameOver_) return;
+    BusyScope busy(*this);
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol);
+    // An attacker's move can trap the King, a defender's bring it beside a corner.
+    const bool attacker = side == CellAttacker;
+    if (attacker ? IsKingCaptured() == 99 : board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
         RefreshAnalysis();
-        EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
+        if (attacker) {
+            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
+        } else {
+            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
+        }
         return;
     }
     ResolveCaptures(toRow, toCol);
@@ -122,11 +132,9 @@ void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
 
 void Game::PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol) {
     BusyScope busy(*this);
-    SaveUndoState();
-    ShowMoveArrow(fromRow, fromCol, toRow, toCol);
-    MakeMove(fromRow, fromCol, toRow, toCol);
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol);
     RefreshAnalysis();
-    EndGame(kKingAtHome, "vbhappy+vbok");
+    EndGameKingAtHome();
 }
 
 void Game::ResolveCaptures(int row, int col) {
@@ -199,8 +207,7 @@ void Game::MarkCaptured(int row, int col) {
 // ---- History -------------------------------------------------------------------------
 
 void Game::SaveUndoStateOnly() {
-    undo_.InsertFirst(EncodeBoardState());
-    undoEnds_.insert(undoEnds_.begin(), {gameOver_, kingCaptured_});
+    undo_.InsertFirst({EncodeBoardState(), {gameOver_, kingCaptured_}});
     redo_.clear();
     host_->HistoryChanged();
 }
@@ -222,7 +229,7 @@ void Game::AppendToMovesLog() {
 }
 
 Game::RedoStep Game::RedoStepHere() const {
-    return {EncodeBoardState(), std::nullopt, {}, {gameOver_, kingCaptured_}, boardEnabled_};
+    return {EncodeBoardState(), std::nullopt, {gameOver_, kingCaptured_}, boardEnabled_};
 }
 
 void Game::ResumeAt(GameEnd end) {
@@ -233,22 +240,20 @@ void Game::ResumeAt(GameEnd end) {
 void Game::UndoLastMove() {
     if (editorShowing || undo_.empty()) return;
     RedoStep step = RedoStepHere();
-    step.historyLine = undo_[0];
-    step.historyEnd = undoEnds_.front();
-    DecodeBoardState(undo_[0]);
+    step.historyLine = undo_.front();
+    DecodeBoardState(step.historyLine->position);
     undo_.RemoveAt(0);
-    undoEnds_.erase(undoEnds_.begin());
+    ResumeAt(step.historyLine->end);
     redo_.push_back(std::move(step));
-    ResumeAt(redo_.back().historyEnd);
     host_->HistoryChanged();
 }
 
 void Game::RestoreHistoryLine(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= undo_.size()) return;
-    const auto line = static_cast<std::size_t>(index);
+    const HistoryLine line = undo_[static_cast<std::size_t>(index)];
     redo_.push_back(RedoStepHere());
-    DecodeBoardState(undo_[line]);
-    ResumeAt(undoEnds_[line]);
+    DecodeBoardState(line.position);
+    ResumeAt(line.end);
     host_->HistoryChanged();
 }
 
@@ -259,8 +264,7 @@ void Game::Redo() {
     if (step.historyLine) {
         // The move is made again: its history line comes back, and a recording gets the line
         // the move itself wrote, the position it was made from (on the board now).
-        undo_.InsertFirst(*step.historyLine);
-        undoEnds_.insert(undoEnds_.begin(), step.historyEnd);
+        undo_.InsertFirst(std::move(*step.historyLine));
         AppendToMovesLog();
     }
     DecodeBoardState(step.position);

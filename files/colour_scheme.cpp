@@ -170,6 +170,17 @@ std::int32_t PreviewColourScheme(const std::string& allColPath, const std::strin
     return table[kWindowColourEntry];
 }
 
+void ApplyCustomButtonColour(SchemeColours& table) {
+    if (table[kCustomButtonEntry] > 0) table[kButtonColourEntry] = table[kCustomButtonEntry];
+}
+
+bool SchemeColoursMenuBar(const std::string& schemeName) {
+    std::string upper = schemeName;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper.find("DEFAULT") == std::string::npos;
+}
+
 void AdjustButtonColour(SchemeColours& table, AdjustButton button) {
     const int step = button == AdjustButton::Right  ? kAdjustStep
                      : button == AdjustButton::Left ? -kAdjustStep

@@ -47,6 +47,24 @@ void FillBuiltInScheme(SchemeColours& table);
 std::int32_t PreviewColourScheme(const std::string& allColPath, const std::string& name,
                                  SchemeColours& table, std::string& schemeName, GameHost& host);
 
+// The rules for applying a scheme to the windows.
+// The user's own button colour (entry 13, 0 when there is none) takes the place of the scheme's
+// button colour.
+void ApplyCustomButtonColour(SchemeColours& table);
+// Whether the menu bar takes the scheme's menu colour when the scheme is applied at start-up or
+// from the options dialog: not for a scheme whose name holds "default" in any letter case,
+// which leaves the menu bar as the system draws it.
+bool SchemeColoursMenuBar(const std::string& schemeName);
+inline std::int32_t WindowColour(const SchemeColours& table) {
+    return table[kWindowColourEntry];
+}
+inline std::int32_t MenuColour(const SchemeColours& table) {
+    return table[kMenuColourEntry];
+}
+inline std::int32_t ButtonColour(const SchemeColours& table) {
+    return table[kButtonColourEntry];
+}
+
 // The mouse button pressed on "Adjust command button colours".
 enum class AdjustButton { Left, Right, Other };
 

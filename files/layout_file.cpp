@@ -8,34 +8,23 @@
 
 namespace corvantis::files {
 
-int LoadLayoutLine(Game& game, const std::string& line) {
-    const std::string_view text(line);
-    const auto rows = LeadingNumber(text.substr(0, 2));
-    const auto cols = LeadingNumber(text.substr(std::min<std::size_t>(2, text.size()), 2));
-    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) return -1;
-    const auto kingRow = LeadingNumber(text.substr(std::min<std::size_t>(4, text.size()), 2));
-    const auto kingCol = LeadingNumber(text.substr(std::min<std::size_t>(6, text.size()), 2));
-    if (kingRow < 1 || kingRow > rows || kingCol < 1 || kingCol > cols) return -1;
-    game.SetupBoard(static_cast<int>(rows), static_cast<int>(cols));
-    game.DecodeBoardState(text.substr(4));
-    game.ResetBaseWeights();
-    return 0;
-}
-
-int LoadLayoutFile(Game& game, const std::string& path) {
+int LoadLayoutFile(Game& game, const std::string& path, const std::string& name) {
     const auto line = ReadFirstLine(path);
     if (!line || line->empty()) return -1;
-    return LoadLayoutLine(game, *line);
+    return game.StartLayout(*line, name) ? 0 : -1;
 }
 
 namespace {
 
 bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths,
                   const std::string& path) {
-    if (LoadLayoutFile(game, paths.Resolve(path)) != 0) return false;
+    // The settings name the layout before the game starts on it: the window shows the name
+    // when the game says a layout was loaded.
+    const std::string previous = settings.CurrentLayoutPath;
     settings.CurrentLayoutPath = path;
-    game.LayoutLoaded(path);
-    return true;
+    if (LoadLayoutFile(game, paths.Resolve(path), path) == 0) return true;
+    settings.CurrentLayoutPath = previous;
+    return false;
 }
 
 }  // namespace
@@ -52,8 +41,7 @@ bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths,
         game.host().MsgboxA("Error reading Layout File:\n" + previous, "vbcritical+vbok");
         game.host().ProcessEvents();
     }
-    LoadLayoutLine(game, kBuiltInLayout);
-    game.LayoutLoaded(kDefaultLayout);
+    game.StartLayout(kBuiltInLayout, kDefaultLayout);
     return false;
 }
 

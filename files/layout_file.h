@@ -17,10 +17,9 @@ inline constexpr char kBuiltInLayout[] =
     "11110606HEE11111EEHEEEEE1EEEEEEEEEEEEEEEE1EEEE0EEEE11EEE000EEE111E00000E111EEE000EEE1"
     "1EEEE0EEEE1EEEEEEEEEEEEEEEE1EEEEEHEE11111EEH";
 
-// Puts the layout line on the board: 0 when it was read, -1 when the file is missing, empty,
-// of a size outside 1..14, or names a King outside the playing cells.
-int LoadLayoutLine(Game& game, const std::string& line);
-int LoadLayoutFile(Game& game, const std::string& path);
+// Starts a fresh game on the file's layout line, named `name` in the event log: 0 when it was
+// read, -1 when the file is missing or empty or its line is no layout (`Game::StartLayout`).
+int LoadLayoutFile(Game& game, const std::string& path, const std::string& name);
 
 // `LoadLayout`: loads the file and makes it the current layout, or reports "Error reading
 // Layout File:" and goes back to the previous layout (and, should that fail too, to the built-in

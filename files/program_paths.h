@@ -31,6 +31,16 @@ private:
     std::string writableFolder_;
 };
 
+// Where the shipped files are: beside the executable in a build, or in the installed data folder
+// `../share/corvantis` beside it; when neither holds "all.col", beside the executable.
+struct ProgramFolder {
+    std::string path;  // ends in "/"
+    bool installed = false;
+};
+ProgramFolder FindProgramFolder(const std::string& executableFolder);
+// The folder of the running executable, ending in "/".
+std::string ExecutableFolder();
+
 // The user's configuration folder for the game ($XDG_CONFIG_HOME/corvantis or ~/.config/corvantis),
 // created when missing.
 std::string UserConfigFolder();

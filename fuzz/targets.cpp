@@ -71,7 +71,7 @@ int LayoutFile(const std::uint8_t* data, std::size_t size) {
 int BoardState(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     Game game(&host);
-    files::LoadLayoutLine(game, files::kBuiltInLayout);
+    game.StartLayout(files::kBuiltInLayout, files::kDefaultLayout);
     game.DecodeBoardState(Text(data, size));
     return 0;
 }
@@ -89,7 +89,7 @@ int MovesLog(const std::uint8_t* data, std::size_t size) {
     Game game(&host);
     files::Settings settings;
     files::ProgramPaths paths(Folder());
-    files::LoadLayoutLine(game, files::kBuiltInLayout);
+    game.StartLayout(files::kBuiltInLayout, files::kDefaultLayout);
     files::ReplayMovesLog(game, settings, paths, WriteInput("moveslog.txt", data, size));
     return 0;
 }

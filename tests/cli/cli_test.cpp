@@ -6,23 +6,11 @@
 
 #include "cli/bench.h"
 #include "cli/commands.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/position.h"
 
 namespace corvantis::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--app-path", CORVANTIS_TEST_DATA_DIR});
-    std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // The lines of one section, up to the next section header.
 std::vector<std::string> Section(const std::string& text, const std::string& name) {
@@ -42,13 +30,14 @@ std::vector<std::string> Section(const std::string& text, const std::string& nam
 
 // A layout file in the test folder made of rows ('.' empty, 'H', 'd', 'a', 'K').
 std::string WriteLayout(const std::string& name, const std::vector<std::string>& rows) {
-    const std::string path = ::testing::TempDir() + "/" + name;
+    std::string path = ::testing::TempDir() + "/" + name;
     FILE* f = std::fopen(path.c_str(), "w");
     std::fputs((testing::LayoutOf(rows) + "\n").c_str(), f);
     std::fclose(f);
     return path;
 }
 
+// The words of a line, however many blanks part them.
 std::size_t WordCount(const std::string& line) {
     std::istringstream in(line);
     std::size_t n = 0;
@@ -56,15 +45,18 @@ std::size_t WordCount(const std::string& line) {
     return n;
 }
 
-bool AllNumbers(const std::string& line, std::size_t count) {
-    std::istringstream in(line);
-    std::string field;
-    std::size_t n = 0;
-    while (in >> field) {
-        if (field.find_first_not_of("0123456789") != std::string::npos) return false;
-        ++n;
+// A cell table as the console must print it: a row per line, its numbers parted by one blank.
+std::vector<std::string> TableText(const Board& board, const CellTable& table) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= board.BoardRows; ++r) {
+        std::string row;
+        for (int c = 1; c <= board.BoardCols; ++c) {
+            if (c > 1) row += ' ';
+            row += std::to_string(table[Board::Index(r, c)]);
+        }
+        rows.push_back(row);
     }
-    return n == count;
+    return rows;
 }
 
 TEST(CliTest, RankAttackerPrintsListsAndTables) {
@@ -81,12 +73,13 @@ TEST(CliTest, RankAttackerPrintsListsAndTables) {
         ASSERT_EQ(line.size(), 21u) << line;
         EXPECT_EQ(line.substr(16, 1), ">") << line;
     }
-    for (const char* table : {"RA", "RA0"}) {
-        const auto rows = Section(run.out, table);
-        ASSERT_EQ(rows.size(), 11u) << table;
-        for (const std::string& row : rows)
-            EXPECT_TRUE(AllNumbers(row, 11)) << table << ": " << row;
-    }
+    // The tables to the letter, against the game's own after the same ranking.
+    Game game;
+    testing::LoadDataLayout(game, "patf.txt");
+    game.GetAttackerRank();
+    EXPECT_EQ(Section(run.out, "RA"), TableText(game.board(), game.analysis().attacker.rank));
+    EXPECT_EQ(Section(run.out, "RA0"),
+              TableText(game.board(), game.analysis().attacker.baseWeight));
     EXPECT_EQ(Section(run.out, "Messages"), std::vector<std::string>{});
     EXPECT_EQ(Cli({"rank-attacker", "patf.txt"}).out, run.out) << "a ranking has no chance in it";
 }
@@ -180,7 +173,10 @@ TEST(CliTest, RankDefenderAndComputerSteps) {
               std::vector<std::string>{"9999 0202, Attacker prefered move"});
     EXPECT_EQ(Section(run.out, "List2D").size(), 60u);
     EXPECT_EQ(Section(run.out, "List1D"), std::vector<std::string>{});
-    EXPECT_EQ(Section(run.out, "RD").size(), 11u);
+    Game game;
+    testing::LoadDataLayout(game, "patf.txt");
+    game.GetDefenderRank();
+    EXPECT_EQ(Section(run.out, "RD"), TableText(game.board(), game.analysis().defender.rank));
     EXPECT_FALSE(Section(run.out, "AttackerMovesRank").empty());
     EXPECT_FALSE(Section(run.out, "List1A").empty());
 

@@ -6,22 +6,10 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "tests/cli/cli_run.h"
 
 namespace corvantis::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--app-path", CORVANTIS_TEST_DATA_DIR});
-    std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -17,7 +17,7 @@ using testing::RowsOf;
 // Everything an undo or a redo may touch, and the event log, which they leave alone.
 struct Snapshot {
     std::vector<std::string> rows;
-    std::vector<std::string> history;
+    std::vector<Game::HistoryLine> history;
     std::vector<EventLine> log;
     bool over = false;
     bool enabled = true;
@@ -42,11 +42,11 @@ public:
 
 class HistoryTest : public ::testing::Test {
 protected:
-    HistoryTest() { game.autoReply = false; }
+    HistoryTest() { game.SetAutoReply(false); }
 
     Snapshot Now() const {
-        return {RowsOf(game), game.Undo().lines(), game.eventLog().lines(), game.GameOver(),
-                game.BoardEnabled()};
+        return {RowsOf(game), game.Undo().OldestFirst(), game.eventLog().OldestFirst(),
+                game.GameOver(), game.BoardEnabled()};
     }
     // The same position and history; the log is not undone.
     static Snapshot WithLog(Snapshot s, const std::vector<EventLine>& log) {
@@ -189,7 +189,7 @@ TEST_P(EndingTest, NothingMovesUntilUndoBringsBackALivePosition) {
 
     // Ranking alone still works on the final position.
     game.GetAttackerRank();
-    EXPECT_FALSE(game.List2A.empty());
+    EXPECT_FALSE(game.analysis().attacker.moves.empty());
 
     game.UndoLastMove();
     EXPECT_FALSE(game.GameOver());

@@ -12,7 +12,7 @@ using testing::RowsOf;
 
 class MovesTest : public ::testing::Test {
 protected:
-    MovesTest() { game.autoReply = false; }
+    MovesTest() { game.SetAutoReply(false); }
 
     // A person's drag from one cell to another, as the board sees it.
     void Drag(int fromRow, int fromCol, int toRow, int toCol) {
@@ -24,7 +24,7 @@ protected:
 
     std::vector<std::string> EventTexts() const {
         std::vector<std::string> texts;
-        for (const EventLine& line : game.eventLog().lines()) texts.push_back(line.text);
+        for (const EventLine& line : game.eventLog()) texts.push_back(line.text);
         return texts;
     }
 
@@ -134,7 +134,7 @@ TEST_F(MovesTest, DefenderDragMakesTheMoveAndLogsIt) {
     LoadRows(game, {"H.....H", ".......", ".......", ".d...a.", ".......", "...K...", "H.....H"});
     Drag(4, 2, 4, 5);
     EXPECT_EQ(RowsOf(game)[3], "....da.");
-    EXPECT_EQ(game.eventLog().lines().front(), (EventLine{"  Player 1 Move D2 > D5", 0, 1}));
+    EXPECT_EQ(game.eventLog().front(), (EventLine{"  Player 1 Move D2 > D5", 0, 1}));
     EXPECT_EQ(game.Undo().size(), 1u);
 }
 
@@ -143,9 +143,9 @@ TEST_F(MovesTest, MoveTextsForTheKingAndTwoDigitColumns) {
                     "............", "............", "............", "............", "............",
                     "......K....a", "H..........H"});
     game.MakeMove(11, 7, 11, 10);
-    EXPECT_EQ(game.eventLog().lines().front(), (EventLine{"  King Move K7 > K10", 0, 0}));
+    EXPECT_EQ(game.eventLog().front(), (EventLine{"  King Move K7 > K10", 0, 0}));
     game.MakeMove(11, 12, 3, 12);
-    EXPECT_EQ(game.eventLog().lines().front(), (EventLine{"  Player 2 Move K12 > C12", 0, 2}));
+    EXPECT_EQ(game.eventLog().front(), (EventLine{"  Player 2 Move K12 > C12", 0, 2}));
 }
 
 TEST_F(MovesTest, UndoStepsBackOneMoveAtATime) {

@@ -242,6 +242,38 @@ TEST(AdjustButtonColourTest, StepsEachPartWithinItsLimits) {
     }
 }
 
+TEST(ApplyingSchemesTest, TheUsersButtonColourReplacesTheSchemesWhenThereIsOne) {
+    struct Case {
+        std::int32_t custom;
+        std::int32_t buttons;
+    };
+    const std::vector<Case> cases = {
+        {Rgb(1, 2, 3), Rgb(1, 2, 3)},
+        {0, 1004},
+        // A system colour (the top bit set) is no colour of the user's.
+        {static_cast<std::int32_t>(0x8000000F), 1004},
+    };
+    for (const Case& c : cases) {
+        SchemeColours table = Untouched();
+        table[kCustomButtonEntry] = c.custom;
+        ApplyCustomButtonColour(table);
+        EXPECT_EQ(ButtonColour(table), c.buttons) << c.custom;
+        EXPECT_EQ(table[kCustomButtonEntry], c.custom);
+        EXPECT_EQ(WindowColour(table), 1002);
+        EXPECT_EQ(MenuColour(table), 1003);
+    }
+}
+
+TEST(ApplyingSchemesTest, OnlySchemesNotNamedDefaultColourTheMenuBar) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"xp.col", true},           {"default.col", false}, {"DEFAULT.COL", false},
+        {"my Default", false},      {"defaul.col", true},   {"", true},
+        {"oldDEFAULTs.col", false},
+    };
+    for (const auto& [name, colours] : cases)
+        EXPECT_EQ(SchemeColoursMenuBar(name), colours) << name;
+}
+
 // Relative luminance contrast of two colours, 1 (none) to 21 (black on white).
 double Contrast(std::int32_t a, std::int32_t b) {
     auto luminance = [](std::int32_t c) {

@@ -22,8 +22,8 @@
 #include "ui/controls/box_control.h"
 #include "ui/controls/col_pik.h"
 #include "ui/controls/fn_dialog.h"
+#include "ui/controls/pictures.h"
 #include "ui/controls/units.h"
-#include "ui/main/pictures.h"
 #include "ui/options/options_dialog.h"
 #include "ui/options/piece_places.h"
 

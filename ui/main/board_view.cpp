@@ -11,7 +11,6 @@ namespace corvantis::ui {
 namespace {
 
 const QColor kGridLine(20, 20, 20);
-const QColor kTextColour(20, 20, 20);
 const QColor kCaptureRed(250, 10, 10);
 
 // Which look a cell gets: 0 or 1 for a piece, 2 Home, 3 the King, -1 empty.
@@ -241,10 +240,6 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button());
-}
-
-void BoardView::leaveEvent(QEvent* /*event*/) {
-    emit pointerLeft();
 }
 
 }  // namespace corvantis::ui

@@ -10,8 +10,6 @@
 
 #include "engine/game.h"
 #include "engine/search/position.h"
-#include "files/layout_file.h"
-#include "files/text_file.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
 
@@ -26,12 +24,10 @@ std::string Text(int fromRow, int fromCol, int toRow, int toCol) {
 
 class Referee {
 public:
-    Referee() { game_.autoReply = false; }
+    Referee() { game_.SetAutoReply(false); }
 
     Game& Load(const std::string& layout) {
-        EXPECT_EQ(files::LoadLayoutLine(game_, layout), 0) << layout;
-        game_.LayoutLoaded("test");
-        game_.autoReply = false;
+        EXPECT_TRUE(game_.StartLayout(layout, "test")) << layout;
         loaded_ = layout;
         return game_;
     }
@@ -52,8 +48,9 @@ public:
         Game& g = Load(layout);
         g.GetAttackerRank();
         MoveSet moves;
-        for (const std::string& line : g.List2A) {  // "TTTT <OOOO"
-            moves.insert(line.substr(6, 4) + "-" + line.substr(0, 4));
+        for (const ListedMove& listed : g.analysis().attacker.moves) {
+            const corvantis::Move& m = listed.move;
+            moves.insert(Text(m.from.row, m.from.col, m.to.row, m.to.col));
         }
         return moves;
     }
@@ -221,19 +218,7 @@ std::string RandomLayout(std::mt19937& rng, int rows, int cols) {
     if (kingCells.empty()) return "";
     const auto [kr, kc] =
         kingCells[std::uniform_int_distribution<std::size_t>(0, kingCells.size() - 1)(rng)];
-    std::string cells;
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c) {
-            const double x = u(rng);
-            char cell = x < attackers                       ? '1'
-                        : x < attackers + defenders         ? '0'
-                        : x < attackers + defenders + homes ? 'H'
-                                                            : 'E';
-            if (r == kr && c == kc) cell = '0';
-            cells += cell;
-        }
-    }
-    return TwoDigits(rows) + TwoDigits(cols) + TwoDigits(kr) + TwoDigits(kc) + cells;
+    return testing::RandomLayoutLine(rng, rows, cols, {attackers, defenders, homes}, {kr, kc});
 }
 
 constexpr const char* kShipped[] = {"patf.txt",        "brandubh7.txt", "tablut9.txt",
@@ -242,10 +227,9 @@ constexpr const char* kShipped[] = {"patf.txt",        "brandubh7.txt", "tablut9
 TEST(SearchEquivalenceTest, ShippedLayouts) {
     Referee referee;
     for (const char* name : kShipped) {
-        const auto line = files::ReadFirstLine(testing::DataFile(name));
-        ASSERT_TRUE(line) << name;
+        const std::string line = testing::DataLayout(name);
         for (const Side side : {Side::Defenders, Side::Attackers})
-            EXPECT_TRUE(SameRules(referee, *line, side)) << name;
+            EXPECT_TRUE(SameRules(referee, line, side)) << name;
     }
 }
 
@@ -291,8 +275,7 @@ TEST_P(SeededGamesTest, PositionsOfSeededGames) {
     Game game(&host);
     const char* name = kShipped[GetParam() % 6];
     for (int n = GetParam(); n < 100; n += 12) {
-        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
-        game.LayoutLoaded(name);
+        testing::LoadDataLayout(game, name);
         game.Seed(static_cast<std::uint64_t>(n) + 1);
         // Random moves first make every game different and its positions odd.
         for (int i = 0; i < 4; ++i) game.RandomMove(i % 2 == 0 ? CellDefender : CellAttacker);

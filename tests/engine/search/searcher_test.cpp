@@ -11,7 +11,6 @@
 #include "engine/search/level.h"
 #include "engine/search/searcher.h"
 #include "engine/search/weights.h"
-#include "files/layout_file.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
 
@@ -126,7 +125,7 @@ TEST(SearcherTest, RepetitionScoresAsADraw) {
 TEST(SearcherTest, StopsOnRequestAndReportsProgress) {
     testing::RecordingHost host;
     Game game(&host);
-    ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile("patf.txt")), 0);
+    testing::LoadDataLayout(game, "patf.txt");
     const Position start = Position::FromBoard(game.board(), Side::Defenders);
     MoveList legal;
     start.GenerateMoves(legal);
@@ -162,7 +161,7 @@ TEST(SearcherTest, LimitedByDepthOrNodesTheResultRepeats) {
     for (const char* name : {"patf.txt", "lategame.txt", "brandubh7.txt"}) {
         testing::RecordingHost host;
         Game game(&host);
-        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
+        testing::LoadDataLayout(game, name);
         for (const Limits& limits :
              {Limits{.depth = 4, .threads = 4}, Limits{.nodes = 30000, .threads = 4}}) {
             for (const Side side : {Side::Defenders, Side::Attackers}) {
@@ -222,7 +221,7 @@ TEST(ComputerPlayerTest, PlaysThroughTheGamesOperations) {
         EXPECT_EQ(game.Undo().size(), 1u);
         ASSERT_FALSE(host.messages.empty());
         EXPECT_EQ(host.messages.back().prompt, c.message);
-        EXPECT_EQ(game.eventLog().lines().size(), 2u);  // the load and the move
+        EXPECT_EQ(game.eventLog().size(), 2u);  // the load and the move
     }
 }
 

@@ -20,7 +20,7 @@
 #include "ui/main/application_identity.h"
 
 using corvantis::testing::WindowFixture;
-using corvantis::ui::ColourOf;
+using corvantis::ui::Command;
 using corvantis::ui::Rgb;
 
 namespace {
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(f.prompter.messages.empty());
         QCOMPARE(f.window().schemeColours()[2], Rgb(255, 192, 192));
         QCOMPARE(f.window().menuBar()->styleSheet(), QString());
-        f.window().ApplySettingsTrigger();
+        f.window().Run(Command::ApplySettings);
         QVERIFY(f.prompter.messages.empty());
         QCOMPARE(f.window().settings().SchemeName, std::string("default.col"));
         f.window().show();
@@ -132,7 +132,7 @@ private slots:
                 dialog->close();
             });
         });
-        f.window().OpenOptions();
+        f.window().Run(Command::OpenOptions);
         QCOMPARE(TitleAsShown(options), QStringLiteral("Corvantis Options"));
         QCOMPARE(TitleAsShown(QStringLiteral("Select an input file to load")),
                  QStringLiteral("Select an input file to load"));
@@ -165,7 +165,7 @@ private slots:
             });
         });
         poll.start();
-        f.window().LoadLayoutCommand();
+        f.window().Run(Command::LoadLayout);
         QVERIFY2(notice.startsWith(QStringLiteral("Layout loaded from file:")), qPrintable(notice));
         const QPoint windowCentre = f.window().frameGeometry().center();
         QVERIFY2((boxCentre - windowCentre).manhattanLength() <= 40,

@@ -18,6 +18,7 @@
 
 using corvantis::testing::RowsOf;
 using corvantis::testing::WindowFixture;
+using corvantis::ui::Command;
 
 namespace {
 
@@ -160,6 +161,53 @@ private slots:
         }
     }
 
+    // The history and the event log add what is new on top without comparing the older lines;
+    // when the game's list changed in another way since it was last shown (a line taken off, a
+    // list cleared), the view follows it whole, even where the count alone would look like one
+    // new line.
+    void newestFirstListsFollowEveryKindOfChange() {
+        using corvantis::EventLine;
+        using corvantis::Game;
+        QListWidget widget;
+        corvantis::ui::cList log;
+        Game::History history;
+        corvantis::EventLog events;
+        corvantis::ui::HistoryMirror historyMirror(&widget);
+        corvantis::ui::EventLogMirror logMirror(&log);
+        auto add = [&](const char* text) {
+            history.InsertFirst({text, {}});
+            events.InsertFirst({text, 0, 1});
+        };
+        auto takeTop = [&] {
+            history.RemoveAt(0);
+            events.RemoveAt(0);
+        };
+        auto show = [&](const QStringList& expected, const char* when) {
+            historyMirror.Show(history);
+            logMirror.Show(events);
+            QCOMPARE(Lines(&widget), expected);
+            QVERIFY2(LogLines(&log) == expected, when);
+        };
+        add("a");
+        add("b");
+        show({"b", "a"}, "first lines");
+        add("c");
+        show({"c", "b", "a"}, "one new line");
+        add("d");
+        add("e");
+        show({"e", "d", "c", "b", "a"}, "two new lines");
+        takeTop();
+        show({"d", "c", "b", "a"}, "the top taken off");
+        takeTop();
+        add("x");
+        add("y");
+        show({"y", "x", "c", "b", "a"}, "the top taken off and two new lines");
+        history.Clear();
+        events.Clear();
+        for (const char* text : {"p", "q", "r", "s", "t", "u"}) add(text);
+        show({"u", "t", "s", "r", "q", "p"}, "cleared and refilled with one line more");
+    }
+
     void theEndIsShownAndOnlyUndoOrALoadPlaysOn_data() {
         QTest::addColumn<int>("ending");
         for (int i = 0; i < int(std::size(kEndings)); ++i) QTest::newRow(kEndings[i].name) << i;
@@ -215,7 +263,7 @@ private slots:
         e.play(f);
         QVERIFY(line->isVisible());
         f.prompter.answers = {corvantis::kAnswerYes};
-        f.window().ResetLayoutCommand();
+        f.window().Run(Command::ResetLayout);
         QVERIFY(!line->isVisible());
         QVERIFY(f.window().boardView()->isEnabled());
     }
@@ -281,7 +329,7 @@ private slots:
         };
         f.prompter.answers = {corvantis::kAnswerNo, corvantis::kAnswerNo};
         f.prompter.files = {log};
-        f.window().ReplayMovesLog();
+        f.window().Run(Command::ReplayMovesLog);
         QCOMPARE(shown, (QStringList{QStringLiteral("moveslogfile01010101.txt"),
                                      QStringLiteral("moveslogfile01010101.txt")}));
         QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("templayout.txt"));

@@ -35,8 +35,8 @@ void WindowFixture::LoadRows(const std::vector<std::string>& rows) {
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(QByteArray::fromStdString(LayoutOf(rows) + "\n"));
     out.close();
+    // The window names the layout itself, as the game tells it a layout was loaded.
     QVERIFY(files::LoadLayout(game(), window_->settings(), window_->paths(), path.toStdString()));
-    window_->ShowLayoutName();
 }
 
 QPoint WindowFixture::CellPoint(int row, int col) const {
