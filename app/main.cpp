@@ -1,35 +1,25 @@
 // corvantis: the game.
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTimer>
+#include <iostream>
 
+#include "app/command_line.h"
+#include "files/program_paths.h"
+#include "ui/controls/program_fonts.h"
+#include "ui/main/application_identity.h"
 #include "ui/main/main_window.h"
 
-namespace {
-
-struct ProgramFolder {
-    QString path;
-    bool installed = false;
-};
-
-// The shipped files lie beside the executable in a build, or in the installed data folder.
-ProgramFolder FindProgramFolder() {
-    const QString here = QCoreApplication::applicationDirPath();
-    const QString installed = QDir::cleanPath(here + QStringLiteral("/../share/corvantis"));
-    if (QFileInfo::exists(here + QStringLiteral("/all.col"))) return {here, false};
-    if (QFileInfo::exists(installed + QStringLiteral("/all.col"))) return {installed, true};
-    return {here, false};
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    if (const auto status = corvantis::app::AnswerWithoutWindow(argc, argv, std::cout)) {
+        return *status;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("corvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvantis"));
-    const ProgramFolder folder = FindProgramFolder();
-    corvantis::ui::MainWindow window(folder.path, nullptr, {}, folder.installed);
+    corvantis::ui::UseProgramFonts();
+    corvantis::ui::SetApplicationIdentity();
+    const corvantis::files::ProgramFolder folder =
+        corvantis::files::FindProgramFolder(corvantis::files::ExecutableFolder());
+    corvantis::ui::MainWindow window(QString::fromStdString(folder.path), nullptr, {},
+                                     folder.installed);
     if (!window.Startup()) return 1;
     window.show();
     // --screenshot FILE: the window as it first appears, written to FILE (used for the README).
@@ -41,7 +31,8 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(saved ? 0 : 1);
         });
     }
-    // --quit-after-paint: ends once the window has been painted (for start-up measurements).
+    // --quit-after-paint: ends once the window has been shown and asked to repaint (for start-up
+    // measurements). The window system may not have exposed it yet: no frame need be painted.
     if (args.contains(QStringLiteral("--quit-after-paint"))) {
         QTimer::singleShot(0, &window, [&window] {
             window.repaint();

@@ -1,5 +1,5 @@
-// A bare Qt Widgets main window with a menu bar, started and painted the way the game is: the
-// yardstick for the game's start-up time and memory.
+// A bare Qt Widgets main window with a menu bar, started, shown and asked to repaint the way the
+// game is with --quit-after-paint: the yardstick for the game's start-up time and memory.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>

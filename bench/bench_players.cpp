@@ -8,6 +8,7 @@
 #include "cli/bench.h"
 #include "cli/commands.h"
 #include "engine/game.h"
+#include "files/program_paths.h"
 #ifdef CORVANTIS_HAVE_LITERAL
 #include "tests/support/literal_players.h"
 #endif
@@ -16,7 +17,7 @@ namespace corvantis {
 namespace {
 
 const std::string& AppPath() {
-    static const std::string path = cli::ExecutableFolder();
+    static const std::string path = files::ExecutableFolder();
     return path;
 }
 
@@ -34,9 +35,10 @@ void BM_AttackerRank(benchmark::State& state) {
     Game game(&host);
     if (!Load(state, game, static_cast<std::size_t>(state.range(0)))) return;
     for (auto _ : state) game.GetAttackerRank();
-    state.counters["candidates"] = game.lastAttackerTrials();
+    const int trials = game.analysis().attacker.trials;
+    state.counters["candidates"] = trials;
     state.counters["per_candidate"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * game.lastAttackerTrials(),
+        benchmark::Counter(static_cast<double>(state.iterations()) * trials,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AttackerRank)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
@@ -46,7 +48,7 @@ void BM_DefenderRank(benchmark::State& state) {
     Game game(&host);
     if (!Load(state, game, static_cast<std::size_t>(state.range(0)))) return;
     for (auto _ : state) game.GetDefenderRank();
-    state.counters["moves"] = static_cast<double>(game.List2D.size());
+    state.counters["moves"] = static_cast<double>(game.analysis().defender.moves.size());
 }
 BENCHMARK(BM_DefenderRank)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
@@ -76,9 +78,9 @@ void BM_LiteralAttackerRank(benchmark::State& state) {
     if (!Load(state, game, static_cast<std::size_t>(state.range(0)))) return;
     std::size_t trials = 0;
     for (auto _ : state) {
-        game.AttackerMovesRank.Clear();
         game.RankAttackerTactics();
-        const literal::Ranking ranking = literal::RankMoves(game.board(), game.RA);
+        const literal::Ranking ranking =
+            literal::RankMoves(game.board(), game.analysis().attacker.rank);
         trials = ranking.trials.size();
         benchmark::DoNotOptimize(ranking.scored.data());
     }

@@ -38,19 +38,6 @@ std::vector<double> TimeRuns(int runs, Fn&& fn) {
     return times;
 }
 
-const char* ResultName(AutoGameResult result) {
-    switch (result) {
-        case AutoGameResult::Defenders:
-            return "defenders";
-        case AutoGameResult::Attackers:
-            return "attackers";
-        case AutoGameResult::Limit:
-            return "limit";
-        default:
-            return "no-move";
-    }
-}
-
 void BenchRankings(const std::string& appPath, const BenchPosition& position, int runs,
                    std::ostream& out) {
     GameHost host;
@@ -59,16 +46,17 @@ void BenchRankings(const std::string& appPath, const BenchPosition& position, in
         throw std::runtime_error(std::string("cannot read bench position: ") + position.file);
     }
     const auto attacker = TimeRuns(runs, [&] { game.GetAttackerRank(); });
-    out << position.name << " attacker " << game.lastAttackerTrials() << ' ' << runs << ' '
+    out << position.name << " attacker " << game.analysis().attacker.trials << ' ' << runs << ' '
         << Median(attacker) << '\n';
     const auto defender = TimeRuns(runs, [&] { game.GetDefenderRank(); });
-    out << position.name << " defender " << game.List2D.size() << ' ' << runs << ' '
-        << Median(defender) << '\n';
+    out << position.name << " defender " << game.analysis().defender.moves.size() << ' ' << runs
+        << ' ' << Median(defender) << '\n';
 }
 
 void BenchAutoGame(std::uint64_t seed, const std::string& appPath, int runs, std::ostream& out) {
     constexpr int kMaxPlies = 500;
     const BenchPosition& position = kBenchPositions[0];
+    out << kBenchGameColumns << '\n';
     std::vector<double> rates;
     int plies = 0;
     AutoGameResult result = AutoGameResult::NoMove;
@@ -85,21 +73,19 @@ void BenchAutoGame(std::uint64_t seed, const std::string& appPath, int runs, std
         plies = game.autoGamePlies();
         rates.push_back(plies / std::max(seconds, 1e-9));
     }
-    out << "autogame " << position.name << ' ' << plies << ' ' << ResultName(result) << ' ' << runs
-        << ' ' << Median(rates) << '\n';
+    out << "autogame " << position.name << ' ' << plies << ' ' << AutoGameResultName(result) << ' '
+        << runs << ' ' << Median(rates) << '\n';
 }
 
 }  // namespace
 
 bool LoadBenchPosition(Game& game, const std::string& appPath, const BenchPosition& position) {
     const std::string path = files::WithTrailingSlash(appPath) + position.file;
-    if (files::LoadLayoutFile(game, path) != 0) return false;
-    game.LayoutLoaded(path);
-    return true;
+    return files::LoadLayoutFile(game, path, path) == 0;
 }
 
 int RunBench(std::uint64_t seed, const std::string& appPath, std::ostream& out, BenchRuns runs) {
-    out << "[Bench]\n";
+    out << "[Bench]\n" << kBenchRankingColumns << '\n';
     out.setf(std::ios::fixed);
     out.precision(1);
     for (const BenchPosition& position : kBenchPositions) {

@@ -25,8 +25,14 @@ struct BenchRuns {
     int game = 5;       // timed automatic games
 };
 
-// One line per position and ranking ("name ranking candidates runs median-µs"), then one line
-// for a seeded automatic game on the default layout ("autogame name plies result runs plies/s").
+// The header lines that name the columns of the lines below them.
+inline constexpr char kBenchRankingColumns[] =
+    "# position ranking candidates runs median-microseconds";
+inline constexpr char kBenchGameColumns[] =
+    "# autogame position plies result runs median-plies-per-second";
+
+// One line per position and ranking, then one line for a seeded automatic game on the default
+// layout, each kind under its header line.
 int RunBench(std::uint64_t seed, const std::string& appPath, std::ostream& out,
              BenchRuns runs = {});
 

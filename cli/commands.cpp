@@ -1,7 +1,5 @@
 #include "cli/commands.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -13,11 +11,11 @@
 
 #include "cli/bench.h"
 #include "cli/console_host.h"
+#include "cli/search_commands.h"
 #include "engine/game.h"
 #include "files/layout_file.h"
 #include "files/program_paths.h"
 #include "files/replay.h"
-#include "files/settings.h"
 #include "files/text_file.h"
 
 namespace corvantis::cli {
@@ -32,16 +30,12 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string appPath;
     bool autoReply = false;
+    SideLevels levels;
 };
 
-// The shipped files lie beside the executable in a build, or in the installed data folder.
 std::string AppPathOf(const Options& options) {
     if (!options.appPath.empty()) return options.appPath;
-    const std::string here = ExecutableFolder();
-    for (const std::string& folder : {here, here + "../share/corvantis/"}) {
-        if (files::FileExists(folder + "all.col")) return folder;
-    }
-    return here;
+    return files::FindProgramFolder(files::ExecutableFolder()).path;
 }
 
 constexpr char kUsage[] =
@@ -59,15 +53,23 @@ constexpr char kUsage[] =
     "  autogame LAYOUT [--max-plies N]  the computer plays both sides (default 500 plies)\n"
     "  replay LOG                     every step of a recorded moves log\n"
     "  bench                          time the computer players on the shipped positions\n"
+    "  search LAYOUT [--side attackers|defenders] [--depth N | --nodes N | --time MS]\n"
+    "                                 the searcher's best move, its score and line\n"
+    "  match LAYOUT [--games N] [--max-plies N] [--opening K]\n"
+    "                                 games between the levels of --attackers and --defenders\n"
     "\n"
     "Steps of play (cells as RRCC): u:RRCC-RRCC a person's drag, a:RRCC-RRCC attacker move,\n"
     "  d:RRCC-RRCC defender move, A computer attacker, D computer defender, r:0 r:1 random move,\n"
-    "  z undo, h:N restore history line N (0 the newest)\n"
+    "  z undo, h:N restore history line N (0 the newest), y redo the last z or h:N\n"
+    "  Once the game is over (the King captured or at Home) no step makes a move until z or\n"
+    "  h:N brings back a position from before its end; [Enabled] shows whether play goes on.\n"
     "\n"
     "Options (before the command or after it):\n"
     "  --seed N        seed the random choices once, so they repeat exactly\n"
     "  --app-path DIR  the program folder (all.col and the shipped layouts)\n"
     "  --auto-reply    answer every person's move with the computer attacker\n"
+    "  --level L       the computer's level for both sides: Classic (the default), Good,\n"
+    "                  Strong or Master; --attackers L and --defenders L set one side's\n"
     "  --help          this text\n"
     "\n"
     "Errors print one line starting \"corvantis-cli: \" and exit with status 2.\n";
@@ -87,7 +89,8 @@ void PrintSection(std::ostream& out, const std::string& name) {
     out << '[' << name << "]\n";
 }
 
-void PrintList(std::ostream& out, const std::string& name, const TextList& list) {
+template <typename Lines>
+void PrintList(std::ostream& out, const std::string& name, const Lines& list) {
     PrintSection(out, name);
     for (const std::string& line : list) out << line << '\n';
 }
@@ -114,13 +117,11 @@ public:
     Session(const Options& options, const std::string& layoutPath)
         : paths_(AppPathOf(options)), game_(&host_) {
         if (options.seed) game_.Seed(*options.seed);
-        game_.autoReply = options.autoReply;
+        game_.SetAutoReply(options.autoReply);
         std::string problem;
-        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath), &problem) != 0) {
+        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath), layoutPath, &problem) != 0) {
             throw CliError("cannot read layout: " + layoutPath + ": " + problem);
         }
-        settings_.CurrentLayoutPath = layoutPath;
-        game_.LayoutLoaded(layoutPath);
     }
 
     Game& game() { return game_; }
@@ -129,7 +130,6 @@ public:
 private:
     ConsoleHost host_;
     files::ProgramPaths paths_;
-    files::Settings settings_;
     Game game_;
 };
 
@@ -169,10 +169,21 @@ void RequireLegal(const Game& game, CellCode side, const MoveArg& m, const std::
 // output is printed only at the end, so a bad step prints nothing but the error.
 using Step = std::function<void(Game&)>;
 
-Step ParseStep(const std::string& step, const Board& board) {
+Step ParseStep(const std::string& step, const Board& board, const SideLevels& levels) {
+    if (step == "A" && levels.attackers != search::Level::Classic) {
+        return [level = levels.attackers](Game& g) {
+            PlayLevelStep(g, search::Side::Attackers, level);
+        };
+    }
+    if (step == "D" && levels.defenders != search::Level::Classic) {
+        return [level = levels.defenders](Game& g) {
+            PlayLevelStep(g, search::Side::Defenders, level);
+        };
+    }
     if (step == "A") return [](Game& g) { g.MakeRedAutoMove(); };
     if (step == "D") return [](Game& g) { g.MakeGreenAutoMove(); };
     if (step == "z") return [](Game& g) { g.UndoLastMove(); };
+    if (step == "y") return [](Game& g) { g.Redo(); };
     if (step == "r:0") return [](Game& g) { g.RandomMove(0); };
     if (step == "r:1") return [](Game& g) { g.RandomMove(1); };
     if (step.rfind("h:", 0) == 0) {
@@ -242,64 +253,59 @@ void CommandReach(Session& s, std::ostream& out) {
 void CommandRankAttacker(Session& s, std::ostream& out) {
     Game& g = s.game();
     g.GetAttackerRank();
-    PrintList(out, "AttackerMovesRank", g.AttackerMovesRank);
-    PrintList(out, "List2A", g.List2A);
-    PrintList(out, "List1A", g.List1A);
-    PrintTable(out, "RA", g.board(), g.RA);
-    PrintTable(out, "RA0", g.board(), g.RA0);
+    const AttackerAnalysis& a = g.analysis().attacker;
+    PrintList(out, "AttackerMovesRank", a.reasons.Lines());
+    PrintList(out, "List2A", a.moves.Lines());
+    PrintList(out, "List1A", a.scored.Lines());
+    PrintTable(out, "RA", g.board(), a.rank);
+    PrintTable(out, "RA0", g.board(), a.baseWeight);
     PrintMessages(out, s.host());
 }
 
 void CommandRankDefender(Session& s, std::ostream& out) {
     Game& g = s.game();
     g.GetDefenderRank();
-    PrintList(out, "DefenderMovesRank", g.DefenderMovesRank);
-    PrintList(out, "List2D", g.List2D);
-    PrintList(out, "List1D", g.List1D);
-    PrintTable(out, "RD", g.board(), g.RD);
-    PrintList(out, "AttackerMovesRank", g.AttackerMovesRank);
-    PrintList(out, "List1A", g.List1A);
+    const DefenderAnalysis& d = g.analysis().defender;
+    PrintList(out, "DefenderMovesRank", d.reasons.Lines());
+    PrintList(out, "List2D", d.moves.Lines());
+    PrintList(out, "List1D", d.scored.Lines());
+    PrintTable(out, "RD", g.board(), d.rank);
+    // The attacker's ranking that the defender's ran inside it.
+    PrintList(out, "AttackerMovesRank", g.analysis().attacker.reasons.Lines());
+    PrintList(out, "List1A", g.analysis().attacker.scored.Lines());
     PrintMessages(out, s.host());
 }
 
-void CommandPlay(Session& s, const std::vector<std::string>& steps, std::ostream& out) {
+void CommandPlay(Session& s, const std::vector<std::string>& steps, const SideLevels& levels,
+                 std::ostream& out) {
     Game& g = s.game();
     std::vector<Step> parsed;
-    for (const std::string& step : steps) parsed.push_back(ParseStep(step, g.board()));
+    parsed.reserve(steps.size());
+    for (const std::string& step : steps) parsed.push_back(ParseStep(step, g.board(), levels));
     for (const Step& step : parsed) step(g);
     PrintSection(out, "Layout");
     out << g.LayoutLine() << '\n';
-    PrintList(out, "Undo", g.Undo());
+    PrintSection(out, "Undo");
+    for (const Game::HistoryLine& line : g.Undo()) out << line.position << '\n';
     PrintSection(out, "EventLog");
-    for (const EventLine& line : g.eventLog().lines()) out << line.text << '\n';
+    for (const EventLine& line : g.eventLog()) out << line.text << '\n';
     PrintMessages(out, s.host());
     PrintSection(out, "Enabled");
     out << (g.BoardEnabled() ? "yes" : "no") << '\n';
 }
 
-void CommandAutoGame(Session& s, int maxPlies, std::ostream& out) {
+void CommandAutoGame(Session& s, int maxPlies, const SideLevels& levels, std::ostream& out) {
     Game& g = s.game();
-    const AutoGameResult result = g.AutoGame(maxPlies);
+    int plies = 0;
+    const AutoGameResult result =
+        levels.classic() ? g.AutoGame(maxPlies) : AutoGameWithLevels(g, levels, maxPlies, plies);
+    if (levels.classic()) plies = g.autoGamePlies();
     PrintSection(out, "EventLog");
-    const auto& lines = g.eventLog().lines();
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) out << it->text << '\n';
+    for (const EventLine& line : g.eventLog().OldestFirst()) out << line.text << '\n';
     PrintMessages(out, s.host());
     PrintSection(out, "Result");
-    switch (result) {
-        case AutoGameResult::Defenders:
-            out << "defenders\n";
-            break;
-        case AutoGameResult::Attackers:
-            out << "attackers\n";
-            break;
-        case AutoGameResult::Limit:
-            out << "limit\n";
-            break;
-        default:
-            out << "no move\n";
-            break;
-    }
-    out << g.autoGamePlies() << '\n';
+    // The console's game always ends by itself: nothing stops it from outside.
+    out << AutoGameResultName(result) << '\n' << plies << '\n';
 }
 
 void CommandReplay(const Options& options, const std::string& logPath, std::ostream& out) {
@@ -312,7 +318,7 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
     ConsoleHost host;
     Game game(&host);
     std::string problem;
-    if (files::LoadLayoutLine(game, lines->front(), &problem) != 0)
+    if (!game.StartLayout(lines->front(), logPath, &problem))
         throw CliError("cannot read moves log: " + logPath + ": " + problem);
     // Every step is decoded with the size of the first line, as the replay does.
     PrintSection(out, "Steps");
@@ -330,6 +336,7 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
 
 // Takes the option at args[i], if it is one, moving i past its value.
 bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options) {
+    if (TakeLevelOption(args, i, options.levels)) return true;
     auto value = [&]() -> const std::string& {
         if (i + 1 >= args.size()) throw CliError("missing value for " + args[i]);
         return args[++i];
@@ -346,7 +353,7 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
     return true;
 }
 
-int Run(const std::vector<std::string>& args, std::ostream& out) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options options;
     std::size_t i = 0;
     for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
@@ -357,7 +364,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
         if (!TakeOption(args, i, options)) throw CliError("unknown option: " + args[i]);
     }
     if (i >= args.size()) throw CliError("no command given");
-    const std::string command = args[i++];
+    const std::string& command = args[i++];
     // The options may follow the command too ("autogame patf.txt --seed 7").
     std::vector<std::string> operands;
     for (; i < args.size(); ++i) {
@@ -376,6 +383,22 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     if (command == "replay") {
         noArguments();
         CommandReplay(options, layout, out);
+        return 0;
+    }
+    if (command == "search" || command == "match") {
+        Session session(options, layout);
+        if (command == "search") {
+            CommandSearch(session.game(), rest, out);
+        } else {
+            const files::ProgramPaths paths(AppPathOf(options));
+            Game& g = session.game();
+            auto load = [&] {
+                std::string problem;
+                if (files::LoadLayoutFile(g, paths.Resolve(layout), layout, &problem) != 0)
+                    throw CliError("cannot read layout: " + layout + ": " + problem);
+            };
+            CommandMatch(g, load, options.levels, options.seed, rest, out, err);
+        }
         return 0;
     }
     if (command != "state" && command != "reach" && command != "play" &&
@@ -400,26 +423,19 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     Session session(options, layout);
     if (command == "state") CommandState(session, out);
     if (command == "reach") CommandReach(session, out);
-    if (command == "play") CommandPlay(session, rest, out);
+    if (command == "play") CommandPlay(session, rest, options.levels, out);
     if (command == "rank-attacker") CommandRankAttacker(session, out);
     if (command == "rank-defender") CommandRankDefender(session, out);
-    if (command == "autogame") CommandAutoGame(session, maxPlies, out);
+    if (command == "autogame") CommandAutoGame(session, maxPlies, options.levels, out);
     return 0;
 }
 
 }  // namespace
 
-std::string ExecutableFolder() {
-    char buffer[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return "./";
-    return files::FolderOf(std::string(buffer, static_cast<std::size_t>(length)));
-}
-
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::ostringstream buffered;
     try {
-        const int status = Run(args, buffered);
+        const int status = Run(args, buffered, err);
         out << buffered.str();
         return status;
     } catch (const std::runtime_error& error) {  // CliError, or a bench position that is missing

@@ -11,7 +11,4 @@ namespace corvantis::cli {
 // an error prints one "corvantis-cli: " line to `err` and answers 2, with nothing on `out`.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The folder of the running executable, ending in "/".
-std::string ExecutableFolder();
-
 }  // namespace corvantis::cli

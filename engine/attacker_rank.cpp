@@ -8,55 +8,33 @@
 #include "engine/corner_view.h"
 #include "engine/game.h"
 #include "engine/king_routes.h"
-#include "engine/ranked_move.h"
 
 namespace corvantis {
 
 namespace {
 
-struct AttackerMove {
-    int fromRow, fromCol, toRow, toCol;
-};
-
-// `List2A`: every attacker move in board order, none onto the centre cell.
-std::vector<AttackerMove> ListAttackerMoves(const Board& b, const Reach& reach, TextList& list) {
-    list.Clear();
-    std::vector<AttackerMove> moves;
-    for (int r = 1; r <= b.BoardRows; ++r) {
-        for (int c = 1; c <= b.BoardCols; ++c) {
-            if (b.at(r, c) != CellAttacker) continue;
-            for (const std::uint16_t t : reach.Targets(r, c)) {
-                const int tr = Board::RowOfIndex(t), tc = Board::ColOfIndex(t);
-                if (b.IsCentreCell(tr, tc)) continue;
-                list.Add(CellText(tr, tc) + " <" + CellText(r, c));
-                moves.push_back({r, c, tr, tc});
-            }
-        }
-    }
-    return moves;
-}
-
 // `List1A`: each move tried on the trial rows; a move into a capture, or one that opens the King
 // a run along its edge, is dropped. The moves are tried in list order rather than target by
 // target: every listed target is one an attacker reaches, the set of trials is the same, and the
-// list sorts its lines.
-void ScoreAttackerMoves(const Board& b, const CellTable& ra, const std::vector<AttackerMove>& moves,
-                        bool kingHasRun, TextList& list) {
-    std::vector<std::string> lines;
-    lines.reserve(moves.size());
+// list sorts its entries.
+void ScoreAttackerMoves(const Board& b, const CellTable& ra, const RankedList<ListedMove>& moves,
+                        bool kingHasRun, RankedList<ScoredMove>& list) {
+    std::vector<ScoredMove> scored;
+    scored.reserve(moves.size());
     AttackerTrials trials(b);
-    for (const AttackerMove& m : moves) {
-        trials.Try(m.fromRow, m.fromCol, m.toRow, m.toCol);
-        if (trials.WouldBeCaptured(m.toRow, m.toCol)) continue;
+    for (const ListedMove& listed : moves) {
+        const Move& m = listed.move;
+        trials.Try(m.from.row, m.from.col, m.to.row, m.to.col);
+        if (trials.WouldBeCaptured(m.to.row, m.to.col)) continue;
         if (!kingHasRun && trials.KingHasEdgeRun()) continue;
         // With a run already open every move is as dangerous as any other.
         const int penalty = kingHasRun ? 0 : trials.DangerPenalty();
         const long long score = std::clamp<long long>(
-            penalty - static_cast<long long>(ra[Board::Index(m.toRow, m.toCol)]) + 99999, 0, 99999);
-        lines.push_back(ZeroPadded(score, 5) + " " + ZeroPadded(penalty, 5) + " " +
-                        CellText(m.fromRow, m.fromCol) + ">" + CellText(m.toRow, m.toCol));
+            penalty - static_cast<long long>(ra[Board::Index(m.to.row, m.to.col)]) + 99999, 0,
+            99999);
+        scored.push_back({score, penalty, m});
     }
-    list.Assign(std::move(lines));
+    list.Assign(std::move(scored));
 }
 
 struct Threats {
@@ -78,16 +56,10 @@ Threats ThreatsTo(const Board& b, const Reach& reach, int r, int c) {
 
 }  // namespace
 
-void Game::AddAttackerCandidate(std::string_view cells, int rank, std::string_view label) {
-    ForEachCellItem(cells, [&](CellRef cell) {
-        if (cell.row < Board::kLow || cell.row >= Board::kLow + Board::kSpan ||
-            cell.col < Board::kLow || cell.col >= Board::kLow + Board::kSpan) {
-            return;
-        }
-        const int index = Board::Index(cell.row, cell.col);
-        RA[index] += RA0[index] + rank;
-    });
-    AttackerMovesRank.Add(ZeroPadded(rank, 4) + " " + std::string(label));
+void Game::AddAttackerCandidate(std::string_view cells, int rank, std::string label) {
+    AttackerAnalysis& a = analysis_.attacker;
+    ForEachListedCell(cells, [&](int index) { a.rank[index] += a.baseWeight[index] + rank; });
+    a.reasons.Add({rank, std::move(label)});
 }
 
 void Game::GetAttackerRank() {
@@ -96,13 +68,13 @@ void Game::GetAttackerRank() {
 #ifdef CORVANTIS_CHECKS
     const Board before = board_;
 #endif
-    AttackerMovesRank.Clear();
+    AttackerAnalysis& a = analysis_.attacker;
     RankAttackerTactics();
-    const std::vector<AttackerMove> moves = ListAttackerMoves(board_, reach_, List2A);
+    ListMoves(board_, reach_, CellAttacker, a.moves);
     int status = routes::kNoRoute;
     routes::KingEdgeRun(board_, status);
-    ScoreAttackerMoves(board_, RA, moves, status == routes::kEdgeRun, List1A);
-    lastAttackerTrials_ = static_cast<int>(moves.size());
+    ScoreAttackerMoves(board_, a.rank, a.moves, status == routes::kEdgeRun, a.scored);
+    a.trials = static_cast<int>(a.moves.size());
 #ifdef CORVANTIS_CHECKS
     if (!(board_ == before)) std::abort();
 #endif
@@ -126,8 +98,7 @@ int Game::AttackerDangerPenalty() {
     if (status == routes::kTwoMoves) p += 1000;
     if (status == routes::kIndirect) p += 200;
     for (const std::uint16_t t : reach_.Targets(b.KingRow, b.KingCol)) {
-        const int r = Board::RowOfIndex(t), c = Board::ColOfIndex(t);
-        if (r == 1 || r == rows || c == 1 || c == cols) p += 100;
+        if (b.IsEdgeCell(Board::RowOfIndex(t), Board::ColOfIndex(t))) p += 100;
     }
     auto reached = [&](int row, int col) { return reach_.ReachFlag(CellDefender, row, col) != 0; };
     for (int r = 1; r <= rows; ++r) {
@@ -135,10 +106,8 @@ int Game::AttackerDangerPenalty() {
             if (b.at(r, c) != CellAttacker) continue;
             const Threats t = ThreatsTo(b, reach_, r, c);
             // One beside a corner is lost to a single move against the corner.
-            const bool besideCornerOnRow = (r == 1 || r == rows) && (c == 2 || c == cols - 1);
-            const bool besideCornerOnColumn = (c == 1 || c == cols) && (r == 2 || r == rows - 1);
-            p += t.alongRow * (besideCornerOnRow ? 9000 : 1000);
-            p += t.alongColumn * (besideCornerOnColumn ? 9000 : 1000);
+            p += t.alongRow * (b.BesideCornerOnRowEdge(r, c) ? 9000 : 1000);
+            p += t.alongColumn * (b.BesideCornerOnColumnEdge(r, c) ? 9000 : 1000);
             if (reached(r, c + 1) && reached(r, c - 1)) p += 50;
             if (reached(r - 1, c) && reached(r + 1, c)) p += 50;
         }
@@ -148,41 +117,33 @@ int Game::AttackerDangerPenalty() {
 
 void Game::MakeRedAutoMove() {
     BusyScope busy(*this);
-    host_->SetBusy(true);
-    SetBoardEnabled(false);
-    lastAutoMoveMade_ = false;
+    if (!StartComputerMove()) return;
     GetAttackerRank();
-    if (List1A.empty()) {
-        host_->SetBusy(false);
-        if (!gameOver_) SetBoardEnabled(true);
+    AttackerAnalysis& a = analysis_.attacker;
+    if (a.scored.empty()) {
+        EndComputerMove();
         host_->MsgboxA("No move for the Attacker\nClick Reset to start another Game",
                        "Vbcritical+vbok");
         host_->ProcessEvents();
         return;
     }
     // The tie group: every move of the best score; the penalties play no part.
-    List3.Clear();
-    const std::string best = List1A[0].substr(0, 5);
-    for (const std::string& line : List1A) {
-        if (line.compare(0, 5, best) != 0) break;
-        const auto move = ParseRankedLine(line);
-        if (!move) continue;
-        List3.Add(CellText(move->to.row, move->to.col) + " " +
-                  CellText(move->from.row, move->from.col) + " " + move->score);
+    a.best.Clear();
+    const long long best = a.scored[0].score;
+    for (const ScoredMove& scored : a.scored) {
+        if (scored.score != best) break;
+        a.best.Add({scored.move, scored.score});
     }
     host_->AnalysisChanged();
     std::size_t chosen = 0;
-    if (List3.size() > 1) {
-        const auto n = static_cast<double>(List3.size());
-        chosen = std::min(static_cast<std::size_t>(NextRandom() * n), List3.size() - 1);
+    if (a.best.size() > 1) {
+        const auto n = static_cast<double>(a.best.size());
+        chosen = std::min(static_cast<std::size_t>(NextRandom() * n), a.best.size() - 1);
     }
-    if (const auto move = ParseTieLine(List3[chosen])) {
-        PlayAttackerMove(move->from.row, move->from.col, move->to.row, move->to.col);
-        lastAutoMoveMade_ = true;
-    }
-    host_->SetBusy(false);
-    // A move that captured the King has ended the game: the board stays disabled.
-    if (!gameOver_) SetBoardEnabled(true);
+    const Move move = a.best[chosen].move;
+    PlayAttackerMove(move.from.row, move.from.col, move.to.row, move.to.col);
+    lastAutoMoveMade_ = true;
+    EndComputerMove();
 }
 
 }  // namespace corvantis

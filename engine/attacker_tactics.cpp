@@ -121,16 +121,16 @@ void PlaceAroundKingTactic(const Scan& s) {
 }  // namespace tactics
 
 void Game::RankAttackerTactics() {
+    analysis_.attacker.reasons.Clear();
     for (int r = 1; r <= board_.BoardRows; ++r) {
-        for (int c = 1; c <= board_.BoardCols; ++c) RA[Board::Index(r, c)] = 0;
+        for (int c = 1; c <= board_.BoardCols; ++c) analysis_.attacker.rank[Board::Index(r, c)] = 0;
     }
     // The King-capture tactic still adds the base weights of the previous ranking; the route
     // tactic then writes this position's.
     CheckKingCapture();
     KingRouteTactic();
-    const tactics::Credit credit = [this](std::string_view cells, int rank,
-                                          const std::string& label) {
-        AddAttackerCandidate(cells, rank, label);
+    const tactics::Credit credit = [this](std::string_view cells, int rank, std::string label) {
+        AddAttackerCandidate(cells, rank, std::move(label));
     };
     const tactics::Scan scan{board_, reach_, credit};
     tactics::HomeDiagonalTactic(scan);
@@ -176,22 +176,6 @@ void Game::CheckKingCapture() {
             credit(d[0], d[1], 200, " all U around King, take x-empty spaces");
         }
     }
-}
-
-void Game::CheckKingCaptureButton() {
-    CheckKingCapture();
-    host_->AnalysisChanged();
-    // The five values of this read-out are never filled in.
-    host_->PlainMessage("Compx= 0\nUserX= 0\n 0 0 0");
-}
-
-void Game::PathAroundKingButton() {
-    host_->PlainMessage(PathAroundKing(CellDefender, board_.KingRow, board_.KingCol));
-}
-
-void Game::ShowAttackerMovesRankLine(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= AttackerMovesRank.size()) return;
-    host_->PlainMessage(AttackerMovesRank[static_cast<std::size_t>(index)]);
 }
 
 std::string Game::PathAroundKing(CellCode code, int row, int col) {

@@ -13,7 +13,7 @@
 namespace corvantis::tactics {
 
 // Credits the cells (a cell text, a key or a list of keys) with the rank and writes the line.
-using Credit = std::function<void(std::string_view cells, int rank, const std::string& label)>;
+using Credit = std::function<void(std::string_view cells, int rank, std::string label)>;
 
 // What every tactic reads, and how it credits.
 struct Scan {
@@ -33,13 +33,17 @@ struct Scan {
     bool ByDefender(int r, int c) const { return reach.ReachFlag(CellDefender, r, c) != 0; }
     // One credited cell, labelled with its cell text in front.
     void CreditCell(int r, int c, int rank, std::string_view label) const {
-        const std::string text = CellText(r, c);
-        credit(text, rank, text + std::string(label));
+        CreditNamed(CellText(r, c), rank, label);
     }
     // One credited cell, passed and labelled as its key.
     void CreditKey(int r, int c, int rank, std::string_view label) const {
-        const std::string key = CellKey(r, c);
-        credit(key, rank, key + std::string(label));
+        CreditNamed(CellKey(r, c), rank, label);
+    }
+    void CreditNamed(const std::string& cell, int rank, std::string_view label) const {
+        std::string line;
+        line.reserve(cell.size() + label.size());
+        line.append(cell).append(label);
+        credit(cell, rank, std::move(line));
     }
 };
 

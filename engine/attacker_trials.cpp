@@ -39,12 +39,17 @@ Bits RowReach(Bits from, Bits open) {
     return (FillUp(from, open) | FillDown(from, open)) & open;
 }
 
-// Without a hardware instruction for it std::popcount is a library call; these words are short.
-int Count(Bits bits) {
-    bits = bits - ((bits >> 1) & 0x55555555u);
-    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-    bits = (bits + (bits >> 4)) & 0x0f0f0f0fu;
-    return static_cast<int>((bits * 0x01010101u) >> 24);
+// Without a hardware instruction for it std::popcount is a library call. The words counted hold
+// a bit or two at most, mostly none: clearing the lowest bit until none is left is quickest.
+int Count(std::uint64_t bits) {
+    int count = 0;
+    for (; bits != 0; bits &= bits - 1) ++count;
+    return count;
+}
+
+// Four rows of at most 16 columns side by side in one word, to be counted at once.
+std::uint64_t Lanes(Bits a, Bits b, Bits c, Bits d) {
+    return a | (std::uint64_t{b} << 16) | (std::uint64_t{c} << 32) | (std::uint64_t{d} << 48);
 }
 
 }  // namespace
@@ -53,9 +58,17 @@ AttackerTrials::AttackerTrials(const Board& board)
     : rows_(board.BoardRows),
       cols_(board.BoardCols),
       kingRow_(board.KingRow),
-      kingCol_(board.KingCol) {
+      kingCol_(board.KingCol),
+      kingBesideCorner_(board.IsBesideCorner(board.KingRow, board.KingCol)),
+      twoMoveRoutes_(routes::TwoMoveRoutes(board)) {
     for (int r = 1; r <= rows_; ++r) {
         for (int c = 1; c <= cols_; ++c) {
+            // Along the row the cell is taken against the corner from the left or right, along
+            // the column from above or below.
+            if (board.BesideCornerOnRowEdge(r, c)) besideCorner_[r] |= Lanes(Bit(c), Bit(c), 0, 0);
+            if (board.BesideCornerOnColumnEdge(r, c)) {
+                besideCorner_[r] |= Lanes(0, 0, Bit(c), Bit(c));
+            }
             const CellCode code = board.at(r, c);
             if (code == CellEmpty) baseEmpty_[r] |= Bit(c);
             if (code == CellAttacker) baseAttacker_[r] |= Bit(c);
@@ -139,14 +152,11 @@ bool AttackerTrials::SpanClear(int r1, int c1, int r2, int c2) const {
 }
 
 bool AttackerTrials::KingHasEdgeRun() const {
+    if (kingBesideCorner_) return true;
     const int kr = kingRow_, kc = kingCol_;
     const bool onRowEdge = kr == 1 || kr == rows_;
     const bool onColEdge = kc == 1 || kc == cols_;
     if (!onRowEdge && !onColEdge) return false;
-    if ((onRowEdge && (kc == 2 || kc == cols_ - 1)) ||
-        (onColEdge && (kr == 2 || kr == rows_ - 1))) {
-        return true;
-    }
     if (onRowEdge && ((kc - 1 >= 2 && RowClear(kr, 2, kc - 1)) ||
                       (kc + 1 <= cols_ - 1 && RowClear(kr, kc + 1, cols_ - 1)))) {
         return true;
@@ -156,19 +166,9 @@ bool AttackerTrials::KingHasEdgeRun() const {
 }
 
 bool AttackerTrials::KingHasTwoMoveRoute() const {
-    const int kr = kingRow_, kc = kingCol_, rows = rows_, cols = cols_;
-    struct Span {
-        int r1, c1, r2, c2;
-    };
-    const Span legs[4][3] = {
-        {{kr - 1, kc, 1, kc}, {1, kc, 1, 2}, {1, kc, 1, cols - 1}},
-        {{kr + 1, kc, rows, kc}, {rows, kc, rows, 2}, {rows, kc, rows, cols - 1}},
-        {{kr, kc - 1, kr, 1}, {kr, 1, 2, 1}, {kr, 1, rows - 1, 1}},
-        {{kr, kc + 1, kr, cols}, {kr, cols, 2, cols}, {kr, cols, rows - 1, cols}},
-    };
-    auto clear = [&](const Span& s) { return SpanClear(s.r1, s.c1, s.r2, s.c2); };
-    return std::any_of(std::begin(legs), std::end(legs), [&](const Span(&d)[3]) {
-        return clear(d[0]) && (clear(d[1]) || clear(d[2]));
+    auto clear = [&](const routes::Span& s) { return SpanClear(s.r1, s.c1, s.r2, s.c2); };
+    return std::any_of(twoMoveRoutes_.begin(), twoMoveRoutes_.end(), [&](const auto& route) {
+        return clear(route.toEdge) && (clear(route.alongFirst) || clear(route.alongSecond));
     });
 }
 
@@ -232,23 +232,18 @@ int AttackerTrials::KingEdgeTargets() const {
 // more for one beside a corner), and attackers that defenders reach on both sides.
 int AttackerTrials::ThreatPenalty() const {
     int threats = 0, besideCorner = 0, flanked = 0;
-    const Bits nextToCornerColumns = Bit(2) | Bit(cols_ - 1);
-    const Bits edgeColumns = Bit(1) | Bit(cols_);
     for (int r = 1; r <= rows_; ++r) {
         const Bits a = attacker_[r], reach = reach_[r], d = defenderOrCorner_[r];
-        const Bits left = a & (reach >> 1) & (d << 1);
-        const Bits right = a & (reach << 1) & (d >> 1);
-        const Bits above = a & reach_[r - 1] & defenderOrCorner_[r + 1];
-        const Bits below = a & reach_[r + 1] & defenderOrCorner_[r - 1];
-        threats += Count(left) + Count(right) + Count(above) + Count(below);
-        if (r == 1 || r == rows_) {
-            besideCorner += Count(left & nextToCornerColumns) + Count(right & nextToCornerColumns);
-        }
-        if (r == 2 || r == rows_ - 1) {
-            besideCorner += Count(above & edgeColumns) + Count(below & edgeColumns);
-        }
+        if (a == 0) continue;
+        // Taken from the left, the right, above and below; each lane holds one side's attackers.
+        const std::uint64_t threatened =
+            Lanes(a & (reach >> 1) & (d << 1), a & (reach << 1) & (d >> 1),
+                  a & reach_[r - 1] & defenderOrCorner_[r + 1],
+                  a & reach_[r + 1] & defenderOrCorner_[r - 1]);
+        threats += Count(threatened);
+        besideCorner += Count(threatened & besideCorner_[r]);
         flanked +=
-            Count(a & (reach >> 1) & (reach << 1)) + Count(a & reach_[r - 1] & reach_[r + 1]);
+            Count(Lanes(a & (reach >> 1) & (reach << 1), a & reach_[r - 1] & reach_[r + 1], 0, 0));
     }
     return 1000 * threats + 8000 * besideCorner + 50 * flanked;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/king_routes.h"
 
 namespace corvantis {
 
@@ -48,6 +49,10 @@ private:
     int ThreatPenalty() const;
 
     int rows_, cols_, kingRow_, kingCol_;
+    bool kingBesideCorner_;
+    std::array<routes::TwoMoveRoute, 4> twoMoveRoutes_;
+    // Per row, the cells next to a corner in the four lanes of `ThreatPenalty`'s count.
+    std::array<std::uint64_t, kMaxBoardSize + 2> besideCorner_{};
     Rows baseEmpty_{}, baseAttacker_{}, baseRowReach_{};
     Rows defender_{};          // defenders and the King
     Rows defenderOrCorner_{};  // the same with the corners counting as defenders

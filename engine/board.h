@@ -53,6 +53,20 @@ public:
     bool IsCorner(int row, int col) const {
         return (row == 1 || row == BoardRows) && (col == 1 || col == BoardCols);
     }
+    bool IsEdgeCell(int row, int col) const {
+        return row == 1 || row == BoardRows || col == 1 || col == BoardCols;
+    }
+    // Next to a corner on the top or bottom edge, and on the left or right edge: a piece there
+    // is taken against the corner, a King there is Home in one move.
+    bool BesideCornerOnRowEdge(int row, int col) const {
+        return (row == 1 || row == BoardRows) && (col == 2 || col == BoardCols - 1);
+    }
+    bool BesideCornerOnColumnEdge(int row, int col) const {
+        return (col == 1 || col == BoardCols) && (row == 2 || row == BoardRows - 1);
+    }
+    bool IsBesideCorner(int row, int col) const {
+        return BesideCornerOnRowEdge(row, col) || BesideCornerOnColumnEdge(row, col);
+    }
     // `CellIndex`: 1-based row-major number of a playing cell.
     int CellIndexOf(int row, int col) const { return (row - 1) * BoardCols + col; }
     int CellRowOf(int k) const { return (k - 1) / BoardCols + 1; }
@@ -80,6 +94,20 @@ public:
 private:
     std::array<CellCode, kSpan * kSpan> cells_{};
 };
+
+// Calls `fn` with the index of every cell of a list of keys or cell texts that lies within the
+// board's tables; other cells are passed over.
+template <typename Fn>
+void ForEachListedCell(std::string_view cells, Fn&& fn) {
+    constexpr int kHigh = Board::kLow + Board::kSpan - 1;
+    ForEachCellItem(cells, [&](CellRef cell) {
+        if (cell.row < Board::kLow || cell.row > kHigh || cell.col < Board::kLow ||
+            cell.col > kHigh) {
+            return;
+        }
+        fn(Board::Index(cell.row, cell.col));
+    });
+}
 
 // The one-character form of a cell code in a `BoardState`.
 char CellLetter(CellCode code);

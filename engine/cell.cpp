@@ -12,7 +12,8 @@ std::string ZeroPadded(long long value, int width) {
 }
 
 std::string TwoDigits(int value) {
-    return ZeroPadded(value, 2);
+    if (value < 0 || value > 99) return ZeroPadded(value, 2);
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
 std::string SignedText(long long value) {
@@ -21,12 +22,37 @@ std::string SignedText(long long value) {
     return text;
 }
 
+char RowLetter(int row) {
+    return row >= 1 && row <= 16 ? static_cast<char>('A' + row - 1) : '?';
+}
+
+std::string CellName(int row, int col) {
+    return RowLetter(row) + std::to_string(col);
+}
+
 std::string CellText(int row, int col) {
-    return TwoDigits(row) + TwoDigits(col);
+    if (row < 0 || row > 99 || col < 0 || col > 99) return TwoDigits(row) + TwoDigits(col);
+    return {static_cast<char>('0' + row / 10), static_cast<char>('0' + row % 10),
+            static_cast<char>('0' + col / 10), static_cast<char>('0' + col % 10)};
 }
 
 std::string CellKey(int row, int col) {
     return CellText(row, col) + ",";
+}
+
+CellStep StepOf(char direction) {
+    switch (std::toupper(static_cast<unsigned char>(direction))) {
+        case 'U':
+            return {-1, 0};
+        case 'D':
+            return {1, 0};
+        case 'L':
+            return {0, -1};
+        case 'R':
+            return {0, 1};
+        default:
+            return {};
+    }
 }
 
 long long LeadingNumber(std::string_view text) {
@@ -46,6 +72,11 @@ long long LeadingNumber(std::string_view text) {
 }
 
 CellRef ParseCellItem(std::string_view item) {
+    auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    // The common case, a cell text: four digits.
+    if (item.size() == 4 && digit(item[0]) && digit(item[1]) && digit(item[2]) && digit(item[3])) {
+        return {(item[0] - '0') * 10 + (item[1] - '0'), (item[2] - '0') * 10 + (item[3] - '0')};
+    }
     if (item.size() < 2) return {static_cast<int>(LeadingNumber(item)), 0};
     return {static_cast<int>(LeadingNumber(item.substr(0, 2))),
             static_cast<int>(LeadingNumber(item.substr(item.size() - 2)))};

@@ -25,10 +25,23 @@ std::string ZeroPadded(long long value, int width);
 // A number as the game prints one: a blank before a non-negative value ("  3" is " 3").
 std::string SignedText(long long value);
 
+// Row letters "A" to "P" of the move texts.
+char RowLetter(int row);
+// A cell as the person reads it: row letter and column number ("D6").
+std::string CellName(int row, int col);
+
 // "RRCC": the cell text.
 std::string CellText(int row, int col);
 // "RRCC,": the cell key.
 std::string CellKey(int row, int col);
+
+// One step between neighbouring cells.
+struct CellStep {
+    int dRow = 0;
+    int dCol = 0;
+};
+// The step of a direction letter "U", "D", "L" or "R" (either case); {0, 0} for any other.
+CellStep StepOf(char direction);
 
 // Reads a number the way the game reads the digits of its files: leading blanks skipped,
 // an optional sign, then digits until the first character that cannot belong to the number.

@@ -6,29 +6,13 @@
 #include "engine/corner_view.h"
 #include "engine/game.h"
 #include "engine/king_routes.h"
-#include "engine/ranked_move.h"
 
 namespace corvantis {
 
-namespace {
-
-constexpr char kKingAtHome[] = "King at Home !\nClick Reset to start a new game";
-
-bool IsEdgeCell(const Board& b, int r, int c) {
-    return r == 1 || r == b.BoardRows || c == 1 || c == b.BoardCols;
-}
-
-}  // namespace
-
-void Game::AddDefenderCandidate(std::string_view cells, int score, std::string_view reason) {
-    ForEachCellItem(cells, [&](CellRef cell) {
-        if (cell.row < Board::kLow || cell.row >= Board::kLow + Board::kSpan ||
-            cell.col < Board::kLow || cell.col >= Board::kLow + Board::kSpan) {
-            return;
-        }
-        RD[Board::Index(cell.row, cell.col)] += score;
-    });
-    DefenderMovesRank.Add(ZeroPadded(score, 4) + " " + std::string(reason));
+void Game::AddDefenderCandidate(std::string_view cells, int score, std::string reason) {
+    DefenderAnalysis& d = analysis_.defender;
+    ForEachListedCell(cells, [&](int index) { d.rank[index] += score; });
+    d.reasons.Add({score, std::move(reason)});
 }
 
 Game::RedCapture Game::FindRedCapture() {
@@ -42,8 +26,8 @@ Game::RedCapture Game::FindRedCapture() {
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             if (b.at(r, c) != CellAttacker) continue;
-            const int alongRow = (r == 1 || r == rows) && (c == 2 || c == cols - 1) ? 5000 : 500;
-            const int alongColumn = (c == 1 || c == cols) && (r == 2 || r == rows - 1) ? 5000 : 500;
+            const int alongRow = b.BesideCornerOnRowEdge(r, c) ? 5000 : 500;
+            const int alongColumn = b.BesideCornerOnColumnEdge(r, c) ? 5000 : 500;
             if (holds(r, c - 1) && reached(r, c + 1)) return {r, c + 1, alongRow};
             if (holds(r, c + 1) && reached(r, c - 1)) return {r, c - 1, alongRow};
             if (holds(r + 1, c) && reached(r - 1, c)) return {r - 1, c, alongColumn};
@@ -70,13 +54,13 @@ void Game::GetDefenderRank() {
     BusyScope busy(*this);
     host_->SetBusy(true);
     defenderRankDone_ = false;
-    DefenderMovesRank.Clear();
-    RD.fill(0);
+    analysis_.defender.reasons.Clear();
+    analysis_.defender.rank.fill(0);
     int status = routes::kNoRoute;
     KingEdgeRun(status);
     if (status == routes::kEdgeRun) {
         // Nothing can stop the King now: the game is over.
-        EndGame(kKingAtHome, "vbhappy+vbok");
+        EndGameKingAtHome();
     } else {
         ScoreDefenderTargets();
         RankDefenderMoves();
@@ -100,9 +84,7 @@ void Game::ScoreDefenderTargets() {
     // Where the attacker would like to go next.
     GetAttackerRank();
     CellRef preferred;
-    if (!List1A.empty()) {
-        if (const auto move = ParseRankedLine(List1A[0])) preferred = move->to;
-    }
+    if (!analysis_.attacker.scored.empty()) preferred = analysis_.attacker.scored[0].move.to;
     if (preferred.row == 0 || preferred.col == 0) host_->PlainMessage("0");
     const std::string preferredKey = CellKey(preferred.row, preferred.col);
     AddDefenderCandidate(preferredKey, 9999, preferredKey + " Attacker prefered move");
@@ -112,7 +94,7 @@ void Game::ScoreDefenderTargets() {
     ClearKingEdgePath();
     const std::string kingReach = reach_.ReachList(b.KingRow, b.KingCol);
     for (const std::uint16_t t : reach_.Targets(b.KingRow, b.KingCol)) {
-        if (IsEdgeCell(b, Board::RowOfIndex(t), Board::ColOfIndex(t))) {
+        if (b.IsEdgeCell(Board::RowOfIndex(t), Board::ColOfIndex(t))) {
             AddDefenderCandidate(kingReach, 2000, "King can move to border");
         }
     }
@@ -145,74 +127,53 @@ void Game::ClearKingEdgePath() {
 
 void Game::RankDefenderMoves() {
     const Board& b = board_;
-    List2D.Clear();
-    std::vector<std::pair<int, int>> moves;  // origin and target board indices, as listed
-    for (int r = 1; r <= b.BoardRows; ++r) {
-        for (int c = 1; c <= b.BoardCols; ++c) {
-            if (b.at(r, c) != CellDefender) continue;
-            for (const std::uint16_t t : reach_.Targets(r, c)) {
-                const int tr = Board::RowOfIndex(t), tc = Board::ColOfIndex(t);
-                if (b.IsCentreCell(tr, tc) && !b.IsKingCell(r, c)) continue;
-                List2D.Add(CellText(tr, tc) + " <" + CellText(r, c));
-                moves.emplace_back(Board::Index(r, c), t);
-            }
-        }
-    }
+    DefenderAnalysis& d = analysis_.defender;
+    ListMoves(b, reach_, CellDefender, d.moves);
     // A scored cell where an attacker could take the piece is hardly worth going to.
     for (int r = 1; r <= b.BoardRows; ++r) {
         for (int c = 1; c <= b.BoardCols; ++c) {
-            std::int32_t& score = RD[Board::Index(r, c)];
+            std::int32_t& score = d.rank[Board::Index(r, c)];
             if (score > 0 && DefenderWouldBeCaptured(r, c)) score = 1;
         }
     }
-    // The list sorts its lines, so the moves may go in in any order.
-    List1D.Clear();
-    for (const auto& [from, to] : moves) {
-        const long long value = 99999LL - RD[to];
-        if (RD[to] <= 0 || value < 0) continue;
-        List1D.Add(ZeroPadded(value, 5) + " 00000 " +
-                   CellText(Board::RowOfIndex(from), Board::ColOfIndex(from)) + ">" +
-                   CellText(Board::RowOfIndex(to), Board::ColOfIndex(to)));
+    std::vector<ScoredMove> scored;
+    for (const ListedMove& listed : d.moves) {
+        const std::int32_t target = d.rank[Board::Index(listed.move.to.row, listed.move.to.col)];
+        const long long value = 99999LL - target;
+        if (target <= 0 || value < 0) continue;
+        scored.push_back({value, 0, listed.move});
     }
+    d.scored.Assign(std::move(scored));
 }
 
 void Game::MakeGreenAutoMove() {
     BusyScope busy(*this);
-    host_->SetBusy(true);
-    SetBoardEnabled(false);
-    lastAutoMoveMade_ = false;
+    if (!StartComputerMove()) return;
     GetDefenderRank();
     // A ranking that ended the game leaves the lists of an earlier position: nothing to play.
     if (defenderRankDone_) {
-        const auto move = List1D.empty() ? std::nullopt : ParseRankedLine(List1D[0]);
-        if (move) {
-            PlayDefenderMove(move->from.row, move->from.col, move->to.row, move->to.col);
+        if (const auto& scored = analysis_.defender.scored; !scored.empty()) {
+            const Move move = scored[0].move;
+            PlayDefenderMove(move.from.row, move.from.col, move.to.row, move.to.col);
             lastAutoMoveMade_ = true;
         } else {
             lastAutoMoveMade_ = PlayRandomDefenderMove();
         }
     }
-    host_->SetBusy(false);
-    if (!gameOver_) SetBoardEnabled(true);
+    EndComputerMove();
 }
 
 // No move reaches a scored cell: any legal defender move keeps the game going. `List2D` holds
 // them all, the centre cell for the King only.
 bool Game::PlayRandomDefenderMove() {
-    if (List2D.empty()) return false;
-    const auto n = static_cast<double>(List2D.size());
+    const auto& moves = analysis_.defender.moves;
+    if (moves.empty()) return false;
+    const auto n = static_cast<double>(moves.size());
     const std::size_t chosen =
-        std::min(static_cast<std::size_t>(NextRandom() * n), List2D.size() - 1);
-    const std::string& line = List2D[chosen];  // "target <origin"
-    const CellRef to = ParseCellItem(std::string_view(line).substr(0, 4));
-    const CellRef from = ParseCellItem(std::string_view(line).substr(6, 4));
-    PlayDefenderMove(from.row, from.col, to.row, to.col);
+        std::min(static_cast<std::size_t>(NextRandom() * n), moves.size() - 1);
+    const Move move = moves[chosen].move;
+    PlayDefenderMove(move.from.row, move.from.col, move.to.row, move.to.col);
     return true;
-}
-
-std::string Game::RankOfGreen() {
-    Label3 = std::to_string(AttackerDangerPenalty());
-    return Label3;
 }
 
 }  // namespace corvantis

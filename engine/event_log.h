@@ -1,9 +1,10 @@
 // The lines of the event log: text with a text colour and a marker colour, each an index into
-// the log's colour table (0 text, 1 defender, 2 attacker).
+// the log's colour table (0 text, 1 defender, 2 attacker). The newest line is shown on top.
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "engine/newest_first.h"
 
 namespace corvantis {
 
@@ -14,21 +15,6 @@ struct EventLine {
     friend bool operator==(const EventLine&, const EventLine&) = default;
 };
 
-class EventLog {
-public:
-    void Add(EventLine line, bool atEnd) {
-        if (atEnd) {
-            lines_.push_back(std::move(line));
-        } else {
-            lines_.insert(lines_.begin(), std::move(line));
-        }
-    }
-    void Clear() { lines_.clear(); }
-    // Newest first, as the log shows them.
-    const std::vector<EventLine>& lines() const { return lines_; }
-
-private:
-    std::vector<EventLine> lines_;
-};
+using EventLog = NewestFirstList<EventLine>;
 
 }  // namespace corvantis

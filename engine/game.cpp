@@ -8,14 +8,6 @@
 
 namespace corvantis {
 
-char RowLetter(int row) {
-    return row >= 1 && row <= 16 ? static_cast<char>('A' + row - 1) : '?';
-}
-
-std::string CellName(int row, int col) {
-    return RowLetter(row) + std::to_string(col);
-}
-
 Game::Game(GameHost* host) : host_(host ? host : &defaultHost_) {
     rng_.seed(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -31,22 +23,14 @@ double Game::NextRandom() {
     return static_cast<double>(rng_() >> 11) * 0x1.0p-53;
 }
 
-void Game::SetupBoard(int rows, int cols) {
-    board_.SetupBoard(rows, cols);
-    HideMoveOverlay();
-    litTargets_.clear();
-    SetBoardEnabled(true);
-    gameOver_ = false;
-    kingCaptured_ = false;
-    undo_.Clear();
-    host_->HistoryChanged();
-    ClearEventLog();
-}
-
-void Game::DecodeBoardState(std::string_view text) {
+void Game::PlaceBoardState(std::string_view text) {
     board_.DecodeBoardState(text);
     // Whatever the text says of the King's cell, the King stands there.
     board_.at(board_.KingRow, board_.KingCol) = CellDefender;
+}
+
+void Game::DecodeBoardState(std::string_view text) {
+    PlaceBoardState(text);
     host_->BoardChanged();
     RefreshAnalysis();
 }
@@ -79,6 +63,13 @@ void Game::SetBoardEnabled(bool enabled) {
     host_->BoardEnabledChanged(enabled);
 }
 
+void Game::SetGameOver(bool over, bool kingCaptured) {
+    if (gameOver_ == over && kingCaptured_ == kingCaptured) return;
+    gameOver_ = over;
+    kingCaptured_ = kingCaptured;
+    host_->GameOverChanged();
+}
+
 void Game::HideMoveOverlay() {
     if (!overlay_.lineVisible && !overlay_.markerVisible) return;
     overlay_.lineVisible = false;
@@ -86,8 +77,8 @@ void Game::HideMoveOverlay() {
     host_->OverlayChanged();
 }
 
-void Game::AddEventLine(std::string text, int textColour, int markerColour, bool atEnd) {
-    eventLog_.Add({std::move(text), textColour, markerColour}, atEnd);
+void Game::AddEventLine(std::string text, int textColour, int markerColour) {
+    eventLog_.InsertFirst({std::move(text), textColour, markerColour});
     host_->EventLogChanged();
 }
 
@@ -96,31 +87,47 @@ void Game::ClearEventLog() {
     host_->EventLogChanged();
 }
 
-void Game::ResetBaseWeights() {
-    for (int r = -1; r <= board_.BoardRows + 1; ++r) {
-        for (int c = -1; c <= board_.BoardCols + 1; ++c) RA0[Board::Index(r, c)] = 10;
+bool Game::StartLayout(std::string_view line, const std::string& name, std::string* problem) {
+    auto refuse = [problem](std::string why) {
+        if (problem) *problem = std::move(why);
+        return false;
+    };
+    if (line.empty()) return refuse("the first line is empty");
+    auto field = [line](std::size_t at) {
+        return LeadingNumber(line.substr(std::min(at, line.size()), 2));
+    };
+    const long long rows = field(0), cols = field(2), kingRow = field(4), kingCol = field(6);
+    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) {
+        return refuse("the board size " + std::to_string(rows) + " x " + std::to_string(cols) +
+                      " is outside 1..14");
     }
-}
-
-void Game::LayoutLoaded(const std::string& path) {
+    if (kingRow < 1 || kingRow > rows || kingCol < 1 || kingCol > cols) {
+        return refuse("the King at row " + std::to_string(kingRow) + ", column " +
+                      std::to_string(kingCol) + " is not on a playing cell of the " +
+                      std::to_string(rows) + " x " + std::to_string(cols) + " board");
+    }
+    if (problem) problem->clear();
     // Any load drops an edit under way.
     editorShowing = false;
-    host_->BoardChanged();
-    RefreshAnalysis();
-    SetBaseWeights(400);
-    SetCorners(CellHome);
-    undo_.Clear();
-    host_->HistoryChanged();
+    board_.SetupBoard(static_cast<int>(rows), static_cast<int>(cols));
+    PlaceBoardState(line.substr(4));
     HideMoveOverlay();
     litTargets_.clear();
-    ClearEventLog();
-    CountPieces();
+    SetGameOver(false, false);
+    undo_.Clear();
+    redo_.clear();
+    host_->HistoryChanged();
+    host_->BoardChanged();
+    RefreshAnalysis();
+    ResetBaseWeights();
+    SetBaseWeights(400);
+    eventLog_.Clear();
     // Marker colour 8 is the log's background: this line starts without the blanks that keep
     // the text clear of the marker.
-    AddEventLine("Loaded Layout: " + path, 0, 8);
-    gameOver_ = false;
-    kingCaptured_ = false;
+    AddEventLine("Loaded Layout: " + name, 0, 8);
     SetBoardEnabled(true);
+    host_->LayoutLoaded(name);
+    return true;
 }
 
 }  // namespace corvantis

@@ -11,11 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/analysis.h"
 #include "engine/board.h"
 #include "engine/event_log.h"
 #include "engine/game_host.h"
+#include "engine/newest_first.h"
 #include "engine/reach.h"
-#include "engine/text_list.h"
 
 namespace corvantis {
 
@@ -27,9 +28,6 @@ public:
     virtual bool AppendLine(const std::string& layoutLine) = 0;
     virtual std::string FileName() const = 0;
 };
-
-// A table of one 32-bit value per cell, indexed like the board.
-using CellTable = std::array<std::int32_t, Board::kSpan * Board::kSpan>;
 
 // The move line `Line1` and the move marker `Shape1`, drawn over the board.
 struct MoveOverlay {
@@ -50,6 +48,9 @@ struct CellInfo {
 };
 
 enum class AutoGameResult { Defenders, Attackers, NoMove, Limit, Stopped };
+// How the console and the bench name the result: "defenders", "attackers", "no move", "limit",
+// "stopped".
+std::string_view AutoGameResultName(AutoGameResult result);
 
 class Game {
 public:
@@ -61,12 +62,11 @@ public:
     GameHost& host() { return *host_; }
 
     const Board& board() const { return board_; }
-    Board& board() { return board_; }
     const Reach& reach() const { return reach_; }
+    // The computer players' tables and lists as their last rankings left them.
+    const Analysis& analysis() const { return analysis_; }
 
     // ---- Board model -------------------------------------------------------------------
-    // A new, empty board of that size: history and event log cleared, board taking moves.
-    void SetupBoard(int rows, int cols);
     void SetCorners(CellCode code) { board_.SetCorners(code); }
     std::string EncodeBoardState() const { return board_.EncodeBoardState(); }
     // Restores a position of the current size, redraws and refreshes the analysis.
@@ -83,21 +83,43 @@ public:
     void CompleteUserMove(int row, int col);
     void PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol);
     void PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol);
+    // The King's entry into the Home cell at the end of its line, as a computer move: shown and
+    // saved like any other, then the game ends with the King at Home.
+    void PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol);
     void MakeMove(int fromRow, int fromCol, int toRow, int toCol);
     void ResolveCaptures(int row, int col);
     int IsKingCaptured();
     void ShowMoveArrow(int fromRow, int fromCol, int toRow, int toCol);
     void MarkCaptured(int row, int col);
-    // The King stands on an edge cell next to a corner.
-    bool KingNextToHome() const;
 
     // ---- History -----------------------------------------------------------------------
     void SaveUndoState();
     void SaveUndoStateOnly();
+    // Each takes the game back to a position of the history, and play goes on from there even
+    // when the game had ended (unless it was over there too: the final position that stopping
+    // a recording saves); each can be redone.
     void UndoLastMove();
     // Restores line `index` of the history (0 the newest); an index outside the list does nothing.
     void RestoreHistoryLine(int index);
-    const TextList& Undo() const { return undo_; }
+    // The exact inverse of the last undo or history click not yet redone: the board, the
+    // history and the end of the game as they were. A new move forgets what could be redone.
+    void Redo();
+    bool CanRedo() const { return !redo_.empty(); }
+    // Whether the game was over at a position, and how it had ended.
+    struct GameEnd {
+        bool over = false;
+        bool kingCaptured = false;
+        friend bool operator==(const GameEnd&, const GameEnd&) = default;
+    };
+    // A saved position (a `BoardState` text) and whether the game was over there.
+    struct HistoryLine {
+        std::string position;
+        GameEnd end;
+        friend bool operator==(const HistoryLine&, const HistoryLine&) = default;
+    };
+    // The saved positions, newest first.
+    using History = NewestFirstList<HistoryLine>;
+    const History& Undo() const { return undo_; }
 
     // ---- Moves log ---------------------------------------------------------------------
     // Recording is on while a recorder is set; the game does not own it.
@@ -105,27 +127,36 @@ public:
     bool Recording() const { return recorder_ != nullptr; }
 
     // ---- Event log ---------------------------------------------------------------------
-    void AddEventLine(std::string text, int textColour, int markerColour, bool atEnd = false);
+    // A line on top of the log.
+    void AddEventLine(std::string text, int textColour, int markerColour);
     void ClearEventLog();
     const EventLog& eventLog() const { return eventLog_; }
 
     // ---- Layouts -----------------------------------------------------------------------
-    // The game's part of a successful layout load: a fresh game on the position just decoded.
-    void LayoutLoaded(const std::string& path);
-    // `RA0` = 10 on every cell around and on the board; done when a layout file is read.
-    void ResetBaseWeights();
+    // Starts a fresh game on a layout line (two-digit rows and columns, then the `BoardState`):
+    // the position drawn and analysed, the attacker's base weights set anew, the history cleared,
+    // the event log holding only the line that names the layout, the board taking moves and any
+    // edit dropped. False, with nothing changed, when the line is empty, the size lies outside
+    // 1..14 or the King off the playing cells; `problem`, when given, then says why in words
+    // for the player ("the board size 15 x 11 is outside 1..14").
+    bool StartLayout(std::string_view line, const std::string& name,
+                     std::string* problem = nullptr);
 
     // ---- Game state --------------------------------------------------------------------
     // Whether the board surface takes the person's moves (false while the computer plays
     // and after the game has ended).
     bool BoardEnabled() const { return boardEnabled_; }
     void SetBoardEnabled(bool enabled);
-    // The King was captured or reached Home: only a layout load starts a new game.
+    // The King was captured or reached Home: no move is made until a layout is loaded or a
+    // position from before the end is brought back (undo, a history click).
     bool GameOver() const { return gameOver_; }
+    // How the game that is over ended: true when the attackers won.
+    bool KingWasCaptured() const { return kingCaptured_; }
     // A computer move, a capture or a question is on its way: board commands must wait.
     bool Busy() const { return busyDepth_ > 0; }
-    // "Computer Moves Auto after User Move".
-    bool autoReply = true;
+    // "Computer Moves Auto after User Move": a person's move is answered by the computer.
+    bool AutoReply() const { return autoReply_; }
+    void SetAutoReply(bool on) { autoReply_ = on; }
     // The layout editor covers the board.
     bool editorShowing = false;
     const MoveOverlay& overlay() const { return overlay_; }
@@ -147,17 +178,25 @@ public:
     CellInfo ShowCellInfo(int row, int col) const;
     const std::vector<int>& litTargets() const { return litTargets_; }
     void LightTargets(int row, int col);
-    int DragFromRow = -1, DragFromCol = -1;
-    int DragOverRow = -1, DragOverCol = -1;
 
     // ---- Computer attacker -------------------------------------------------------------
+    // The button "GetAttackerRank": the tactic pass, then every legal attacker move tried,
+    // filtered and scored into the analysis.
     void GetAttackerRank();
+    // Ranks, then plays one of the moves of the best score, drawn at random.
     void MakeRedAutoMove();
+    // How much the position threatens the attackers: the King's routes and open edges, and the
+    // attackers a defender move could take.
     int AttackerDangerPenalty();
+    // 1 when a defender move could take an attacker standing on the cell.
     int WouldBeCaptured(int row, int col);
-    void AddAttackerCandidate(std::string_view cells, int rank, std::string_view label);
+    // Credits every cell of a list of keys or cell texts with its base weight and the rank, and
+    // lists the reason.
+    void AddAttackerCandidate(std::string_view cells, int rank, std::string label);
+    // The tactic pass: `RA` and `AttackerMovesRank` start from nothing and every tactic credits.
     void RankAttackerTactics();
     void CheckKingCapture();
+    // The keys of the empty cells from beside (row, col) up to a piece of `code`, line by line.
     std::string PathAroundKing(CellCode code, int row, int col);
     // King escape routes.
     std::string KingEdgeRun(int& status) const;
@@ -166,10 +205,10 @@ public:
     std::string KingTwoMoveRoute() const;
     std::string KingIndirectRoute() const;
     std::string KingRouteStatus(int& status) const;
+    // `RA0` from the corners, the King's neighbours and the edges a defender reaches.
     void SetBaseWeights(int weight);
+    // Credits the King's route to Home, or the border cells in its reach, and sets `RA0`.
     void KingRouteTactic();
-    // How many candidate moves the last attacker ranking tried.
-    int lastAttackerTrials() const { return lastAttackerTrials_; }
     // The diagnostic buttons "CheckKingCapture", "PathAroundKing" and "RouteFromKing", and a
     // click on a line of `AttackerMovesRank`: each shows its answer in the plain message box.
     void CheckKingCaptureButton();
@@ -177,20 +216,15 @@ public:
     void RouteFromKingButton();
     void ShowAttackerMovesRankLine(int index);
 
-    CellTable RA{};
-    CellTable RA0{};
-    TextList AttackerMovesRank{TextList::Order::Sorted};
-    TextList List2A{TextList::Order::Insertion};
-    TextList List1A{TextList::Order::Sorted};
-    TextList List3{TextList::Order::Sorted};
-
     // ---- Computer defender, random movers, automatic game ------------------------------
+    // The button "GetDefenderRank": the defender's tactics score target cells, then every
+    // legal defender move is ranked by the score of its target.
     void GetDefenderRank();
     // "MakeGreenAutoMove": ranks and plays the best defender move.
     void MakeGreenAutoMove();
-    // "RankOfGreen": the text that `Label3` shows.
+    // "RankOfGreen": the attacker's danger penalty, as the analysis's `rankOfGreen` then shows.
     std::string RankOfGreen();
-    void AddDefenderCandidate(std::string_view cells, int score, std::string_view reason);
+    void AddDefenderCandidate(std::string_view cells, int score, std::string reason);
     struct RedCapture {
         int row = 0, col = 0, score = 0;
     };
@@ -205,13 +239,6 @@ public:
     void StopAutoGame() { autoGameStop_ = true; }
     bool AutoGameRunning() const { return autoGameRunning_; }
     int autoGamePlies() const { return autoGamePlies_; }
-
-    CellTable RD{};
-    TextList DefenderMovesRank{TextList::Order::Sorted};
-    TextList List2D{TextList::Order::Insertion};
-    TextList List1D{TextList::Order::Sorted};
-    TextList List1{TextList::Order::Sorted};
-    std::string Label3 = "Rank of Green";
 
     // ---- Random choices ----------------------------------------------------------------
     void Seed(std::uint64_t seed) { rng_.seed(seed); }
@@ -230,7 +257,35 @@ private:
         Game& game_;
     };
 
-    void EndGame(const std::string& prompt, const std::string& style);
+    // What an undo or a history click changed, so that Redo can put it back.
+    struct RedoStep {
+        std::string position;                    // the position before the undo or click
+        std::optional<HistoryLine> historyLine;  // the line an undo took off the history
+        GameEnd end;
+        bool boardEnabled = true;
+    };
+
+    void EndGame(const std::string& prompt, const std::string& style, bool kingCaptured = false);
+    // A computer move starts: none while the game is over (false); otherwise the busy pointer
+    // shows and the board takes no move of the person's until `EndComputerMove`.
+    bool StartComputerMove();
+    void EndComputerMove();
+    // A side's move: the position saved in the history (and the moves log), the move's arrow
+    // shown, the move made.
+    void MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol);
+    // An attacker's or a defender's move, recorded and made, and the end it may bring.
+    void PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol);
+    // The King has reached a corner, or nothing can stop it now: "King at Home !".
+    void EndGameKingAtHome();
+    void SetGameOver(bool over, bool kingCaptured);
+    RedoStep RedoStepHere() const;
+    // Back on a position of the history: play goes on, unless the game was over there (the
+    // final position that stopping a recording saves).
+    void ResumeAt(GameEnd end);
+    // The cells and the King of a `BoardState`, on the board as it is sized.
+    void PlaceBoardState(std::string_view text);
+    // `RA0` = 10 on every cell around and on the board.
+    void ResetBaseWeights();
     void AppendToMovesLog();
     int PieceNumber(CellCode code) const { return code + 1; }
     // A side's legal moves for the random fallback of the computer defender.
@@ -245,12 +300,18 @@ private:
     GameHost* host_;
     Board board_;
     Reach reach_;
+    Analysis analysis_;
     PieceCounts pieceCounts_;
-    TextList undo_{TextList::Order::Insertion};
+    History undo_;
+    std::vector<RedoStep> redo_;  // the last undo or history click at the back
     EventLog eventLog_;
     MovesRecorder* recorder_ = nullptr;
     MoveOverlay overlay_;
     std::vector<int> litTargets_;
+    // The person's drag: the cell it started on and the cell last under the pointer.
+    int DragFromRow = -1, DragFromCol = -1;
+    int DragOverRow = -1, DragOverCol = -1;
+    bool autoReply_ = true;
     bool boardEnabled_ = true;
     bool gameOver_ = false;
     bool kingCaptured_ = false;  // how the game that is over ended
@@ -258,15 +319,9 @@ private:
     bool autoGameStop_ = false;
     bool autoGameRunning_ = false;
     int autoGamePlies_ = 0;
-    int lastAttackerTrials_ = 0;
     bool lastAutoMoveMade_ = false;  // the last computer move was played
     bool defenderRankDone_ = false;  // the last defender ranking built its lists
     std::mt19937_64 rng_;
 };
-
-// Row letters "A" to "P" of the move texts.
-char RowLetter(int row);
-// A cell as the person reads it: row letter and column number ("D6").
-std::string CellName(int row, int col);
 
 }  // namespace corvantis

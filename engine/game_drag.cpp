@@ -151,8 +151,10 @@ CellInfo Game::ShowCellInfo(int row, int col) const {
     if (!reach_.KingCaptureSpots.empty())
         info.label2 += " King capture at " + reach_.KingCaptureSpots;
     const int index = Board::Index(row, col);
-    info.label6 = "RA0=" + SignedText(RA0[index]) + " RA=" + SignedText(RA[index]) +
-                  " : RD=" + SignedText(RD[index]);
+    const Analysis& a = analysis_;
+    info.label6 = "RA0=" + SignedText(a.attacker.baseWeight[index]) +
+                  " RA=" + SignedText(a.attacker.rank[index]) +
+                  " : RD=" + SignedText(a.defender.rank[index]);
     return info;
 }
 

@@ -26,6 +26,8 @@ public:
     virtual void AnalysisChanged() {}
     virtual void PieceCountsChanged(int /*defenders*/, int /*attackers*/) {}
     virtual void HistoryChanged() {}
+    // A layout has been loaded and a new game starts on it (a replay step's load included).
+    virtual void LayoutLoaded(const std::string& /*path*/) {}
 
     // Waits while the window keeps running; returns at once when the program is closing.
     virtual void Pause(int /*milliseconds*/) {}
@@ -38,6 +40,8 @@ public:
     virtual void SetBusy(bool /*busy*/) {}
     // The board surface takes, or stops taking, the person's mouse input.
     virtual void BoardEnabledChanged(bool /*enabled*/) {}
+    // The game has ended, or goes on again (`Game::GameOver`, `Game::KingWasCaptured`).
+    virtual void GameOverChanged() {}
     // Recording stopped by itself (the moves log could not be written).
     virtual void RecordingStopped() {}
 };

@@ -5,8 +5,6 @@ namespace corvantis {
 
 namespace {
 
-constexpr char kKingAtHome[] = "King at Home !\nClick Reset to start a new game";
-
 struct Offset {
     int dRow;
     int dCol;
@@ -29,16 +27,34 @@ void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
         kingMoves ? 0 : PieceNumber(code));
 }
 
-void Game::EndGame(const std::string& prompt, const std::string& style) {
+void Game::EndGame(const std::string& prompt, const std::string& style, bool kingCaptured) {
     HideMoveOverlay();
-    gameOver_ = true;
+    SetGameOver(true, kingCaptured);
     host_->MsgboxA(prompt, style);
     host_->ProcessEvents();
     SetBoardEnabled(false);
 }
 
+bool Game::StartComputerMove() {
+    lastAutoMoveMade_ = false;
+    if (gameOver_) return false;
+    host_->SetBusy(true);
+    SetBoardEnabled(false);
+    return true;
+}
+
+void Game::EndComputerMove() {
+    host_->SetBusy(false);
+    // A move that ended the game leaves the board disabled.
+    if (!gameOver_) SetBoardEnabled(true);
+}
+
+void Game::EndGameKingAtHome() {
+    EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok");
+}
+
 void Game::CompleteUserMove(int row, int col) {
-    if (!overlay_.lineVisible) return;
+    if (!overlay_.lineVisible || gameOver_) return;
     const int fromRow = DragFromRow, fromCol = DragFromCol;
     if (!board_.IsPlayingCell(fromRow, fromCol) || (row == fromRow && col == fromCol)) return;
     BusyScope busy(*this);
@@ -46,10 +62,13 @@ void Game::CompleteUserMove(int row, int col) {
 
     if (board_.at(row, col) == CellHome && kingMoves) {
         board_.MovePiece(fromRow, fromCol, row, col);
+        // A move without a history line: what could be redone no longer follows.
+        redo_.clear();
+        host_->HistoryChanged();
         host_->BoardChanged();
         // The game is over, but the analysis still has to show the true position.
         RefreshAnalysis();
-        EndGame(kKingAtHome, "vbhappy+vbok");
+        EndGameKingAtHome();
         return;
     }
     if (board_.at(row, col) != CellEmpty) return;
@@ -61,51 +80,53 @@ void Game::CompleteUserMove(int row, int col) {
     MakeMove(fromRow, fromCol, row, col);
     if (board_.KingOnCorner() == 99) {
         RefreshAnalysis();
-        EndGame(kKingAtHome, "vbhappy+vbok");
+        EndGameKingAtHome();
         return;
     }
     ResolveCaptures(row, col);
     RefreshAnalysis();
     HideMoveOverlay();
-    if (autoReply) MakeRedAutoMove();
+    if (autoReply_) MakeRedAutoMove();
 }
 
 void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {
-    BusyScope busy(*this);
-    SaveUndoState();
-    ShowMoveArrow(fromRow, fromCol, toRow, toCol);
-    MakeMove(fromRow, fromCol, toRow, toCol);
-    if (IsKingCaptured() == 99) {
-        RefreshAnalysis();
-        kingCaptured_ = true;
-        EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok");
-        return;
-    }
-    ResolveCaptures(toRow, toCol);
-    RefreshAnalysis();
-}
-
-bool Game::KingNextToHome() const {
-    const Board& b = board_;
-    const bool onRowEdge = (b.KingRow == 1 || b.KingRow == b.BoardRows) &&
-                           (b.KingCol == 2 || b.KingCol == b.BoardCols - 1);
-    const bool onColEdge = (b.KingCol == 1 || b.KingCol == b.BoardCols) &&
-                           (b.KingRow == 2 || b.KingRow == b.BoardRows - 1);
-    return onRowEdge || onColEdge;
+    PlaySideMove(CellAttacker, fromRow, fromCol, toRow, toCol);
 }
 
 void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
-    BusyScope busy(*this);
+    PlaySideMove(CellDefender, fromRow, fromCol, toRow, toCol);
+}
+
+void Game::MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol) {
     SaveUndoState();
     ShowMoveArrow(fromRow, fromCol, toRow, toCol);
     MakeMove(fromRow, fromCol, toRow, toCol);
-    if (KingNextToHome()) {
+}
+
+void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) {
+    if (gameOver_) return;
+    BusyScope busy(*this);
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol);
+    // An attacker's move can trap the King, a defender's bring it beside a corner.
+    const bool attacker = side == CellAttacker;
+    if (attacker ? IsKingCaptured() == 99 : board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
         RefreshAnalysis();
-        EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
+        if (attacker) {
+            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
+        } else {
+            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
+        }
         return;
     }
     ResolveCaptures(toRow, toCol);
     RefreshAnalysis();
+}
+
+void Game::PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol) {
+    BusyScope busy(*this);
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol);
+    RefreshAnalysis();
+    EndGameKingAtHome();
 }
 
 void Game::ResolveCaptures(int row, int col) {
@@ -178,7 +199,8 @@ void Game::MarkCaptured(int row, int col) {
 // ---- History -------------------------------------------------------------------------
 
 void Game::SaveUndoStateOnly() {
-    undo_.InsertFirst(EncodeBoardState());
+    undo_.InsertFirst({EncodeBoardState(), {gameOver_, kingCaptured_}});
+    redo_.clear();
     host_->HistoryChanged();
 }
 
@@ -198,16 +220,49 @@ void Game::AppendToMovesLog() {
                    "vbok+vbcritical");
 }
 
+Game::RedoStep Game::RedoStepHere() const {
+    return {EncodeBoardState(), std::nullopt, {gameOver_, kingCaptured_}, boardEnabled_};
+}
+
+void Game::ResumeAt(GameEnd end) {
+    SetGameOver(end.over, end.kingCaptured);
+    SetBoardEnabled(!end.over);
+}
+
 void Game::UndoLastMove() {
     if (editorShowing || undo_.empty()) return;
-    DecodeBoardState(undo_[0]);
+    RedoStep step = RedoStepHere();
+    step.historyLine = undo_.front();
+    DecodeBoardState(step.historyLine->position);
     undo_.RemoveAt(0);
+    ResumeAt(step.historyLine->end);
+    redo_.push_back(std::move(step));
     host_->HistoryChanged();
 }
 
 void Game::RestoreHistoryLine(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= undo_.size()) return;
-    DecodeBoardState(undo_[static_cast<std::size_t>(index)]);
+    const HistoryLine line = undo_[static_cast<std::size_t>(index)];
+    redo_.push_back(RedoStepHere());
+    DecodeBoardState(line.position);
+    ResumeAt(line.end);
+    host_->HistoryChanged();
+}
+
+void Game::Redo() {
+    if (editorShowing || redo_.empty()) return;
+    RedoStep step = std::move(redo_.back());
+    redo_.pop_back();
+    if (step.historyLine) {
+        // The move is made again: its history line comes back, and a recording gets the line
+        // the move itself wrote, the position it was made from (on the board now).
+        undo_.InsertFirst(std::move(*step.historyLine));
+        AppendToMovesLog();
+    }
+    DecodeBoardState(step.position);
+    SetGameOver(step.end.over, step.end.kingCaptured);
+    SetBoardEnabled(step.boardEnabled);
+    host_->HistoryChanged();
 }
 
 }  // namespace corvantis

@@ -1,10 +1,9 @@
 // How close the King is to a Home corner: a run along its edge, two straight moves, or any path
-// of empty cells; and the base weights that follow from it.
+// of empty cells; and the attacker's tactic that credits the route it finds.
 #include "engine/king_routes.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 
 #include "engine/game.h"
@@ -13,31 +12,16 @@ namespace corvantis::routes {
 
 std::string EdgeRun(const Board& b, int row, int col, char direction) {
     if (!b.IsPlayingCell(row, col)) return {};
-    int dRow = 0, dCol = 0, steps = 0;
+    const CellStep d = StepOf(direction);
     // Each walk ends on the cell next to the corner.
-    switch (std::toupper(static_cast<unsigned char>(direction))) {
-        case 'L':
-            dCol = -1;
-            steps = col - 2;
-            break;
-        case 'R':
-            dCol = 1;
-            steps = b.BoardCols - 1 - col;
-            break;
-        case 'U':
-            dRow = -1;
-            steps = row - 2;
-            break;
-        case 'D':
-            dRow = 1;
-            steps = b.BoardRows - 1 - row;
-            break;
-        default:
-            return {};
-    }
+    const int steps = d.dCol < 0   ? col - 2
+                      : d.dCol > 0 ? b.BoardCols - 1 - col
+                      : d.dRow < 0 ? row - 2
+                      : d.dRow > 0 ? b.BoardRows - 1 - row
+                                   : 0;
     std::string keys;
     for (int i = 1; i <= steps; ++i) {
-        const int r = row + i * dRow, c = col + i * dCol;
+        const int r = row + i * d.dRow, c = col + i * d.dCol;
         if (b.at(r, c) != CellEmpty) return {};
         keys += CellKey(r, c);
     }
@@ -50,8 +34,7 @@ std::string KingEdgeRun(const Board& b, int& status) {
     const bool onColEdge = kc == 1 || kc == b.BoardCols;
     status = kNoRoute;
     if (!onRowEdge && !onColEdge) return {};
-    if ((onRowEdge && (kc == 2 || kc == b.BoardCols - 1)) ||
-        (onColEdge && (kr == 2 || kr == b.BoardRows - 1))) {
+    if (b.IsBesideCorner(kr, kc)) {
         status = kEdgeRun;
         return {};
     }
@@ -78,23 +61,19 @@ std::string StraightSpan(const Board& b, int r1, int c1, int r2, int c2) {
     return keys;
 }
 
-std::string KingTwoMoveRoute(const Board& b) {
+std::array<TwoMoveRoute, 4> TwoMoveRoutes(const Board& b) {
     const int kr = b.KingRow, kc = b.KingCol, rows = b.BoardRows, cols = b.BoardCols;
-    struct Span {
-        int r1, c1, r2, c2;
-    };
-    struct Direction {
-        Span toEdge, alongFirst, alongSecond;
-    };
-    // Up, down, left, right: onto the edge, then along it to either cell next to a corner.
-    const Direction directions[4] = {
+    return {{
         {{kr - 1, kc, 1, kc}, {1, kc, 1, 2}, {1, kc, 1, cols - 1}},
         {{kr + 1, kc, rows, kc}, {rows, kc, rows, 2}, {rows, kc, rows, cols - 1}},
         {{kr, kc - 1, kr, 1}, {kr, 1, 2, 1}, {kr, 1, rows - 1, 1}},
         {{kr, kc + 1, kr, cols}, {kr, cols, 2, cols}, {kr, cols, rows - 1, cols}},
-    };
+    }};
+}
+
+std::string KingTwoMoveRoute(const Board& b) {
     auto span = [&](const Span& s) { return StraightSpan(b, s.r1, s.c1, s.r2, s.c2); };
-    for (const Direction& d : directions) {
+    for (const TwoMoveRoute& d : TwoMoveRoutes(b)) {
         const std::string toEdge = span(d.toEdge);
         if (toEdge.empty()) continue;
         std::string along = span(d.alongFirst);
@@ -218,56 +197,6 @@ std::string Game::KingRouteStatus(int& status) const {
     return routes::KingRouteStatus(board_, status);
 }
 
-// The button shows nothing: the run is worked out and dropped.
-void Game::RouteFromKingButton() {
-    int status = routes::kNoRoute;
-    KingEdgeRun(status);
-}
-
-void Game::SetBaseWeights(int w) {
-    const int rows = board_.BoardRows, cols = board_.BoardCols;
-    auto set = [&](int r, int c, int value) { RA0[Board::Index(r, c)] = value; };
-    // Along both edges of every corner: 3w next to the corner, 2w and w further out. Where the
-    // runs of two corners overlap on a small board, the later one stays.
-    auto fromCorner = [&](int r, int c, int dRow, int dCol) {
-        for (int i = 0; i < 3; ++i) set(r + i * dRow, c + i * dCol, (3 - i) * w);
-    };
-    auto towardsCorner = [&](int r, int c, int dRow, int dCol) {
-        for (int i = 0; i < 3; ++i) set(r + i * dRow, c + i * dCol, (i + 1) * w);
-    };
-    fromCorner(1, 2, 0, 1);
-    towardsCorner(1, cols - 3, 0, 1);
-    fromCorner(rows, 2, 0, 1);
-    towardsCorner(rows, cols - 3, 0, 1);
-    fromCorner(2, 1, 1, 0);
-    towardsCorner(rows - 3, 1, 1, 0);
-    fromCorner(2, cols, 1, 0);
-    towardsCorner(rows - 3, cols, 1, 0);
-
-    set(2, 2, 2 * w);
-    set(2, cols - 1, 2 * w);
-    set(rows - 1, 2, 2 * w);
-    set(rows - 1, cols - 1, 2 * w);
-
-    const int kr = board_.KingRow, kc = board_.KingCol;
-    const int beside[4][2] = {{kr, kc - 1}, {kr - 1, kc}, {kr + 1, kc}, {kr, kc + 1}};
-    for (const auto& n : beside) {
-        if (board_.at(n[0], n[1]) == CellEmpty) set(n[0], n[1], 4 * w);
-    }
-
-    auto edgeCell = [&](int r, int c) {
-        if (board_.at(r, c) == CellEmpty && reach_.ReachFlag(CellDefender, r, c)) set(r, c, 3 * w);
-    };
-    for (int c = 2; c <= cols - 1; ++c) {
-        edgeCell(1, c);
-        edgeCell(rows, c);
-    }
-    for (int r = 2; r <= rows - 1; ++r) {
-        edgeCell(r, 1);
-        edgeCell(r, cols);
-    }
-}
-
 void Game::KingRouteTactic() {
     SetBaseWeights(100);
     int status = routes::kNoRoute;
@@ -290,7 +219,7 @@ void Game::KingRouteTactic() {
     const std::string kingReach = reach_.ReachList(kr, kc);
     for (const std::uint16_t t : reach_.Targets(kr, kc)) {
         const int r = Board::RowOfIndex(t), c = Board::ColOfIndex(t);
-        if (r == 1 || r == board_.BoardRows || c == 1 || c == board_.BoardCols) {
+        if (board_.IsEdgeCell(r, c)) {
             AddAttackerCandidate(kingReach, 400, "King can go to border at: " + CellText(r, c));
         }
     }

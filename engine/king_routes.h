@@ -2,6 +2,7 @@
 // two straight moves, and the shortest step paths to the corners.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/board.h"
@@ -23,7 +24,17 @@ std::string KingEdgeRun(const Board& board, int& status);
 // The keys of the cells from one cell to the other in one line, lower first; "" unless all are
 // empty.
 std::string StraightSpan(const Board& board, int r1, int c1, int r2, int c2);
-// A first move onto an edge and a second along it to the cell next to a corner.
+// A straight line of cells from (r1, c1) to (r2, c2).
+struct Span {
+    int r1, c1, r2, c2;
+};
+// A first move of the King onto an edge, and a second along it to either cell next to a corner.
+struct TwoMoveRoute {
+    Span toEdge, alongFirst, alongSecond;
+};
+// The King's two-move routes in the order they are tried: up, down, left, right.
+std::array<TwoMoveRoute, 4> TwoMoveRoutes(const Board& board);
+// The first two-move route whose cells are all empty: the keys onto the edge, then along it.
 std::string KingTwoMoveRoute(const Board& board);
 // The shortest step path from the King to each corner it can reach, each from the cell next to
 // the corner back to the King's own cell.

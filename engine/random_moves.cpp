@@ -2,29 +2,44 @@
 #include <cmath>
 
 #include "engine/game.h"
-#include "engine/ranked_move.h"
 
 namespace corvantis {
 
+std::string_view AutoGameResultName(AutoGameResult result) {
+    switch (result) {
+        case AutoGameResult::Defenders:
+            return "defenders";
+        case AutoGameResult::Attackers:
+            return "attackers";
+        case AutoGameResult::Limit:
+            return "limit";
+        case AutoGameResult::NoMove:
+            return "no move";
+        case AutoGameResult::Stopped:
+            break;
+    }
+    return "stopped";
+}
+
 void Game::RandomMove(CellCode code) {
+    if (gameOver_) return;
     SaveUndoStateOnly();
-    List1.Clear();
+    auto& candidates = analysis_.randomMoves;
+    candidates.Clear();
     for (int r = 1; r <= board_.BoardRows; ++r) {
         for (int c = 1; c <= board_.BoardCols; ++c) {
             if (board_.at(r, c) != code) continue;
             for (const std::uint16_t t : reach_.Targets(r, c)) {
                 const auto key = static_cast<long long>(std::floor(NextRandom() * 9998));
-                List1.Add(ZeroPadded(key, 4) + " " + CellText(r, c) + ">" +
-                          CellText(Board::RowOfIndex(t), Board::ColOfIndex(t)));
+                candidates.Add({key, {{r, c}, {Board::RowOfIndex(t), Board::ColOfIndex(t)}}});
             }
         }
     }
     host_->AnalysisChanged();
-    if (List1.empty()) return;
+    if (candidates.empty()) return;
     // The smallest key wins; equal keys fall back to the text order of the cells.
-    const auto move = ParseRankedLine(List1[0]);
-    if (!move) return;
-    board_.MovePiece(move->from.row, move->from.col, move->to.row, move->to.col);
+    const Move move = candidates[0].move;
+    board_.MovePiece(move.from.row, move.from.col, move.to.row, move.to.col);
     RefreshAnalysis();
     host_->BoardChanged();
 }

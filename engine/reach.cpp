@@ -1,38 +1,16 @@
 #include "engine/reach.h"
 
-#include <cctype>
-
 namespace corvantis {
 
 namespace {
 
-struct Direction {
-    int dRow;
-    int dCol;
-};
-
-Direction DirectionOf(char letter) {
-    switch (std::toupper(static_cast<unsigned char>(letter))) {
-        case 'U':
-            return {-1, 0};
-        case 'D':
-            return {1, 0};
-        case 'L':
-            return {0, -1};
-        case 'R':
-            return {0, 1};
-        default:
-            return {0, 0};
-    }
-}
-
 // The order in which a reach list is built.
-constexpr Direction kReachOrder[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+constexpr CellStep kReachOrder[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 }  // namespace
 
 std::string ReachInDirection(const Board& board, int row, int col, char direction) {
-    const Direction d = DirectionOf(direction);
+    const CellStep d = StepOf(direction);
     std::string keys;
     if (d.dRow == 0 && d.dCol == 0) return keys;
     for (int r = row + d.dRow, c = col + d.dCol;
@@ -53,7 +31,7 @@ void Reach::ComputeReach(const Board& board) {
             if (code == CellEmpty) continue;
             const int index = Board::Index(r, c);
             start_[index] = next;
-            for (const Direction d : kReachOrder) {
+            for (const CellStep d : kReachOrder) {
                 const int step = d.dRow * Board::kSpan + d.dCol;
                 // The guard ring holds Home, so every walk stops inside the table.
                 for (int t = index + step; board.atIndex(t) == CellEmpty; t += step) {

@@ -74,6 +74,20 @@ std::optional<std::size_t> FindScheme(const std::optional<std::vector<std::strin
     return lines ? FindScheme(*lines, name) : std::nullopt;
 }
 
+// "xp.col" as shipped in "all.col".
+const std::vector<std::string> kBuiltInXp = {
+    "0;0;0",       "255;255;255", "236;233;216", "254;254;248", "198;211;239",
+    "166;179;207", "20;20;20",    "128;128;128", "255;255;255", "0;0;128",
+    "0;128;0",     "128;0;0",     "192;192;192"};
+constexpr std::int32_t kBuiltInPink = 255 + 256 * 192 + 65536 * 192;
+
+bool IsBuiltInDefault(const std::string& name) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == kBuiltInSchemeName;
+}
+
 void ReportMissing(GameHost& host, const std::string& name) {
     host.MsgboxA("Colour Scheme: " + name + " not found", "vbok+vbcritical");
     host.ProcessEvents();
@@ -107,30 +121,43 @@ std::vector<std::string> SchemeNames(const std::string& allColPath) {
     return names;
 }
 
+void FillBuiltInScheme(SchemeColours& table) {
+    FillTable(kBuiltInXp, 0, table, Shades::Derived);
+}
+
 bool LoadColourScheme(const std::string& allColPath, const std::string& name, SchemeColours& table,
                       std::string& schemeName, GameHost& host) {
-    const auto lines = ReadLines(allColPath);
-    const auto first = FindScheme(lines, name);
-    if (!first) {
-        ReportMissing(host, name);
-        schemeName = kDefaultScheme;
-        return false;
+    if (IsBuiltInDefault(name)) {
+        // The pink of the preview, with the shades every applied scheme derives.
+        FillBuiltInScheme(table);
+        table[kWindowColourEntry] = kBuiltInPink;
+        table[kButtonColourEntry] = kBuiltInPink;
+        table[kLighterEntry] = Lightened(kBuiltInPink);
+        table[kDarkerEntry] = Darkened(kBuiltInPink);
+        return true;
     }
-    FillTable(*lines, *first, table, Shades::Derived);
-    return true;
+    const auto lines = ReadLines(allColPath);
+    if (const auto first = FindScheme(lines, name)) {
+        FillTable(*lines, *first, table, Shades::Derived);
+        return true;
+    }
+    ReportMissing(host, name);
+    schemeName = kDefaultScheme;
+    if (const auto fallback = FindScheme(lines, kDefaultScheme)) {
+        FillTable(*lines, *fallback, table, Shades::Derived);
+    } else {
+        FillBuiltInScheme(table);
+    }
+    return false;
 }
 
 std::int32_t PreviewColourScheme(const std::string& allColPath, const std::string& name,
                                  SchemeColours& table, std::string& schemeName, GameHost& host) {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == kBuiltInSchemeName) {
-        const std::int32_t pink = ColourOf({255, 192, 192});
-        table[kWindowColourEntry] = pink;
-        table[kButtonColourEntry] = pink;
+    if (IsBuiltInDefault(name)) {
+        table[kWindowColourEntry] = kBuiltInPink;
+        table[kButtonColourEntry] = kBuiltInPink;
         table[kMenuColourEntry] = 0;
-        return pink;
+        return kBuiltInPink;
     }
     const auto lines = ReadLines(allColPath);
     const auto first = FindScheme(lines, name);
@@ -141,6 +168,17 @@ std::int32_t PreviewColourScheme(const std::string& allColPath, const std::strin
     }
     FillTable(*lines, *first, table, Shades::AsWritten);
     return table[kWindowColourEntry];
+}
+
+void ApplyCustomButtonColour(SchemeColours& table) {
+    if (table[kCustomButtonEntry] > 0) table[kButtonColourEntry] = table[kCustomButtonEntry];
+}
+
+bool SchemeColoursMenuBar(const std::string& schemeName) {
+    std::string upper = schemeName;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper.find("DEFAULT") == std::string::npos;
 }
 
 void AdjustButtonColour(SchemeColours& table, AdjustButton button) {

@@ -47,19 +47,21 @@ bool LayoutEditor::HasKing() const {
     return false;
 }
 
-void LayoutEditor::ApplyTo(Board& board) const {
+std::string LayoutEditor::BoardState() const {
+    int kingRow = 0, kingCol = 0;
+    std::string cells;
+    cells.reserve(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_));
     for (int r = 1; r <= rows_; ++r) {
         for (int c = 1; c <= cols_; ++c) {
             const int code = grid_[Slot(r, c)];
             if (code == kKingMarker) {
-                board.at(r, c) = CellDefender;
-                board.KingRow = r;
-                board.KingCol = c;
-            } else {
-                board.at(r, c) = code;
+                kingRow = r;
+                kingCol = c;
             }
+            cells += CellLetter(code == kKingMarker ? CellDefender : code);
         }
     }
+    return TwoDigits(kingRow) + TwoDigits(kingCol) + cells;
 }
 
 bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings,
@@ -70,12 +72,11 @@ bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings,
                             "vbexclamation+vbok");
         return false;
     }
-    editor.ApplyTo(game.board());
+    game.DecodeBoardState(editor.BoardState());
     const std::string path = paths.PrepareWritablePath(kEditorLayout);
     if (!SaveLayoutFile(game, path)) {
         game.host().MsgboxA("The layout could not be written to the file:\n" + path,
                             "vbcritical+vbok");
-        game.RefreshAnalysis();
         return false;
     }
     return LoadLayout(game, settings, paths, path);

@@ -27,8 +27,9 @@ public:
     int rows() const { return rows_; }
     int cols() const { return cols_; }
 
-    // Puts the edited cells on the board and the King on the marker's cell.
-    void ApplyTo(Board& board) const;
+    // The edited position as a `BoardState`: the King on the marker's cell (the King's cell holds
+    // a defender), every other cell as edited.
+    std::string BoardState() const;
 
 private:
     int Slot(int row, int col) const { return (row - 1) * kMaxBoardSize + (col - 1); }

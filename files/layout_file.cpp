@@ -6,34 +6,8 @@
 
 namespace corvantis::files {
 
-int LoadLayoutLine(Game& game, const std::string& line, std::string* problem) {
-    auto refuse = [problem](std::string why) {
-        if (problem) *problem = std::move(why);
-        return -1;
-    };
-    const std::string_view text(line);
-    if (text.empty()) return refuse("the first line is empty");
-    const auto rows = LeadingNumber(text.substr(0, 2));
-    const auto cols = LeadingNumber(text.substr(std::min<std::size_t>(2, text.size()), 2));
-    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) {
-        return refuse("the board size " + std::to_string(rows) + " x " + std::to_string(cols) +
-                      " is outside 1..14");
-    }
-    const auto kingRow = LeadingNumber(text.substr(std::min<std::size_t>(4, text.size()), 2));
-    const auto kingCol = LeadingNumber(text.substr(std::min<std::size_t>(6, text.size()), 2));
-    if (kingRow < 1 || kingRow > rows || kingCol < 1 || kingCol > cols) {
-        return refuse("the King at row " + std::to_string(kingRow) + ", column " +
-                      std::to_string(kingCol) + " is not on a playing cell of the " +
-                      std::to_string(rows) + " x " + std::to_string(cols) + " board");
-    }
-    game.SetupBoard(static_cast<int>(rows), static_cast<int>(cols));
-    game.DecodeBoardState(text.substr(4));
-    game.ResetBaseWeights();
-    if (problem) problem->clear();
-    return 0;
-}
-
-int LoadLayoutFile(Game& game, const std::string& path, std::string* problem) {
+int LoadLayoutFile(Game& game, const std::string& path, const std::string& name,
+                   std::string* problem) {
     if (std::string why = FileProblem(path); !why.empty()) {
         if (problem) *problem = std::move(why);
         return -1;
@@ -49,7 +23,7 @@ int LoadLayoutFile(Game& game, const std::string& path, std::string* problem) {
         }
         return -1;
     }
-    return LoadLayoutLine(game, *line, problem);
+    return game.StartLayout(*line, name, problem) ? 0 : -1;
 }
 
 std::string CapitalisedProblem(std::string problem) {
@@ -61,10 +35,13 @@ namespace {
 
 bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths,
                   const std::string& path, std::string& problem) {
-    if (LoadLayoutFile(game, paths.Resolve(path), &problem) != 0) return false;
+    // The settings name the layout before the game starts on it: the window shows the name
+    // when the game says a layout was loaded.
+    const std::string previous = settings.CurrentLayoutPath;
     settings.CurrentLayoutPath = path;
-    game.LayoutLoaded(path);
-    return true;
+    if (LoadLayoutFile(game, paths.Resolve(path), path, &problem) == 0) return true;
+    settings.CurrentLayoutPath = previous;
+    return false;
 }
 
 void ReportUnreadable(Game& game, const std::string& path, const std::string& problem) {
@@ -86,8 +63,7 @@ bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths,
         if (LoadAndStart(game, settings, paths, previous, problem)) return false;
         ReportUnreadable(game, previous, problem);
     }
-    LoadLayoutLine(game, kBuiltInLayout);
-    game.LayoutLoaded(kDefaultLayout);
+    game.StartLayout(kBuiltInLayout, kDefaultLayout);
     return false;
 }
 

@@ -17,11 +17,11 @@ inline constexpr char kBuiltInLayout[] =
     "11110606HEE11111EEHEEEEE1EEEEEEEEEEEEEEEE1EEEE0EEEE11EEE000EEE111E00000E111EEE000EEE1"
     "1EEEE0EEEE1EEEEEEEEEEEEEEEE1EEEEEHEE11111EEH";
 
-// Puts the layout line on the board: 0 when it was read, -1 when the file is missing, empty,
-// of a size outside 1..14, or names a King outside the playing cells. `problem`, when given,
-// says why in words for the player ("the board size 15 x 11 is outside 1..14").
-int LoadLayoutLine(Game& game, const std::string& line, std::string* problem = nullptr);
-int LoadLayoutFile(Game& game, const std::string& path, std::string* problem = nullptr);
+// Starts a fresh game on the file's layout line, named `name` in the event log: 0 when it was
+// read, -1 when the file is missing or empty or its line is no layout (`Game::StartLayout`).
+// `problem`, when given, says why in words for the player ("the file is empty").
+int LoadLayoutFile(Game& game, const std::string& path, const std::string& name,
+                   std::string* problem = nullptr);
 // A problem as the second line of a message shows it: with a capital letter.
 std::string CapitalisedProblem(std::string problem);
 

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "files/colour_scheme.h"
 #include "files/text_file.h"
 
 namespace corvantis::files {
@@ -20,6 +21,22 @@ std::string WithTrailingSlash(std::string folder) {
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+ProgramFolder FindProgramFolder(const std::string& executableFolder) {
+    const std::string here = WithTrailingSlash(executableFolder);
+    const std::string installed = WithTrailingSlash(
+        (std::filesystem::path(here) / "../share/corvantis").lexically_normal().string());
+    if (FileExists(here + kSchemeFileName)) return {here, false};
+    if (FileExists(installed + kSchemeFileName)) return {installed, true};
+    return {here, false};
+}
+
+std::string ExecutableFolder() {
+    char buffer[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return "./";
+    return FolderOf(std::string(buffer, static_cast<std::size_t>(length)));
 }
 
 std::string UserConfigFolder() {
@@ -73,9 +90,9 @@ std::string ProgramPaths::PrepareWritablePath(const std::string& name) const {
 }
 
 std::string ProgramPaths::Resolve(const std::string& path) const {
-    const std::string normal = NormalisedPath(path);
+    std::string normal = NormalisedPath(path);
     if (normal.empty() || FileExists(normal) || normal.front() == '/') return normal;
-    const std::string own = appPath_ + normal;
+    std::string own = appPath_ + normal;
     return FileExists(own) ? own : normal;
 }
 

@@ -37,6 +37,16 @@ private:
     bool madeWhenWriting_ = false;  // the user's folder, created on the first write
 };
 
+// Where the shipped files are: beside the executable in a build, or in the installed data folder
+// `../share/corvantis` beside it; when neither holds "all.col", beside the executable.
+struct ProgramFolder {
+    std::string path;  // ends in "/"
+    bool installed = false;
+};
+ProgramFolder FindProgramFolder(const std::string& executableFolder);
+// The folder of the running executable, ending in "/".
+std::string ExecutableFolder();
+
 // The user's configuration folder for the game ($XDG_CONFIG_HOME/corvantis when that is an
 // absolute path, else ~/.config/corvantis), ending in "/"; "" without a home folder. Nothing is
 // created.

@@ -113,7 +113,7 @@ void PlayOperations(Game& game, std::string_view steps) {
         rankings += cost;
         return true;
     };
-    game.autoReply = false;
+    game.SetAutoReply(false);
     while (at < steps.size() && done++ < kMostOperations) {
         int move[4];
         switch (next() % 18) {
@@ -138,7 +138,7 @@ void PlayOperations(Game& game, std::string_view steps) {
             case 6: {  // a person's drag, anywhere; the computer may answer it
                 const int fromRow = CellNumber(next()), fromCol = CellNumber(next());
                 const int toRow = CellNumber(next()), toCol = CellNumber(next());
-                if (game.autoReply && !computerTurn()) break;
+                if (game.AutoReply() && !computerTurn()) break;
                 game.PointerOverBoard(fromRow, fromCol);
                 game.PressOnBoard(MouseButton::Left, fromRow, fromCol);
                 game.PointerOverBoard(toRow, toCol);
@@ -188,7 +188,7 @@ void PlayOperations(Game& game, std::string_view steps) {
                 game.ShowAttackerMovesRankLine(static_cast<int>(next() % 8) - 1);
                 break;
             default:
-                game.autoReply = !game.autoReply;
+                game.SetAutoReply(!game.AutoReply());
                 break;
         }
         RequireWhole(game);
@@ -211,8 +211,7 @@ int Rankings(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     Game game(&host);
     game.Seed(1);
-    if (files::LoadLayoutLine(game, std::string(FirstLine(Text(data, size)))) != 0) return 0;
-    game.LayoutLoaded("fuzz");
+    if (!game.StartLayout(FirstLine(Text(data, size)), "fuzz")) return 0;
     // The defender's ranking ranks the attacker's moves first.
     game.GetDefenderRank();
     RequireWhole(game);
@@ -225,10 +224,7 @@ int GameOperations(const std::uint8_t* data, std::size_t size) {
     game.Seed(1);
     const std::string_view text = Text(data, size);
     const std::string_view layout = FirstLine(text);
-    if (files::LoadLayoutLine(game, std::string(layout)) != 0) {
-        files::LoadLayoutLine(game, files::kBuiltInLayout);
-    }
-    game.LayoutLoaded("fuzz");
+    if (!game.StartLayout(layout, "fuzz")) game.StartLayout(files::kBuiltInLayout, "fuzz");
     const std::string_view steps = text.substr(std::min(text.size(), layout.size() + 1));
     PlayOperations(game, steps);
     RequireWhole(game);
@@ -238,7 +234,7 @@ int GameOperations(const std::uint8_t* data, std::size_t size) {
 int BoardState(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     Game game(&host);
-    files::LoadLayoutLine(game, files::kBuiltInLayout);
+    game.StartLayout(files::kBuiltInLayout, files::kDefaultLayout);
     game.DecodeBoardState(Text(data, size));
     return 0;
 }
@@ -256,7 +252,7 @@ int MovesLog(const std::uint8_t* data, std::size_t size) {
     Game game(&host);
     files::Settings settings;
     files::ProgramPaths paths(Folder());
-    files::LoadLayoutLine(game, files::kBuiltInLayout);
+    game.StartLayout(files::kBuiltInLayout, files::kDefaultLayout);
     files::ReplayMovesLog(game, settings, paths, WriteInput("moveslog.txt", data, size));
     return 0;
 }

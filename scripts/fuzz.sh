@@ -10,9 +10,10 @@ seconds="${1:-60}"
 workers="${2:-1}"
 shift $(( $# > 2 ? 2 : $# ))
 build=build/fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTIS_FUZZ=ON \
-      -DCMAKE_CXX_COMPILER=clang++-14 -DCORVANTIS_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$workers" >/dev/null
+scripts/install-deps.sh fuzz
+cmake --preset fuzz >/dev/null
+# The build takes no more processes than the run may.
+cmake --build --preset fuzz -j "$workers" >/dev/null
 if [[ $# -gt 0 ]]; then
     binaries=(); for t in "$@"; do binaries+=("$build/bin/fuzz_$t"); done
 else

@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs: "game" for building and playing, "test" for the
-# tests as well, "fuzz" for the fuzzers too. Installs nothing that is already there.
+# Installs the Debian packages one stage needs, on a machine that may have none of them yet:
+#   game  build and play (the default)
+#   test  every test, the Debian package and the screenshots as well
+#   soak  the sanitizer build of the long soak
+#   fuzz  the fuzz targets
+# Installs nothing that is already there. Without root and without sudo it names the missing
+# packages in one line and stops before apt-get runs.
 set -euo pipefail
 
-game_packages=(build-essential cmake ninja-build qt6-base-dev qt6-image-formats-plugins
-               libgl1-mesa-dev fonts-liberation)
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dpkg-dev
-               desktop-file-utils appstream)
+build_packages=(build-essential cmake ninja-build)
+# The window asks for Arial and Courier New; fonts-liberation has their metric twins, which the
+# program names itself. DejaVu is the proportional face the system falls back to.
+game_packages=("${build_packages[@]}" qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
+               fonts-liberation fonts-dejavu-core)
+gtest_packages=(googletest libgtest-dev libgmock-dev)
+# xvfb and xauth for the screenshots; file and dpkg-dev for the Debian package; the validators
+# and groff check what the package installs.
+test_packages=("${game_packages[@]}" "${gtest_packages[@]}" libbenchmark-dev xvfb xauth file
+               dpkg-dev desktop-file-utils appstream groff-base)
+soak_packages=("${build_packages[@]}" "${gtest_packages[@]}")
+fuzz_packages=("${build_packages[@]}" clang-14 libclang-rt-14-dev)
 
-fuzz_packages=(clang-14 libclang-rt-14-dev)
-
-packages=("${game_packages[@]}")
 case "${1:-game}" in
-    test) packages+=("${test_packages[@]}") ;;
-    fuzz) packages+=("${test_packages[@]}" "${fuzz_packages[@]}") ;;
+    game) packages=("${game_packages[@]}") ;;
+    test) packages=("${test_packages[@]}") ;;
+    soak) packages=("${soak_packages[@]}") ;;
+    fuzz) packages=("${fuzz_packages[@]}") ;;
+    *)
+        echo "usage: scripts/install-deps.sh [game|test|soak|fuzz]" >&2
+        exit 2
+        ;;
 esac
 
 missing=()
@@ -24,8 +40,15 @@ for p in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-sudo=""
-if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Needs root or sudo to install; as root run: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"

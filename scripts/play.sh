@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and starts it.
+# Builds the game and the console (build/release) and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh game
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCORVANTIS_BUILD_TESTS=OFF -DCORVANTIS_BUILD_BENCH=OFF >/dev/null
-cmake --build build/release --target corvantis corvantis-cli
+cmake --preset release >/dev/null
+cmake --build --preset release --target corvantis corvantis-cli
 exec build/release/bin/corvantis "$@"

@@ -4,9 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCORVANTIS_BUILD_TESTS=OFF -DCORVANTIS_BUILD_BENCH=OFF >/dev/null
-cmake --build build/release --target corvantis >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release --target corvantis >/dev/null
 app=$(mktemp -d)
 trap 'rm -rf "$app"' EXIT
 cp build/release/bin/corvantis build/release/bin/*.{col,txt,ico,htm} "$app"/

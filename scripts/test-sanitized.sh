@@ -1,11 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything with the address and undefined-behaviour sanitizers and runs every test.
+# Builds everything with the address and undefined-behaviour sanitizers (build/asan) and runs
+# every test but the Debian package's. Qt and fontconfig keep caches until exit, so the preset
+# turns leak detection off: leaks are not what this run looks for.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANTIS_SANITIZE=ON >/dev/null
-cmake --build build/asan
-# Qt and fontconfig keep caches until exit; leaks are not what this run looks for.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/asan --output-on-failure -j "$(nproc)" -E deb_package_test
+exec "$(dirname "$0")/test.sh" asan

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test (build/test). With the name of another test preset
+# (asan), builds and runs that one instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset=${1:-test}
 scripts/install-deps.sh test
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANTIS_CHECKS=ON >/dev/null
-cmake --build build/test
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+ctest --preset "$preset" -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"

@@ -10,23 +10,11 @@
 
 #include "cli/bench.h"
 #include "cli/commands.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/position.h"
 
 namespace corvantis::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--app-path", CORVANTIS_TEST_DATA_DIR});
-    std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // The lines of one section, up to the next section header.
 std::vector<std::string> Section(const std::string& text, const std::string& name) {
@@ -46,22 +34,33 @@ std::vector<std::string> Section(const std::string& text, const std::string& nam
 
 // A layout file in the test folder made of rows ('.' empty, 'H', 'd', 'a', 'K').
 std::string WriteLayout(const std::string& name, const std::vector<std::string>& rows) {
-    const std::string path = ::testing::TempDir() + "/" + name;
+    std::string path = ::testing::TempDir() + "/" + name;
     FILE* f = std::fopen(path.c_str(), "w");
     std::fputs((testing::LayoutOf(rows) + "\n").c_str(), f);
     std::fclose(f);
     return path;
 }
 
-bool AllNumbers(const std::string& line, std::size_t count) {
+// The words of a line, however many blanks part them.
+std::size_t WordCount(const std::string& line) {
     std::istringstream in(line);
-    std::string field;
     std::size_t n = 0;
-    while (in >> field) {
-        if (field.find_first_not_of("0123456789") != std::string::npos) return false;
-        ++n;
+    for (std::string word; in >> word;) ++n;
+    return n;
+}
+
+// A cell table as the console must print it: a row per line, its numbers parted by one blank.
+std::vector<std::string> TableText(const Board& board, const CellTable& table) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= board.BoardRows; ++r) {
+        std::string row;
+        for (int c = 1; c <= board.BoardCols; ++c) {
+            if (c > 1) row += ' ';
+            row += std::to_string(table[Board::Index(r, c)]);
+        }
+        rows.push_back(row);
     }
-    return n == count;
+    return rows;
 }
 
 TEST(CliTest, RankAttackerPrintsListsAndTables) {
@@ -78,12 +77,13 @@ TEST(CliTest, RankAttackerPrintsListsAndTables) {
         ASSERT_EQ(line.size(), 21u) << line;
         EXPECT_EQ(line.substr(16, 1), ">") << line;
     }
-    for (const char* table : {"RA", "RA0"}) {
-        const auto rows = Section(run.out, table);
-        ASSERT_EQ(rows.size(), 11u) << table;
-        for (const std::string& row : rows)
-            EXPECT_TRUE(AllNumbers(row, 11)) << table << ": " << row;
-    }
+    // The tables to the letter, against the game's own after the same ranking.
+    Game game;
+    testing::LoadDataLayout(game, "patf.txt");
+    game.GetAttackerRank();
+    EXPECT_EQ(Section(run.out, "RA"), TableText(game.board(), game.analysis().attacker.rank));
+    EXPECT_EQ(Section(run.out, "RA0"),
+              TableText(game.board(), game.analysis().attacker.baseWeight));
     EXPECT_EQ(Section(run.out, "Messages"), std::vector<std::string>{});
     EXPECT_EQ(Cli({"rank-attacker", "patf.txt"}).out, run.out) << "a ranking has no chance in it";
 }
@@ -106,7 +106,22 @@ TEST(CliTest, SameSeedSameAttackerMove) {
 TEST(CliTest, BenchTimesEveryPositionAndAGame) {
     std::ostringstream out;
     ASSERT_EQ(RunBench(7, CORVANTIS_TEST_DATA_DIR, out, {2, 1}), 0);
-    const auto lines = Section(out.str(), "Bench");
+    // Each kind of line sits under a header line that names its columns.
+    const auto section = Section(out.str(), "Bench");
+    ASSERT_FALSE(section.empty());
+    ASSERT_EQ(section.front().rfind("# ", 0), 0u) << "the section opens with its column names";
+    std::vector<std::string> lines, headers;
+    for (const std::string& line : section) {
+        if (line.rfind("# ", 0) == 0) {
+            headers.push_back(line);
+        } else {
+            EXPECT_EQ(WordCount(line) + 1, WordCount(headers.back())) << headers.back() << '\n'
+                                                                      << line;
+            lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(headers.size(), 2u) << "one header for the rankings, one for the game";
+    EXPECT_EQ(section[section.size() - 2], headers.back()) << "the game's header above it";
     ASSERT_EQ(lines.size(), 7u) << out.str();
     const char* names[] = {"default", "crowded14", "lategame"};
     for (int i = 0; i < 6; ++i) {
@@ -162,7 +177,10 @@ TEST(CliTest, RankDefenderAndComputerSteps) {
               std::vector<std::string>{"9999 0202, Attacker prefered move"});
     EXPECT_EQ(Section(run.out, "List2D").size(), 60u);
     EXPECT_EQ(Section(run.out, "List1D"), std::vector<std::string>{});
-    EXPECT_EQ(Section(run.out, "RD").size(), 11u);
+    Game game;
+    testing::LoadDataLayout(game, "patf.txt");
+    game.GetDefenderRank();
+    EXPECT_EQ(Section(run.out, "RD"), TableText(game.board(), game.analysis().defender.rank));
     EXPECT_FALSE(Section(run.out, "AttackerMovesRank").empty());
     EXPECT_FALSE(Section(run.out, "List1A").empty());
 
@@ -389,6 +407,69 @@ TEST(CliTest, KingHomeEndsTheGame) {
               std::vector<std::string>{
                   "vbhappy+vbok | King at Home ! / Click Reset to start a new game"});
     EXPECT_EQ(Section(run.out, "Enabled"), std::vector<std::string>{"no"});
+}
+
+// Once the King is captured no step moves a piece; undo or a history click brings the game
+// back, and redo ends it again.
+TEST(CliTest, AnEndedGameMovesNothingUntilTakenBack) {
+    const std::vector<std::string> start = {"H.aK.H", "...a..", "....a.",
+                                            "...a..", "...d..", "H....H"};
+    const std::vector<std::string> captured = {"H.aKaH", "...a..", "......",
+                                               "...a..", "...d..", "H....H"};
+    const std::string path = WriteLayout("cli-captured.txt", start);
+    const std::vector<std::string> moves = {"A",           "D",           "r:0",        "r:1",
+                                            "a:0404-0405", "d:0504-0502", "u:0504-0502"};
+    struct Case {
+        std::vector<std::string> steps;
+        std::vector<std::string> layout;
+        const char* enabled;
+        std::size_t history;
+    };
+    const std::vector<Case> cases = {
+        {moves, captured, "no", 1},        {{"z"}, start, "yes", 0},
+        {{"z", "y"}, captured, "no", 1},   {{"h:0"}, start, "yes", 1},
+        {{"h:0", "y"}, captured, "no", 1}, {{"h:0", "y", "y"}, captured, "no", 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--seed", "3", "play", path, "a:0305-0105"};
+        args.insert(args.end(), c.steps.begin(), c.steps.end());
+        const CliRun run = Cli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string steps = ::testing::PrintToString(c.steps);
+        EXPECT_EQ(Section(run.out, "Layout"), std::vector<std::string>{testing::LayoutOf(c.layout)})
+            << steps;
+        EXPECT_EQ(Section(run.out, "Enabled"), std::vector<std::string>{c.enabled}) << steps;
+        EXPECT_EQ(Section(run.out, "Undo").size(), c.history) << steps;
+        EXPECT_EQ(Section(run.out, "EventLog").size(), 2u) << steps << ": the move and the load";
+        EXPECT_EQ(Section(run.out, "Messages"),
+                  std::vector<std::string>{
+                      "vbcritical+vbok | King Captured ! / Click Reset to start a new game"})
+            << steps;
+    }
+    // Taken back, the game goes on.
+    const CliRun again = Cli({"--seed", "3", "play", path, "a:0305-0105", "z", "d:0504-0502"});
+    EXPECT_EQ(Section(again.out, "Undo").size(), 1u);
+    EXPECT_EQ(Section(again.out, "EventLog").front(), "  Player 1 Move E4 > E2");
+}
+
+// Undoing moves and redoing them all prints what the moves alone print.
+TEST(CliTest, RedoGivesBackWhatUndoTook) {
+    const std::vector<std::string> moves = {"--seed",      "5", "play",        "patf.txt",
+                                            "u:0406-0403", "A", "u:0806-0803", "A"};
+    const CliRun played = Cli(moves);
+    ASSERT_EQ(played.status, 0) << played.err;
+    for (const std::vector<std::string>& back :
+         {std::vector<std::string>{"z", "z", "z", "y", "y", "y"},
+          std::vector<std::string>{"h:2", "z", "y", "y"}, std::vector<std::string>{"y"}}) {
+        std::vector<std::string> args = moves;
+        args.insert(args.end(), back.begin(), back.end());
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.out, played.out) << ::testing::PrintToString(back);
+    }
+    std::vector<std::string> args = moves;
+    for (const char* step : {"z", "z", "u:0806-0803", "y"}) args.push_back(step);
+    const CliRun moved = Cli(args);
+    EXPECT_EQ(Section(moved.out, "Undo").size(), 3u) << "a new move leaves nothing to redo";
 }
 
 TEST(CliTest, ReplayPrintsEveryStepWithTheFirstLinesSize) {

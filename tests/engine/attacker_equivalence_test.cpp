@@ -7,8 +7,6 @@
 #include "engine/attacker_trials.h"
 #include "engine/game.h"
 #include "engine/king_routes.h"
-#include "files/layout_file.h"
-#include "files/text_file.h"
 #include "tests/support/literal_players.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -57,12 +55,14 @@ ReachSnapshot Snapshot(const Game& game) {
     auto failure = [&] { return ::testing::AssertionFailure() << "layout " << layout << ": "; };
     if (!(game.board() == before)) return failure() << "the ranking changed the board";
     if (!(Snapshot(game) == reachBefore)) return failure() << "the ranking changed the reach";
-    const literal::Ranking expected = literal::RankMoves(game.board(), game.RA);
-    if (game.List2A.lines() != expected.moves) return failure() << "List2A differs";
-    if (game.List1A.lines() != expected.scored) {
+    const AttackerAnalysis& analysis = game.analysis().attacker;
+    const literal::Ranking expected = literal::RankMoves(game.board(), analysis.rank);
+    if (analysis.moves.Lines() != expected.moves) return failure() << "List2A differs";
+    const std::vector<std::string> scored = analysis.scored.Lines();
+    if (scored != expected.scored) {
         auto out = failure() << "List1A differs:";
-        for (std::size_t i = 0; i < std::max(game.List1A.size(), expected.scored.size()); ++i) {
-            const std::string got = i < game.List1A.size() ? game.List1A[i] : "-";
+        for (std::size_t i = 0; i < std::max(scored.size(), expected.scored.size()); ++i) {
+            const std::string got = i < scored.size() ? scored[i] : "-";
             const std::string want = i < expected.scored.size() ? expected.scored[i] : "-";
             if (got != want) out << "\n  got " << got << " want " << want;
         }
@@ -89,29 +89,15 @@ ReachSnapshot Snapshot(const Game& game) {
 // included.
 std::string RandomLayout(std::mt19937& rng, int rows, int cols, double attackers, double defenders,
                          double homes) {
-    std::uniform_real_distribution<double> u(0.0, 1.0);
     std::uniform_int_distribution<int> rowOf(1, rows), colOf(1, cols);
     const int kr = rowOf(rng), kc = colOf(rng);
-    std::string cells;
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c) {
-            const double x = u(rng);
-            char cell = x < attackers                       ? '1'
-                        : x < attackers + defenders         ? '0'
-                        : x < attackers + defenders + homes ? 'H'
-                                                            : 'E';
-            if (r == kr && c == kc) cell = '0';
-            cells += cell;
-        }
-    }
-    return TwoDigits(rows) + TwoDigits(cols) + TwoDigits(kr) + TwoDigits(kc) + cells;
+    return testing::RandomLayoutLine(rng, rows, cols, {attackers, defenders, homes}, {kr, kc});
 }
 
 class AttackerEquivalenceTest : public ::testing::Test {
 protected:
     void Load(const std::string& layout) {
-        ASSERT_EQ(files::LoadLayoutLine(game, layout), 0) << layout;
-        game.LayoutLoaded("test");
+        ASSERT_TRUE(game.StartLayout(layout, "test")) << layout;
     }
 
     testing::RecordingHost host;
@@ -121,12 +107,10 @@ protected:
 TEST_F(AttackerEquivalenceTest, ShippedLayouts) {
     for (const char* name : {"patf.txt", "brandubh7.txt", "tablut9.txt", "hnefatafl13.txt",
                              "crowded14.txt", "lategame.txt"}) {
-        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0) << name;
-        game.LayoutLoaded(name);
+        testing::LoadDataLayout(game, name);
         // A short line would leave cells of the board unset, and the King perhaps on nothing.
-        const auto line = files::ReadFirstLine(testing::DataFile(name));
-        ASSERT_TRUE(line);
-        EXPECT_EQ(*line, game.LayoutLine()) << name << " is not one whole position";
+        EXPECT_EQ(testing::DataLayout(name), game.LayoutLine())
+            << name << " is not one whole position";
         EXPECT_TRUE(SameAsLiteral(game)) << name;
     }
 }
@@ -146,8 +130,7 @@ TEST_F(AttackerEquivalenceTest, RandomPositionsOfEverySize) {
 TEST_F(AttackerEquivalenceTest, PositionsOfSeededGames) {
     for (const char* name : {"patf.txt", "tablut9.txt", "hnefatafl13.txt"}) {
         for (std::uint64_t seed = 1; seed <= 2; ++seed) {
-            ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
-            game.LayoutLoaded(name);
+            testing::LoadDataLayout(game, name);
             game.Seed(seed);
             for (int ply = 0; ply < 100 && !game.GameOver(); ++ply) {
                 if (ply % 2 == 0) {
@@ -164,8 +147,7 @@ TEST_F(AttackerEquivalenceTest, PositionsOfSeededGames) {
 TEST_F(AttackerEquivalenceTest, PositionsOfRandomMoves) {
     // Random moves make no captures, so the board stays crowded and odd.
     for (const char* name : {"patf.txt", "hnefatafl13.txt", "crowded14.txt"}) {
-        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
-        game.LayoutLoaded(name);
+        testing::LoadDataLayout(game, name);
         game.Seed(11);
         for (int i = 0; i < 30; ++i) {
             game.RandomMove(i % 2 == 0 ? CellAttacker : CellDefender);

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/game.h"
-#include "engine/ranked_move.h"
+#include "tests/support/analysis_changes.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
 
@@ -17,11 +17,12 @@ using testing::RowsOf;
 
 class AttackerRankTest : public ::testing::Test {
 protected:
-    AttackerRankTest() { game.autoReply = false; }
+    AttackerRankTest() { game.SetAutoReply(false); }
 
-    int RA(int r, int c) const { return game.RA[Board::Index(r, c)]; }
+    const AttackerAnalysis& analysis() const { return game.analysis().attacker; }
+    int RA(int r, int c) const { return analysis().rank[Board::Index(r, c)]; }
     bool Listed(const std::string& fromTo) const {
-        for (const std::string& line : game.List1A) {
+        for (const std::string& line : analysis().scored.Lines()) {
             if (line.size() >= 9 && line.substr(line.size() - 9) == fromTo) return true;
         }
         return false;
@@ -39,15 +40,16 @@ const std::vector<std::string> kRunBlockers = {"H.....KdH", ".........", "..aaaa
 
 TEST_F(AttackerRankTest, CandidateCreditsEveryItemWithItsBaseWeight) {
     LoadRows(game, {"H...H", ".....", "..K..", ".....", "H...H"});
-    game.RA.fill(0);
-    game.AttackerMovesRank.Clear();
-    game.RA0[Board::Index(2, 2)] = 7;
-    game.AddAttackerCandidate("0202,0202, ,0303", 50, "twice, a blank, a cell text");
-    game.AddAttackerCandidate("", 99999, "no cell");
-    game.AddAttackerCandidate("0101", 0, "rank 0");
-    EXPECT_EQ(RA(2, 2), 2 * (7 + 50));
-    EXPECT_EQ(RA(3, 3), game.RA0[Board::Index(3, 3)] + 50);
-    EXPECT_EQ(game.AttackerMovesRank.lines(),
+    const AttackerAnalysis& a = analysis();
+    const testing::AttackerChanges added = testing::AttackerChangesOf(game, [&] {
+        game.AddAttackerCandidate("0202,0202, ,0303", 50, "twice, a blank, a cell text");
+        game.AddAttackerCandidate("", 99999, "no cell");
+        game.AddAttackerCandidate("0101", 0, "rank 0");
+    });
+    EXPECT_EQ(added.At(2, 2), 2 * (a.baseWeight[Board::Index(2, 2)] + 50));
+    EXPECT_EQ(added.At(3, 3), a.baseWeight[Board::Index(3, 3)] + 50);
+    EXPECT_EQ(added.At(1, 1), a.baseWeight[Board::Index(1, 1)]);
+    EXPECT_EQ(added.lines,
               (std::vector<std::string>{"0000 rank 0", "0050 twice, a blank, a cell text",
                                         "99999 no cell"}));
 }
@@ -102,7 +104,7 @@ TEST_F(AttackerRankTest, MovesIntoCaptureOrOpeningARunAreDropped) {
     LoadRows(game, {"H.a.K.d.H", ".........", ".........", ".........", "....a....", ".........",
                     ".........", ".........", "H.......H"});
     game.GetAttackerRank();
-    const auto& moves = game.List2A.lines();
+    const std::vector<std::string> moves = analysis().moves.Lines();
     EXPECT_NE(std::find(moves.begin(), moves.end(), "0203 <0103"), moves.end());
     EXPECT_FALSE(Listed("0103>0203")) << "leaving the edge opens the run";
     EXPECT_FALSE(Listed("0103>0102")) << "between the corner and a cell the King reaches";
@@ -116,10 +118,12 @@ TEST_F(AttackerRankTest, ScoresClampToFiveDigits) {
     // The run cells carry more than 99999: their moves clamp to 00000, penalties 0 throughout.
     LoadRows(game, kRunBlockers);
     game.GetAttackerRank();
-    ASSERT_FALSE(game.List1A.empty());
-    EXPECT_EQ(game.List1A[0], "00000 00000 0303>0103");
+    ASSERT_FALSE(analysis().scored.empty());
+    EXPECT_EQ(analysis().scored.Lines()[0], "00000 00000 0303>0103");
     EXPECT_GT(RA(1, 3), 99999);
-    for (const std::string& line : game.List1A) EXPECT_EQ(line.substr(6, 5), "00000") << line;
+    for (const std::string& line : analysis().scored.Lines()) {
+        EXPECT_EQ(line.substr(6, 5), "00000") << line;
+    }
 
     // A threatened attacker elsewhere makes every penalty positive; a target no tactic credits
     // scores above 99999 and clamps to it.
@@ -127,12 +131,10 @@ TEST_F(AttackerRankTest, ScoresClampToFiveDigits) {
                     ".........", "......K..", "H.......H"});
     game.GetAttackerRank();
     bool clampedHigh = false;
-    for (const std::string& line : game.List1A) {
-        const auto move = ParseRankedLine(line);
-        ASSERT_TRUE(move) << line;
-        const long long penalty = std::stoll(line.substr(6, 5));
-        const long long raw = penalty - RA(move->to.row, move->to.col) + 99999;
-        EXPECT_EQ(std::stoll(move->score), std::clamp(raw, 0LL, 99999LL)) << line;
+    for (const ScoredMove& scored : analysis().scored) {
+        EXPECT_GT(scored.penalty, 0) << Text(scored);
+        const long long raw = scored.penalty - RA(scored.move.to.row, scored.move.to.col) + 99999;
+        EXPECT_EQ(scored.score, std::clamp(raw, 0LL, 99999LL)) << Text(scored);
         clampedHigh |= raw > 99999;
     }
     EXPECT_TRUE(clampedHigh);
@@ -144,7 +146,7 @@ TEST_F(AttackerRankTest, TieGroupIsChosenUniformly) {
         LoadRows(game, kRunBlockers);
         game.Seed(seed);
         game.MakeRedAutoMove();
-        ASSERT_EQ(game.List3.lines(),
+        ASSERT_EQ(analysis().best.Lines(),
                   (std::vector<std::string>{"0103 0303 00000", "0104 0304 00000", "0105 0305 00000",
                                             "0106 0306 00000"}));
         const auto rows = RowsOf(game);
@@ -168,17 +170,18 @@ TEST_F(AttackerRankTest, WidePenaltiesShiftNeitherCell) {
     rows[6][6] = 'K';
     LoadRows(game, rows);
     game.GetAttackerRank();
-    ASSERT_FALSE(game.List1A.empty());
-    ASSERT_EQ(game.List1A[0].size(), 22u) << "a six-digit penalty: " << game.List1A[0];
+    ASSERT_FALSE(analysis().scored.empty());
+    const std::string first = analysis().scored.Lines()[0];
+    ASSERT_EQ(first.size(), 22u) << "a six-digit penalty: " << first;
+    EXPECT_EQ(first.substr(6, 6), std::to_string(analysis().scored[0].penalty));
     game.Seed(3);
     game.MakeRedAutoMove();
     // Whichever line was chosen, the move on the board is one the list holds.
     const Board& b = game.board();
     int moved = 0;
-    for (const std::string& line : game.List1A) {
-        const auto m = ParseRankedLine(line);
-        if (b.at(m->from.row, m->from.col) == CellEmpty &&
-            b.at(m->to.row, m->to.col) == CellAttacker) {
+    for (const ScoredMove& scored : analysis().scored) {
+        const Move& m = scored.move;
+        if (b.at(m.from.row, m.from.col) == CellEmpty && b.at(m.to.row, m.to.col) == CellAttacker) {
             ++moved;
         }
     }
@@ -191,8 +194,8 @@ TEST_F(AttackerRankTest, NoMoveWhenEveryMoveIsDropped) {
     LoadRows(game, {"H.d..H", ".dad..", ".d....", "..K...", "......", "H....H"});
     const auto before = RowsOf(game);
     game.MakeRedAutoMove();
-    EXPECT_EQ(game.List2A.lines(), std::vector<std::string>{"0303 <0203"});
-    EXPECT_TRUE(game.List1A.empty());
+    EXPECT_EQ(analysis().moves.Lines(), std::vector<std::string>{"0303 <0203"});
+    EXPECT_TRUE(analysis().scored.empty());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].prompt,
               "No move for the Attacker\nClick Reset to start another Game");
@@ -204,16 +207,18 @@ TEST_F(AttackerRankTest, NoMoveWhenEveryMoveIsDropped) {
 }
 
 TEST_F(AttackerRankTest, AFinishedGameKeepsItsBoardDisabled) {
-    // The King reaches Home; the attacker, with no piece left, finds no move.
-    LoadRows(game, {"H.K...H", ".......", ".......", ".......", ".......", ".......", "H.....H"});
+    // The King reaches Home; the computer attacker then makes no move and says nothing.
+    LoadRows(game, {"H.K...H", ".......", ".......", "...a...", ".......", ".......", "H.....H"});
     game.PointerOverBoard(1, 3);
     game.PressOnBoard(MouseButton::Left, 1, 3);
     game.PointerOverBoard(1, 1);
     game.ReleaseOnBoard(MouseButton::Left);
     ASSERT_TRUE(game.GameOver());
+    const auto over = RowsOf(game);
+    const std::size_t messages = host.messages.size();
     game.MakeRedAutoMove();
-    EXPECT_EQ(host.messages.back().prompt,
-              "No move for the Attacker\nClick Reset to start another Game");
+    EXPECT_EQ(RowsOf(game), over);
+    EXPECT_EQ(host.messages.size(), messages);
     EXPECT_FALSE(game.BoardEnabled());
 
     // A move that captures the King ends the game too.
@@ -225,7 +230,7 @@ TEST_F(AttackerRankTest, AFinishedGameKeepsItsBoardDisabled) {
 }
 
 TEST_F(AttackerRankTest, APersonsMoveIsAnswered) {
-    game.autoReply = true;
+    game.SetAutoReply(true);
     LoadRows(game, {"H......H", "..a.....", "........", "...K....", "........", "......a.",
                     "........", "H......H"});
     game.PointerOverBoard(4, 4);
@@ -233,38 +238,67 @@ TEST_F(AttackerRankTest, APersonsMoveIsAnswered) {
     game.PointerOverBoard(4, 6);
     game.ReleaseOnBoard(MouseButton::Left);
     EXPECT_EQ(game.Undo().size(), 2u) << "the person's move and the answer";
-    ASSERT_GE(game.eventLog().lines().size(), 2u);
-    EXPECT_EQ(game.eventLog().lines()[0].text.substr(0, 16), "  Player 2 Move ");
+    ASSERT_GE(game.eventLog().size(), 2u);
+    EXPECT_EQ(game.eventLog()[0].text.substr(0, 16), "  Player 2 Move ");
     EXPECT_TRUE(game.BoardEnabled());
 }
 
-TEST(RankedLineTest, SplitsAtBlanksAndArrow) {
-    struct Case {
-        const char* line;
-        bool valid;
-        CellRef from, to;
+// The lists keep entries, not lines: their order must be the text order of the lines the game
+// shows, however wide a number grows.
+TEST(RankedListTest, EntriesSortAsTheirLinesWould) {
+    const Move a{{1, 4}, {3, 4}}, b{{12, 13}, {14, 13}}, c{{1, 4}, {1, 2}};
+    const std::vector<TacticLine> tactics = {
+        {9999, "0101, x"}, {99999, "block"}, {9999, "0101,"},
+        {100, "z"},        {100, "a"},       {0, "rank 0"},
+        {10000, "wider"},  {99999, ""},      {-5, "below nothing"},
     };
-    const Case cases[] = {
-        {"99950 00050 0104>0304", true, {1, 4}, {3, 4}},
-        {"99999 123456 1213>1413", true, {12, 13}, {14, 13}},
-        {"0037 0402>0406", true, {4, 2}, {4, 6}},
-        {"90000 00000 0307>0305", true, {3, 7}, {3, 5}},
-        {"", false, {}, {}},
-        {"99999 00000 0104-0304", false, {}, {}},
-        {"99999 00000 01a4>0304", false, {}, {}},
+    const std::vector<ScoredMove> scored = {
+        {99950, 50, a}, {99999, 123456, b}, {99999, 99999, b}, {99999, 12345, b},
+        {0, 0, c},      {0, 0, a},          {99950, 50, c},    {99999, 100000, a},
     };
-    for (const Case& c : cases) {
-        const auto move = ParseRankedLine(c.line);
-        ASSERT_EQ(move.has_value(), c.valid) << c.line;
-        if (!move) continue;
-        EXPECT_EQ(move->from, c.from) << c.line;
-        EXPECT_EQ(move->to, c.to) << c.line;
-    }
-    const auto tie = ParseTieLine("0304 0104 99950");
-    ASSERT_TRUE(tie);
-    EXPECT_EQ(tie->from, (CellRef{1, 4}));
-    EXPECT_EQ(tie->to, (CellRef{3, 4}));
-    EXPECT_EQ(tie->score, "99950");
+    const std::vector<RandomCandidate> random = {{37, a}, {37, c}, {9997, b}, {0, b}, {12345, a}};
+    const std::vector<TiedMove> tied = {{a, 0}, {c, 0}, {a, 99999}, {b, 5}};
+    const std::vector<ListedMove> listed = {{a}, {b}, {c}};
+
+    auto sortsAsText = [](const auto& entries) {
+        for (const auto& x : entries) {
+            for (const auto& y : entries) {
+                if (TextBefore(x, y) != (Text(x) < Text(y))) return Text(x) + " / " + Text(y);
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(sortsAsText(tactics), "");
+    EXPECT_EQ(sortsAsText(scored), "");
+    EXPECT_EQ(sortsAsText(random), "");
+    EXPECT_EQ(sortsAsText(tied), "");
+    EXPECT_EQ(sortsAsText(listed), "");
+
+    EXPECT_EQ(Text(tactics[1]), "99999 block");
+    EXPECT_EQ(Text(scored[0]), "99950 00050 0104>0304");
+    EXPECT_EQ(Text(scored[1]), "99999 123456 1213>1413");
+    EXPECT_EQ(Text(random[0]), "0037 0104>0304");
+    EXPECT_EQ(Text(tied[0]), "0304 0104 00000");
+    EXPECT_EQ(Text(listed[1]), "1413 <1213");
+
+    // A sorted list keeps equal lines in the order they came, an unsorted one everything.
+    RankedList<TacticLine> sorted(ListOrder::Sorted);
+    for (const TacticLine& t : tactics) sorted.Add(t);
+    std::vector<std::string> texts;
+    texts.reserve(tactics.size());
+    for (const TacticLine& t : tactics) texts.push_back(Text(t));
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(sorted.Lines(), texts);
+    RankedList<ScoredMove> assigned(ListOrder::Sorted);
+    assigned.Assign(scored);
+    std::vector<std::string> scoredTexts;
+    scoredTexts.reserve(scored.size());
+    for (const ScoredMove& s : scored) scoredTexts.push_back(Text(s));
+    std::sort(scoredTexts.begin(), scoredTexts.end());
+    EXPECT_EQ(assigned.Lines(), scoredTexts);
+    RankedList<ListedMove> inOrder(ListOrder::Insertion);
+    for (const ListedMove& l : {listed[1], listed[0]}) inOrder.Add(l);
+    EXPECT_EQ(inOrder.Lines(), (std::vector<std::string>{"1413 <1213", "0304 <0104"}));
 }
 
 }  // namespace

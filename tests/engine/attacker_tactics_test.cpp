@@ -6,6 +6,7 @@
 
 #include "engine/attacker_tactics.h"
 #include "engine/game.h"
+#include "tests/support/analysis_changes.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
 
@@ -34,12 +35,12 @@ protected:
                      [rank](const Credited& c) { return c.rank == rank; });
         return found;
     }
-    int RA(int r, int c) const { return game.RA[Board::Index(r, c)]; }
+    const AttackerAnalysis& analysis() const { return game.analysis().attacker; }
 
     Game game;
     std::vector<Credited> credits;
-    tactics::Credit credit = [this](std::string_view cells, int rank, const std::string& label) {
-        credits.push_back({std::string(cells), rank, label});
+    tactics::Credit credit = [this](std::string_view cells, int rank, std::string label) {
+        credits.push_back({std::string(cells), rank, std::move(label)});
     };
 };
 
@@ -89,11 +90,9 @@ TEST_F(TacticsTest, KingCapture) {
     };
     for (const Case& c : cases) {
         LoadRows(game, c.rows);
-        game.RA.fill(0);
-        game.AttackerMovesRank.Clear();
-        game.CheckKingCapture();
-        EXPECT_EQ(game.AttackerMovesRank.lines(), c.lines) << c.what;
-        EXPECT_EQ(RA(c.row, c.col), c.ra) << c.what;
+        const auto added = testing::AttackerChangesOf(game, [&] { game.CheckKingCapture(); });
+        EXPECT_EQ(added.lines, c.lines) << c.what;
+        EXPECT_EQ(added.At(c.row, c.col), c.ra) << c.what;
     }
 }
 
@@ -169,7 +168,7 @@ TEST_F(TacticsTest, PathAroundKingKeepsLinesEndingOnTheCode) {
     EXPECT_EQ(game.PathAroundKing(CellDefender, 4, 4), "0403,0402,");
     EXPECT_EQ(game.PathAroundKing(CellAttacker, 4, 4), "0504,");
     game.RankAttackerTactics();
-    const auto& lines = game.AttackerMovesRank.lines();
+    const auto lines = analysis().reasons.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "0050 Block Green path to king"), lines.end());
 }
 
@@ -253,31 +252,31 @@ TEST_F(TacticsTest, PassStartsFromNothing) {
     LoadRows(game, {"H.....H", "...a...", ".......", "..aK...", ".......", "...d...", "H.....H"});
     // The first pass still adds the weights of the load; after it they are this position's.
     game.RankAttackerTactics();
-    game.AttackerMovesRank.Clear();
     game.RankAttackerTactics();
-    const CellTable first = game.RA;
-    const auto lines = game.AttackerMovesRank.lines();
-    game.AttackerMovesRank.Clear();
+    const CellTable first = analysis().rank;
+    const auto lines = analysis().reasons.Lines();
+    ASSERT_FALSE(lines.empty());
     game.RankAttackerTactics();
-    EXPECT_EQ(game.RA, first);
-    EXPECT_EQ(game.AttackerMovesRank.lines(), lines);
+    EXPECT_EQ(analysis().rank, first);
+    EXPECT_EQ(analysis().reasons.Lines(), lines) << "the lines of the pass before are gone";
 }
 
 TEST_F(TacticsTest, DiagnosticButtonsShowTheirAnswer) {
     testing::RecordingHost host;
     game.SetHost(&host);
     LoadRows(game, {"H.....H", ".......", "...a...", "d.aK...", ".......", ".......", "H.....H"});
-    game.RA.fill(0);
-    game.AttackerMovesRank.Clear();
-    game.CheckKingCaptureButton();
-    game.CheckKingCaptureButton();
-    EXPECT_EQ(game.AttackerMovesRank.size(), 4u) << "nothing is cleared first";
+    const auto added = testing::AttackerChangesOf(game, [&] {
+        game.CheckKingCaptureButton();
+        game.CheckKingCaptureButton();
+    });
+    EXPECT_EQ(added.lines.size(), 4u) << "nothing is cleared first";
+    ASSERT_EQ(analysis().reasons.size(), 4u);
     game.PathAroundKingButton();
     game.ShowAttackerMovesRankLine(0);
     game.ShowAttackerMovesRankLine(4);
     EXPECT_EQ(host.plainMessages,
               (std::vector<std::string>{"Compx= 0\nUserX= 0\n 0 0 0", "Compx= 0\nUserX= 0\n 0 0 0",
-                                        "", game.AttackerMovesRank[0]}));
+                                        "", Text(analysis().reasons[0])}));
     game.SetHost(nullptr);
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "files/layout_file.h"
 #include "tests/support/position.h"
 
 namespace corvantis {
@@ -33,7 +32,7 @@ TEST(BoardTest, CentreOfEvenBoardIsBelowTheMiddle) {
 TEST(BoardTest, EncodeDecodeRoundTripKeepsCellsAndKing) {
     for (const char* name : {"patf.txt", "brandubh7.txt", "tablut9.txt", "hnefatafl13.txt"}) {
         Game game;
-        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0) << name;
+        testing::LoadDataLayout(game, name);
         const Board original = game.board();
         const std::string text = original.EncodeBoardState();
         EXPECT_EQ(text.size(),

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/game.h"
-#include "files/layout_file.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
 
@@ -17,16 +16,19 @@ using testing::RowsOf;
 
 class DefenderRankTest : public ::testing::Test {
 protected:
-    DefenderRankTest() { game.autoReply = false; }
+    DefenderRankTest() { game.SetAutoReply(false); }
 
-    int RD(int r, int c) const { return game.RD[Board::Index(r, c)]; }
-    bool HasLine(const TextList& list, const std::string& line) const {
-        return std::find(list.begin(), list.end(), line) != list.end();
+    const DefenderAnalysis& analysis() const { return game.analysis().defender; }
+    int RD(int r, int c) const { return analysis().rank[Board::Index(r, c)]; }
+    template <typename List>
+    static bool HasLine(const List& list, const std::string& line) {
+        const std::vector<std::string> lines = list.Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
     // The lines of `List1D` that move to the cell, in list order.
     std::vector<std::string> MovesTo(const std::string& cell) const {
         std::vector<std::string> lines;
-        for (const std::string& line : game.List1D) {
+        for (const std::string& line : analysis().scored.Lines()) {
             if (line.substr(17) == cell) lines.push_back(line);
         }
         return lines;
@@ -40,14 +42,15 @@ TEST_F(DefenderRankTest, AvoidCaptureUnlessTheCellIsARisk) {
     // The King has attackers on three sides; it and the defender below can fill the fourth.
     LoadRows(game, {"H.....H", ".......", "...a...", "..aKa..", ".......", "...d...", "H.....H"});
     game.GetDefenderRank();
-    EXPECT_TRUE(HasLine(game.DefenderMovesRank, "9999 0504, Avoid capture"));
-    ASSERT_FALSE(game.List1D.empty());
-    EXPECT_EQ(game.List1D[0].substr(12), "0404>0504") << "the best move fills the gap";
+    EXPECT_TRUE(HasLine(analysis().reasons, "9999 0504, Avoid capture"));
+    ASSERT_FALSE(analysis().scored.empty());
+    EXPECT_EQ(analysis().scored.Lines()[0].substr(12), "0404>0504")
+        << "the best move fills the gap";
 
     // An attacker beside the cell and one that reaches its other side: the cell scores 1.
     LoadRows(game, {"H.....H", ".......", "...a...", "..aKa..", "..a....", "...d...", "H...a.H"});
     game.GetDefenderRank();
-    EXPECT_TRUE(HasLine(game.DefenderMovesRank, "9999 0504, Avoid capture"));
+    EXPECT_TRUE(HasLine(analysis().reasons, "9999 0504, Avoid capture"));
     EXPECT_EQ(RD(5, 4), 1);
     EXPECT_EQ(MovesTo("0504"),
               (std::vector<std::string>{"99998 00000 0404>0504", "99998 00000 0604>0504"}));
@@ -87,7 +90,7 @@ TEST_F(DefenderRankTest, CaptureRedScoresMoreBesideACorner) {
         EXPECT_EQ(found.score, c.capture.score) << c.what;
         EXPECT_EQ(game.board().at(1, 1), CellHome) << "corners put back";
         game.GetDefenderRank();
-        EXPECT_TRUE(HasLine(game.DefenderMovesRank, c.line)) << c.what;
+        EXPECT_TRUE(HasLine(analysis().reasons, c.line)) << c.what;
     }
     LoadRows(game, {"H.....H", ".......", ".a.....", ".......", ".......", ".....K.", "H.....H"});
     EXPECT_EQ(game.FindRedCapture().score, 0);
@@ -100,6 +103,7 @@ TEST_F(DefenderRankTest, EqualScoresGoByOriginRowThenColumn) {
     const auto lines = MovesTo("0504");
     ASSERT_EQ(lines.size(), 4u);
     std::vector<std::string> origins;
+    origins.reserve(lines.size());
     for (const std::string& line : lines) origins.push_back(line.substr(12, 4));
     EXPECT_EQ(origins, (std::vector<std::string>{"0404", "0501", "0507", "0704"}));
 }
@@ -107,9 +111,9 @@ TEST_F(DefenderRankTest, EqualScoresGoByOriginRowThenColumn) {
 TEST_F(DefenderRankTest, OnlyTheKingIsListedForTheCentre) {
     LoadRows(game, {"H.....H", "...d...", ".......", ".K.....", ".......", ".......", "H..a..H"});
     game.GetDefenderRank();
-    EXPECT_TRUE(HasLine(game.List2D, "0404 <0402"));
-    EXPECT_FALSE(HasLine(game.List2D, "0404 <0204"));
-    EXPECT_TRUE(HasLine(game.List2D, "0504 <0204")) << "moves beyond the centre stay";
+    EXPECT_TRUE(HasLine(analysis().moves, "0404 <0402"));
+    EXPECT_FALSE(HasLine(analysis().moves, "0404 <0204"));
+    EXPECT_TRUE(HasLine(analysis().moves, "0504 <0204")) << "moves beyond the centre stay";
 }
 
 TEST_F(DefenderRankTest, EveryBorderCellInTheKingsReachCountsOnce) {
@@ -117,18 +121,17 @@ TEST_F(DefenderRankTest, EveryBorderCellInTheKingsReachCountsOnce) {
     LoadRows(game, {"Hd.....dH", "d.......d", "....K....", "....d....", ".........", ".........",
                     ".........", "d.......d", "Hd..a..dH"});
     game.GetDefenderRank();
-    EXPECT_EQ(std::count(game.DefenderMovesRank.begin(), game.DefenderMovesRank.end(),
-                         "2000 King can move to border"),
-              3);
+    const std::vector<std::string> reasons = analysis().reasons.Lines();
+    EXPECT_EQ(std::count(reasons.begin(), reasons.end(), "2000 King can move to border"), 3);
     for (const std::uint16_t t : game.reach().Targets(3, 5)) {
-        EXPECT_EQ(game.RD[t], 6000) << CellText(Board::RowOfIndex(t), Board::ColOfIndex(t));
+        EXPECT_EQ(analysis().rank[t], 6000) << CellText(Board::RowOfIndex(t), Board::ColOfIndex(t));
     }
 }
 
 TEST_F(DefenderRankTest, KingAtHomeEndsTheRanking) {
     LoadRows(game, {"H.....H", ".......", "...a...", "..aK...", ".......", "...d...", "H.....H"});
     game.GetDefenderRank();
-    const auto previous = game.List1D.lines();
+    const auto previous = analysis().scored.Lines();
     ASSERT_FALSE(previous.empty());
     // The King on the top edge with nothing between it and the corner on its left.
     LoadRows(game, {"H..K.aH", ".......", "...a...", ".......", ".......", "...d...", "H.....H"});
@@ -138,7 +141,7 @@ TEST_F(DefenderRankTest, KingAtHomeEndsTheRanking) {
     EXPECT_EQ(host.messages[0].style, "vbhappy+vbok");
     EXPECT_TRUE(game.GameOver());
     EXPECT_FALSE(game.BoardEnabled());
-    EXPECT_EQ(game.List1D.lines(), previous) << "the lists of the last ranking stay";
+    EXPECT_EQ(analysis().scored.Lines(), previous) << "the lists of the last ranking stay";
     EXPECT_TRUE(game.Undo().empty()) << "no stale move is played";
 }
 
@@ -146,7 +149,7 @@ TEST_F(DefenderRankTest, NoAttackerMoveShowsZero) {
     LoadRows(game, {"H.....H", ".......", ".......", "...K...", ".......", ".......", "H.....H"});
     game.GetDefenderRank();
     EXPECT_EQ(host.plainMessages, std::vector<std::string>{"0"});
-    EXPECT_TRUE(HasLine(game.DefenderMovesRank, "9999 0000, Attacker prefered move"));
+    EXPECT_TRUE(HasLine(analysis().reasons, "9999 0000, Attacker prefered move"));
 }
 
 TEST_F(DefenderRankTest, PathAndTwoMoveTactics) {
@@ -154,9 +157,9 @@ TEST_F(DefenderRankTest, PathAndTwoMoveTactics) {
     LoadRows(game, {"H.d.K.a.H", ".........", ".........", ".........", ".........", ".........",
                     ".........", "a........", "H.......H"});
     game.GetDefenderRank();
-    EXPECT_TRUE(HasLine(game.DefenderMovesRank, "6000 0103, Remove green from King path"));
+    EXPECT_TRUE(HasLine(analysis().reasons, "6000 0103, Remove green from King path"));
     EXPECT_GE(RD(2, 3), 6000) << "a cell the blocking defender can move to";
-    EXPECT_TRUE(HasLine(game.DefenderMovesRank, "9999 King to Home in 2 moves"));
+    EXPECT_TRUE(HasLine(analysis().reasons, "9999 King to Home in 2 moves"));
 }
 
 TEST_F(DefenderRankTest, GreenMovePlaysTheBestLine) {
@@ -169,11 +172,11 @@ TEST_F(DefenderRankTest, GreenMovePlaysTheBestLine) {
 
 TEST_F(DefenderRankTest, GreenMoveWithNothingScoredPlaysAnyLegalMove) {
     game.Seed(5);
-    ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile("patf.txt")), 0);
-    game.LayoutLoaded("patf.txt");
+    testing::LoadDataLayout(game, "patf.txt");
     game.GetDefenderRank();
-    ASSERT_TRUE(game.List1D.empty()) << "the start has no scored cell in the defenders' reach";
-    const auto moves = game.List2D.lines();
+    ASSERT_TRUE(analysis().scored.empty())
+        << "the start has no scored cell in the defenders' reach";
+    const std::vector<std::string> moves = analysis().moves.Lines();
     const std::string before = game.EncodeBoardState();
     game.MakeGreenAutoMove();
     ASSERT_EQ(game.Undo().size(), 1u);
@@ -196,7 +199,7 @@ TEST_F(DefenderRankTest, GreenMoveWithNoLegalMoveDoesNothing) {
     LoadRows(game, {"H.....H", ".......", "..aa...", ".aKda..", "..aa...", ".......", "H.....H"});
     const auto before = RowsOf(game);
     game.MakeGreenAutoMove();
-    EXPECT_TRUE(game.List2D.empty());
+    EXPECT_TRUE(analysis().moves.empty());
     EXPECT_EQ(RowsOf(game), before);
     EXPECT_TRUE(game.Undo().empty());
     EXPECT_TRUE(game.BoardEnabled());
@@ -208,6 +211,7 @@ TEST_F(DefenderRankTest, GreenMoveThatEndsTheGameLeavesTheBoardDisabled) {
     game.MakeGreenAutoMove();
     EXPECT_EQ(RowsOf(game)[1], "K.a....");
     ASSERT_TRUE(game.GameOver());
+    ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().prompt, "King Home !\nClick Reset to start a new game");
     EXPECT_FALSE(game.BoardEnabled());
 }
@@ -216,9 +220,9 @@ TEST_F(DefenderRankTest, RankOfGreenShowsThePenalty) {
     // One attacker open to capture (1000), the King home in two moves (1000), four border cells
     // in the King's reach (4 × 100).
     LoadRows(game, {"H.....H", ".......", ".da....", ".......", "...d...", ".....K.", "H.....H"});
-    EXPECT_EQ(game.Label3, "Rank of Green");
+    EXPECT_EQ(game.analysis().rankOfGreen, "Rank of Green");
     EXPECT_EQ(game.RankOfGreen(), "2400");
-    EXPECT_EQ(game.Label3, "2400");
+    EXPECT_EQ(game.analysis().rankOfGreen, "2400");
 }
 
 }  // namespace

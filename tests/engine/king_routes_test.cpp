@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/king_routes.h"
+#include "tests/support/analysis_changes.h"
 #include "tests/support/literal_players.h"
 #include "tests/support/position.h"
 
@@ -158,18 +159,21 @@ TEST_F(KingRoutesTest, BaseWeightsOfOverlappingRunsTakeTheLaterRun) {
     LoadRows(game, {"H...H", "..a..", ".aKa.", "..a..", "H...H"});
     game.SetBaseWeights(1);
     // Corners and the cells round the King are not written: they keep the load's 10.
-    EXPECT_EQ(Table(game, game.RA0), (std::vector<std::vector<int>>{{10, 1, 2, 3, 10},
-                                                                    {1, 2, 10, 2, 1},
-                                                                    {2, 10, 10, 10, 2},
-                                                                    {3, 2, 10, 2, 3},
-                                                                    {10, 1, 2, 3, 10}}));
+    EXPECT_EQ(Table(game, game.analysis().attacker.baseWeight),
+              (std::vector<std::vector<int>>{{10, 1, 2, 3, 10},
+                                             {1, 2, 10, 2, 1},
+                                             {2, 10, 10, 10, 2},
+                                             {3, 2, 10, 2, 3},
+                                             {10, 1, 2, 3, 10}}));
 }
 
 TEST_F(KingRoutesTest, BaseWeightsBesideTheKingAndOnReachableEdges) {
     LoadRows(game, {"H......H", "..K.....", "..a.....", "........", "........", "........",
                     "...d....", "H......H"});
     game.SetBaseWeights(1);
-    auto ra0 = [&](int r, int c) { return game.RA0[Board::Index(r, c)]; };
+    auto ra0 = [&](int r, int c) {
+        return game.analysis().attacker.baseWeight[Board::Index(r, c)];
+    };
     EXPECT_EQ(ra0(2, 2), 4) << "diagonal to a corner, then beside the King";
     EXPECT_EQ(ra0(1, 3), 3) << "beside the King, then an edge cell a defender reaches";
     EXPECT_EQ(ra0(8, 4), 3) << "the defender below reaches the bottom edge";
@@ -180,25 +184,20 @@ TEST_F(KingRoutesTest, BaseWeightsBesideTheKingAndOnReachableEdges) {
 TEST_F(KingRoutesTest, RouteTacticLines) {
     // Beside a corner: the direct line, with nothing to credit.
     LoadRows(game, {"HK.a..H", ".......", "...a...", ".......", ".......", ".......", "H.....H"});
-    game.RA.fill(0);
-    game.AttackerMovesRank.Clear();
-    game.KingRouteTactic();
-    EXPECT_EQ(game.AttackerMovesRank.lines(),
-              std::vector<std::string>{"99999 King can go Home direct, block="});
-    EXPECT_EQ(game.RA, CellTable{});
-    EXPECT_EQ(game.RA0[Board::Index(1, 3)], 3000) << "the direct run's weight: a reachable edge";
+    auto added = testing::AttackerChangesOf(game, [&] { game.KingRouteTactic(); });
+    EXPECT_EQ(added.lines, std::vector<std::string>{"99999 King can go Home direct, block="});
+    EXPECT_EQ(added.added, CellTable{});
+    EXPECT_EQ(game.analysis().attacker.baseWeight[Board::Index(1, 3)], 3000)
+        << "the direct run's weight: a reachable edge";
 
     // No route out, but two border cells in reach: the King's whole reach is credited twice.
     LoadRows(game, {"H.a.a.H", ".a.K.a.", "..a.a..", "..a.a..", "..a.a..", "..a.a..", "H.a.a.H"});
-    game.RA.fill(0);
-    game.AttackerMovesRank.Clear();
-    game.KingRouteTactic();
-    EXPECT_EQ(game.AttackerMovesRank.lines(),
-              (std::vector<std::string>{"0400 King can go to border at: 0104",
-                                        "0400 King can go to border at: 0704"}));
-    EXPECT_EQ(game.RA[Board::Index(4, 4)], 2 * (10 + 400)) << "weight left from the load";
-    EXPECT_EQ(game.RA[Board::Index(2, 3)], 2 * (400 + 400)) << "beside the King: 4 × 100";
-    EXPECT_EQ(game.RA[Board::Index(3, 3)], 0) << "not in the King's reach";
+    added = testing::AttackerChangesOf(game, [&] { game.KingRouteTactic(); });
+    EXPECT_EQ(added.lines, (std::vector<std::string>{"0400 King can go to border at: 0104",
+                                                     "0400 King can go to border at: 0704"}));
+    EXPECT_EQ(added.At(4, 4), 2 * (10 + 400)) << "weight left from the load";
+    EXPECT_EQ(added.At(2, 3), 2 * (400 + 400)) << "beside the King: 4 × 100";
+    EXPECT_EQ(added.At(3, 3), 0) << "not in the King's reach";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using testing::RowsOf;
 
 class MovesTest : public ::testing::Test {
 protected:
-    MovesTest() { game.autoReply = false; }
+    MovesTest() { game.SetAutoReply(false); }
 
     // A person's drag from one cell to another, as the board sees it.
     void Drag(int fromRow, int fromCol, int toRow, int toCol) {
@@ -27,7 +27,7 @@ protected:
 
     std::vector<std::string> EventTexts() const {
         std::vector<std::string> texts;
-        for (const EventLine& line : game.eventLog().lines()) texts.push_back(line.text);
+        for (const EventLine& line : game.eventLog()) texts.push_back(line.text);
         return texts;
     }
 
@@ -213,7 +213,7 @@ TEST_F(MovesTest, DefenderDragMakesTheMoveAndLogsIt) {
     LoadRows(game, {"H.....H", ".......", ".......", ".d...a.", ".......", "...K...", "H.....H"});
     Drag(4, 2, 4, 5);
     EXPECT_EQ(RowsOf(game)[3], "....da.");
-    EXPECT_EQ(game.eventLog().lines().front(), (EventLine{"  Player 1 Move D2 > D5", 0, 1}));
+    EXPECT_EQ(game.eventLog().front(), (EventLine{"  Player 1 Move D2 > D5", 0, 1}));
     EXPECT_EQ(game.Undo().size(), 1u);
 }
 
@@ -222,9 +222,9 @@ TEST_F(MovesTest, MoveTextsForTheKingAndTwoDigitColumns) {
                     "............", "............", "............", "............", "............",
                     "......K....a", "H..........H"});
     game.MakeMove(11, 7, 11, 10);
-    EXPECT_EQ(game.eventLog().lines().front(), (EventLine{"  King Move K7 > K10", 0, 0}));
+    EXPECT_EQ(game.eventLog().front(), (EventLine{"  King Move K7 > K10", 0, 0}));
     game.MakeMove(11, 12, 3, 12);
-    EXPECT_EQ(game.eventLog().lines().front(), (EventLine{"  Player 2 Move K12 > C12", 0, 2}));
+    EXPECT_EQ(game.eventLog().front(), (EventLine{"  Player 2 Move K12 > C12", 0, 2}));
 }
 
 TEST_F(MovesTest, UndoStepsBackOneMoveAtATime) {
@@ -249,7 +249,7 @@ TEST_F(MovesTest, UndoStepsBackOneMoveAtATime) {
     EXPECT_EQ(RowsOf(game), start);
 }
 
-TEST_F(MovesTest, UndoDoesNothingWhileEditingAndKeepsAFinishedGameOver) {
+TEST_F(MovesTest, UndoDoesNothingWhileEditingAndTakesBackTheLosingMove) {
     LoadRows(game, {"H.aK.H", "...a..", "....a.", "......", "......", "H....H"});
     game.PlayAttackerMove(3, 5, 1, 5);
     ASSERT_TRUE(game.GameOver());
@@ -259,7 +259,8 @@ TEST_F(MovesTest, UndoDoesNothingWhileEditingAndKeepsAFinishedGameOver) {
     game.editorShowing = false;
     game.UndoLastMove();
     EXPECT_TRUE(game.Undo().empty());
-    EXPECT_FALSE(game.BoardEnabled());
+    EXPECT_FALSE(game.GameOver());
+    EXPECT_TRUE(game.BoardEnabled()) << "the person plays on from before the losing move";
 }
 
 class CollectingRecorder : public MovesRecorder {

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "engine/game.h"
-#include "files/layout_file.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
 
@@ -28,12 +27,9 @@ public:
 
 class RandomMovesTest : public ::testing::Test {
 protected:
-    RandomMovesTest() { game.autoReply = false; }
+    RandomMovesTest() { game.SetAutoReply(false); }
 
-    void LoadFile(const char* name) {
-        ASSERT_EQ(files::LoadLayoutFile(game, testing::DataFile(name)), 0);
-        game.LayoutLoaded(name);
-    }
+    void LoadFile(const char* name) { testing::LoadDataLayout(game, name); }
     std::vector<std::string> Prompts() const {
         std::vector<std::string> prompts;
         for (const auto& m : host.messages) prompts.push_back(m.prompt);
@@ -67,8 +63,9 @@ TEST_F(RandomMovesTest, RandomMoveShiftsOnePieceAlongAFreeLine) {
     const auto [r1, c1] = changed[0];
     const auto [r2, c2] = changed[1];
     EXPECT_TRUE(r1 == r2 || c1 == c2);
-    EXPECT_EQ(game.Undo().lines(), std::vector<std::string>{state});
-    EXPECT_EQ(game.eventLog().lines().size(), 1u) << "a random move writes no event line";
+    ASSERT_EQ(game.Undo().size(), 1u);
+    EXPECT_EQ(game.Undo()[0].position, state);
+    EXPECT_EQ(game.eventLog().size(), 1u) << "a random move writes no event line";
     // Every move of every defender and the King is a candidate, with a four-digit key.
     Board start;
     start.SetupBoard(11, 11);
@@ -81,8 +78,9 @@ TEST_F(RandomMovesTest, RandomMoveShiftsOnePieceAlongAFreeLine) {
             if (start.at(r, c) == CellDefender) moves += reach.Targets(r, c).size();
         }
     }
-    EXPECT_EQ(game.List1.size(), moves);
-    for (const std::string& line : game.List1) EXPECT_EQ(line.size(), 14u) << line;
+    EXPECT_EQ(game.analysis().randomMoves.size(), moves);
+    for (const std::string& line : game.analysis().randomMoves.Lines())
+        EXPECT_EQ(line.size(), 14u) << line;
     // The analysis follows the new position.
     Reach fresh;
     fresh.ComputeReach(game.board());
@@ -103,7 +101,7 @@ TEST_F(RandomMovesTest, BlockedSideChangesOnlyTheHistory) {
     const auto before = RowsOf(game);
     game.RandomMove(CellAttacker);
     EXPECT_EQ(RowsOf(game), before);
-    EXPECT_TRUE(game.List1.empty());
+    EXPECT_TRUE(game.analysis().randomMoves.empty());
     EXPECT_EQ(game.Undo().size(), 1u);
 }
 
@@ -114,12 +112,11 @@ TEST_F(RandomMovesTest, EqualKeysFallBackToTextOrder) {
         LoadFile("patf.txt");
         game.Seed(seed);
         game.RandomMove(CellDefender);
-        if (game.List1.size() < 2 || game.List1[0].substr(0, 4) != game.List1[1].substr(0, 4)) {
-            continue;
-        }
+        const std::vector<std::string> lines = game.analysis().randomMoves.Lines();
+        if (lines.size() < 2 || lines[0].substr(0, 4) != lines[1].substr(0, 4)) continue;
         found = true;
-        const std::string& first = game.List1[0];  // "kkkk RRCC>RRCC"
-        ASSERT_LT(first, game.List1[1]);
+        const std::string& first = lines[0];  // "kkkk RRCC>RRCC"
+        ASSERT_LT(first, lines[1]);
         const CellRef from = ParseCellItem(first.substr(5, 4)),
                       to = ParseCellItem(first.substr(10, 4));
         EXPECT_EQ(game.board().at(from.row, from.col), CellEmpty) << first;
@@ -149,7 +146,7 @@ TEST_F(RandomMovesTest, SeededGamesRepeatAndStopWhenOver) {
             LoadFile("patf.txt");
             game.Seed(seed);
             results[round] = game.AutoGame(300);
-            for (const EventLine& line : game.eventLog().lines()) logs[round].push_back(line.text);
+            for (const EventLine& line : game.eventLog()) logs[round].push_back(line.text);
         }
         EXPECT_EQ(results[0], results[1]) << "seed " << seed;
         EXPECT_EQ(logs[0], logs[1]) << "seed " << seed;

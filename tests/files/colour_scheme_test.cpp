@@ -100,28 +100,80 @@ TEST_F(ColourSchemeTest, ColourLinesAreReadForgivingly) {
     for (const Case& c : cases) EXPECT_EQ(table[c.entry], c.colour) << '"' << c.line << '"';
 }
 
+// The table "xp.col" gives when it is loaded for applying.
+SchemeColours XpApplied(const SchemeColours& before) {
+    SchemeColours xp = before;
+    const std::int32_t written[13] = {Rgb(0, 0, 0),       Rgb(255, 255, 255), Rgb(236, 233, 216),
+                                      Rgb(254, 254, 248), Rgb(198, 211, 239), Rgb(166, 179, 207),
+                                      Rgb(20, 20, 20),    Rgb(128, 128, 128), Rgb(255, 255, 255),
+                                      Rgb(0, 0, 128),     Rgb(0, 128, 0),     Rgb(128, 0, 0),
+                                      Rgb(192, 192, 192)};
+    for (int i = 0; i < 13; ++i) xp[i] = written[i];
+    xp[3] = Rgb(254, 254, 248);  // entry 2 lightened
+    xp[5] = Rgb(166, 179, 207);  // entry 4 darkened
+    return xp;
+}
+
+// A scheme that is not there is reported; applying then falls back to "xp.col" (from the file,
+// or built in when the file has lost it too), while the preview leaves the table alone.
 TEST_F(ColourSchemeTest, MissingSchemeIsReportedAndFallsBack) {
+    constexpr char kOddXp[] =
+        "xp.col\n9;9;9\n9;9;9\n100;110;120\n0;0;0\n50;60;70\n0;0;0\n"
+        "9;9;9\n9;9;9\n9;9;9\n9;9;9\n9;9;9\n9;9;9\n9;9;9\n";
+    std::ofstream((folder / "withxp.col").string(), std::ios::binary)
+        << std::string(kShades) + kOddXp;
     Write(kShades);
     struct Case {
         const char* file;
         const char* name;
+        bool xpInFile;
     };
-    for (const Case c : {Case{"all.col", "SHADES.col"}, Case{"all.col", "shades"},
-                         Case{"nowhere.col", "shades.col"}}) {
+    for (const Case c :
+         {Case{"all.col", "SHADES.col", false}, Case{"all.col", "shades", false},
+          Case{"nowhere.col", "shades.col", false}, Case{"withxp.col", "nosuch.col", true}}) {
         const std::string file = (folder / c.file).string();
         host.messages.clear();
         schemeName = "before.col";
+        table = Untouched();
         EXPECT_FALSE(LoadColourScheme(file, c.name, table, schemeName, host));
         EXPECT_EQ(schemeName, "xp.col");
+        if (c.xpInFile) {
+            EXPECT_EQ(table[2], Rgb(100, 110, 120)) << "the file's own xp.col comes first";
+            EXPECT_EQ(table[3], Rgb(132, 142, 152));
+            EXPECT_EQ(table[5], Rgb(18, 28, 38));
+        } else {
+            EXPECT_EQ(table, XpApplied(Untouched())) << c.file << " " << c.name;
+        }
+        EXPECT_EQ(table[13], 1013);
+        table = Untouched();
         EXPECT_EQ(PreviewColourScheme(file, c.name, table, schemeName, host), 0);
         EXPECT_EQ(schemeName, "default.col");
         EXPECT_EQ(table, Untouched());
-        ASSERT_EQ(host.messages.size(), 2U);
+        ASSERT_EQ(host.messages.size(), 2U) << "one notice each, none for the fallback";
         for (const auto& message : host.messages) {
             EXPECT_EQ(message.prompt, std::string("Colour Scheme: ") + c.name + " not found");
             EXPECT_EQ(message.style, "vbok+vbcritical");
         }
     }
+}
+
+// "default.col", the help page's built-in pink, is applied as well as previewed: the menu bar
+// takes the lightened pink rather than the preview's black.
+TEST_F(ColourSchemeTest, DefaultIsAppliedAsTheBuiltInPink) {
+    for (const char* name : {"default.col", "DEFAULT.col", "Default.Col"}) {
+        table = Untouched();
+        schemeName = name;
+        ASSERT_TRUE(
+            LoadColourScheme((folder / "nowhere.col").string(), name, table, schemeName, host));
+        SchemeColours expected = XpApplied(Untouched());
+        expected[2] = Rgb(255, 192, 192);
+        expected[3] = Rgb(254, 224, 224);
+        expected[4] = Rgb(255, 192, 192);
+        expected[5] = Rgb(223, 160, 160);
+        EXPECT_EQ(table, expected) << name;
+        EXPECT_EQ(schemeName, name);
+    }
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(ColourSchemeTest, DefaultPreviewIsTheBuiltInPinkWithoutTheFile) {
@@ -190,6 +242,38 @@ TEST(AdjustButtonColourTest, StepsEachPartWithinItsLimits) {
     }
 }
 
+TEST(ApplyingSchemesTest, TheUsersButtonColourReplacesTheSchemesWhenThereIsOne) {
+    struct Case {
+        std::int32_t custom;
+        std::int32_t buttons;
+    };
+    const std::vector<Case> cases = {
+        {Rgb(1, 2, 3), Rgb(1, 2, 3)},
+        {0, 1004},
+        // A system colour (the top bit set) is no colour of the user's.
+        {static_cast<std::int32_t>(0x8000000F), 1004},
+    };
+    for (const Case& c : cases) {
+        SchemeColours table = Untouched();
+        table[kCustomButtonEntry] = c.custom;
+        ApplyCustomButtonColour(table);
+        EXPECT_EQ(ButtonColour(table), c.buttons) << c.custom;
+        EXPECT_EQ(table[kCustomButtonEntry], c.custom);
+        EXPECT_EQ(WindowColour(table), 1002);
+        EXPECT_EQ(MenuColour(table), 1003);
+    }
+}
+
+TEST(ApplyingSchemesTest, OnlySchemesNotNamedDefaultColourTheMenuBar) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"xp.col", true},           {"default.col", false}, {"DEFAULT.COL", false},
+        {"my Default", false},      {"defaul.col", true},   {"", true},
+        {"oldDEFAULTs.col", false},
+    };
+    for (const auto& [name, colours] : cases)
+        EXPECT_EQ(SchemeColoursMenuBar(name), colours) << name;
+}
+
 // Relative luminance contrast of two colours, 1 (none) to 21 (black on white).
 double Contrast(std::int32_t a, std::int32_t b) {
     auto luminance = [](std::int32_t c) {
@@ -222,6 +306,11 @@ TEST(ShippedSchemesTest, EverySchemeIsCompleteAndReadable) {
         SchemeColours table{};
         std::string schemeName = name + ".col";
         ASSERT_TRUE(LoadColourScheme(path, name + ".col", table, schemeName, host)) << name;
+        if (name == "xp") {
+            SchemeColours builtIn{};
+            FillBuiltInScheme(builtIn);
+            EXPECT_EQ(table, builtIn) << "the built-in copy of xp.col matches the shipped one";
+        }
         EXPECT_GE(Contrast(table[2], text), 7.0) << name << ": window";
         EXPECT_GE(Contrast(table[3], text), 7.0) << name << ": menu bar";
         EXPECT_GE(Contrast(table[4], text), 4.5) << name << ": buttons";

@@ -166,7 +166,7 @@ TEST_F(FileFaultsTest, DiskThatRefusesWritesLeavesTheOldConfigurationIntact) {
 TEST_F(FileFaultsTest, SavingNeverWritesThroughANamePlantedBesideTheFile) {
     testing::RecordingHost host;
     Game game(&host);
-    ASSERT_EQ(LoadLayoutLine(game, testing::LayoutOf({"HaH", "aKa", "HaH"})), 0);
+    ASSERT_TRUE(game.StartLayout(testing::LayoutOf({"HaH", "aKa", "HaH"}), "test"));
     const std::string victim = Path("victim.txt");
     std::ofstream(victim) << "precious\n";
     const struct {
@@ -221,7 +221,7 @@ TEST_F(FileFaultsTest, FileThatIsALinkIsWrittenThroughTheLink) {
 TEST_F(FileFaultsTest, ReplacedFileKeepsItsPermissionsAndItsLongName) {
     testing::RecordingHost host;
     Game game(&host);
-    ASSERT_EQ(LoadLayoutLine(game, testing::LayoutOf({"HaH", "aKa", "HaH"})), 0);
+    ASSERT_TRUE(game.StartLayout(testing::LayoutOf({"HaH", "aKa", "HaH"}), "test"));
     // Four characters short of the longest name the folder takes.
     const std::string path = Path(std::string(247, 'x') + ".txt");
     std::ofstream(path) << "old\n";

@@ -21,7 +21,7 @@ class LayoutFileTest : public ::testing::Test {
 protected:
     void SetUp() override { paths = ProgramPaths(CORVANTIS_TEST_DATA_DIR); }
     std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = (folder / name).string();
+        std::string path = (folder / name).string();
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
@@ -43,13 +43,13 @@ TEST_F(LayoutFileTest, DefaultLayoutIsTheBuiltInCopy) {
 
 TEST_F(LayoutFileTest, LoadStartsAFreshGame) {
     ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("tablut9.txt")));
-    game.autoReply = false;
+    game.SetAutoReply(false);
     game.PlayDefenderMove(3, 5, 3, 2);
     ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("patf.txt")));
     EXPECT_EQ(game.board().BoardRows, 11);
     EXPECT_TRUE(game.Undo().empty());
-    ASSERT_EQ(game.eventLog().lines().size(), 1u);
-    EXPECT_EQ(game.eventLog().lines()[0].text, "Loaded Layout: " + testing::DataFile("patf.txt"));
+    ASSERT_EQ(game.eventLog().size(), 1u);
+    EXPECT_EQ(game.eventLog()[0].text, "Loaded Layout: " + testing::DataFile("patf.txt"));
     EXPECT_EQ(settings.CurrentLayoutPath, testing::DataFile("patf.txt"));
     EXPECT_EQ(game.pieceCounts().defenders, 12);
     EXPECT_EQ(game.pieceCounts().attackers, 24);
@@ -113,7 +113,7 @@ TEST_F(LayoutFileTest, UnreadableFileSaysSo) {
     const std::string path = Write("locked.txt", testing::LayoutOf({"HaH", "aKa", "HaH"}));
     fs::permissions(path, fs::perms::none);
     std::string problem;
-    EXPECT_EQ(LoadLayoutFile(game, path, &problem), -1);
+    EXPECT_EQ(LoadLayoutFile(game, path, path, &problem), -1);
     EXPECT_EQ(problem, "the file cannot be read (Permission denied)");
 }
 
@@ -133,7 +133,7 @@ TEST_F(LayoutFileTest, CrLfAndByteOrderMarkReadAsIfAbsent) {
 
 TEST_F(LayoutFileTest, SaveWritesOneLineAndLoadsBack) {
     ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("patf.txt")));
-    game.autoReply = false;
+    game.SetAutoReply(false);
     game.PlayDefenderMove(6, 4, 6, 3);
     const std::string path = (folder / "saved.txt").string();
     ASSERT_TRUE(SaveLayoutFile(game, path));

@@ -21,14 +21,14 @@ class ReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         paths = ProgramPaths(folder.string());
-        game.autoReply = false;
+        game.SetAutoReply(false);
     }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
 
     // Records an 11 x 11 game of six moves; the log ends with the final position.
     std::string RecordGame(std::vector<std::string>* positions) {
         EXPECT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("patf.txt")));
-        const std::string log = Path("moveslogfile12171405.txt");
+        std::string log = Path("moveslogfile12171405.txt");
         MovesLogFile recorder(log);
         game.SetRecorder(&recorder);
         const int moves[6][4] = {{4, 6, 4, 3},  {1, 4, 3, 4}, {8, 6, 8, 3},

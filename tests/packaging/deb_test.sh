@@ -9,13 +9,16 @@ deb=$(ls "$work"/*.deb)
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/corvantis ./usr/bin/corvantis-cli ./usr/share/corvantis/all.col \
          ./usr/share/corvantis/patf.txt ./usr/share/applications/org.corvantis.Corvantis.desktop \
-         ./usr/share/metainfo/org.corvantis.Corvantis.metainfo.xml ./usr/share/man/man6/corvantis-cli.6 \
+         ./usr/share/metainfo/org.corvantis.Corvantis.metainfo.xml ./usr/share/man/man6/corvantis.6 \
+         ./usr/share/man/man6/corvantis-cli.6 \
          ./usr/share/icons/hicolor/256x256/apps/org.corvantis.Corvantis.png \
          ./usr/share/icons/hicolor/scalable/apps/org.corvantis.Corvantis.svg; do
     grep -q " $f\$" <<<"$contents" || { echo "the package lacks $f"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-grep -q "libqt6widgets6" <<<"$depends" || { echo "no Qt dependency: $depends"; exit 1; }
+for needed in libqt6widgets6 fonts-liberation; do
+    grep -q "$needed" <<<"$depends" || { echo "no dependency on $needed: $depends"; exit 1; }
+done
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
 line=$(cd "$work" && "$work/root/usr/bin/corvantis-cli" state patf.txt)

@@ -8,10 +8,22 @@ trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
 for f in bin/corvantis-cli share/corvantis/all.col share/corvantis/patf.txt \
          share/applications/org.corvantis.Corvantis.desktop \
-         share/metainfo/org.corvantis.Corvantis.metainfo.xml share/man/man6/corvantis-cli.6 \
+         share/metainfo/org.corvantis.Corvantis.metainfo.xml share/man/man6/corvantis.6 \
+         share/man/man6/corvantis-cli.6 \
          share/icons/hicolor/48x48/apps/org.corvantis.Corvantis.png \
          share/icons/hicolor/scalable/apps/org.corvantis.Corvantis.svg; do
     [[ -e "$root/usr/$f" ]] || { echo "missing after install: $f"; exit 1; }
+done
+# Every manual page points only to installed pages and reads without a formatter's warning.
+for page in "$root"/usr/share/man/man*/*; do
+    while read -r name section; do
+        [[ -e "$root/usr/share/man/man$section/$name.$section" ]] ||
+            { echo "$(basename "$page") names $name($section), which is not installed"; exit 1; }
+    done < <(sed -n '/^\.SH SEE ALSO/,$s/^\.BR \([^ ]*\) (\([0-9]\)).*/\1 \2/p' "$page" | sed 's/\\-/-/g')
+    if command -v groff >/dev/null; then
+        warnings=$(groff -man -ww -z "$page" 2>&1)
+        [[ -z $warnings ]] || { echo "$(basename "$page"): $warnings"; exit 1; }
+    fi
 done
 cd "$root"
 line=$("$root/usr/bin/corvantis-cli" state patf.txt)

@@ -10,7 +10,7 @@
 
 #include "engine/consistency.h"
 #include "engine/game.h"
-#include "files/layout_file.h"
+#include "files/text_file.h"
 
 namespace {
 
@@ -76,12 +76,11 @@ void Play(const std::string& line, std::uint64_t seed, Tally& tally) {
     QuietHost host;
     Game game(&host);
     game.Seed(seed);
-    if (files::LoadLayoutLine(game, line) != 0) {
+    if (!game.StartLayout(line, "soak")) {
         std::fprintf(stderr, "unreadable position: %s\n", line.c_str());
         ++tally.failures;
         return;
     }
-    game.LayoutLoaded("soak");
     const bool onCorner = game.board().KingOnCorner() == 99;
     game.AutoGame(300);
     ++tally.games;
@@ -112,12 +111,11 @@ int main(int argc, char** argv) {
     Tally tally;
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
         if (entry.path().extension() != ".txt") continue;
-        QuietHost host;
-        Game probe(&host);
-        if (files::LoadLayoutFile(probe, entry.path().string()) != 0) continue;
-        const std::string line = probe.LayoutLine();
+        // Text files that hold no layout are not played.
+        const auto line = files::ReadFirstLine(entry.path().string());
+        if (!line || !Game().StartLayout(*line, "probe")) continue;
         for (long g = 0; g < games; ++g)
-            Play(line, firstSeed + static_cast<std::uint64_t>(g), tally);
+            Play(*line, firstSeed + static_cast<std::uint64_t>(g), tally);
     }
     std::mt19937_64 rng(firstSeed);
     for (long p = 0; p < positions; ++p)

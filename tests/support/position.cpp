@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/layout_file.h"
+#include <fstream>
 
 namespace corvantis::testing {
 
@@ -40,8 +40,7 @@ std::string LayoutOf(const std::vector<std::string>& rows) {
 }
 
 void LoadRows(Game& game, const std::vector<std::string>& rows) {
-    ASSERT_EQ(files::LoadLayoutLine(game, LayoutOf(rows)), 0);
-    game.LayoutLoaded("test");
+    ASSERT_TRUE(game.StartLayout(LayoutOf(rows), "test"));
 }
 
 std::vector<std::string> RowsOf(const Game& game) {
@@ -73,8 +72,69 @@ std::vector<std::string> RowsOf(const Game& game) {
     return rows;
 }
 
+std::string NameOf(Turn turn) {
+    return std::string(turn.mirrored ? "mirrored, " : "") + std::to_string(turn.quarterTurns * 90) +
+           " degrees";
+}
+
+std::vector<std::string> Turned(const std::vector<std::string>& rows, Turn turn) {
+    std::vector<std::string> out = rows;
+    if (turn.mirrored) {
+        for (std::string& row : out) row.assign(row.rbegin(), row.rend());
+    }
+    for (int q = 0; q < turn.quarterTurns; ++q) {
+        const std::size_t height = out.size(), width = out.front().size();
+        std::vector<std::string> next(width, std::string(height, '.'));
+        // Clockwise: the left column becomes the top row.
+        for (std::size_t r = 0; r < height; ++r) {
+            for (std::size_t c = 0; c < width; ++c) next[c][height - 1 - r] = out[r][c];
+        }
+        out = std::move(next);
+    }
+    return out;
+}
+
+CellRef Turned(CellRef cell, int rows, int cols, Turn turn) {
+    if (turn.mirrored) cell.col = cols + 1 - cell.col;
+    for (int q = 0; q < turn.quarterTurns; ++q) {
+        cell = {cell.col, rows + 1 - cell.row};
+        std::swap(rows, cols);
+    }
+    return cell;
+}
+
 std::string DataFile(const std::string& name) {
     return std::string(CORVANTIS_TEST_DATA_DIR) + "/" + name;
+}
+
+std::string RandomLayoutLine(std::mt19937& rng, int rows, int cols, CellShares shares,
+                             CellRef king) {
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const double attackers = shares.attackers;
+    const double defenders = attackers + shares.defenders;
+    const double homes = defenders + shares.homes;
+    std::string cells;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            const double x = u(rng);
+            char cell = x < attackers ? '1' : x < defenders ? '0' : x < homes ? 'H' : 'E';
+            if (r == king.row && c == king.col) cell = '0';
+            cells += cell;
+        }
+    }
+    return TwoDigits(rows) + TwoDigits(cols) + TwoDigits(king.row) + TwoDigits(king.col) + cells;
+}
+
+std::string DataLayout(const std::string& name) {
+    std::ifstream in(DataFile(name));
+    std::string line;
+    std::getline(in, line);
+    EXPECT_FALSE(line.empty()) << "no layout in " << name;
+    return line;
+}
+
+void LoadDataLayout(Game& game, const std::string& name) {
+    ASSERT_TRUE(game.StartLayout(DataLayout(name), name)) << name;
 }
 
 }  // namespace corvantis::testing

@@ -20,6 +20,7 @@ public:
     void PlainMessage(const std::string& text) override { plainMessages.push_back(text); }
     void Pause(int milliseconds) override { pauses.push_back(milliseconds); }
     void MarkCaptured(int row, int col) override { captureMarks.push_back({row, col}); }
+    void GameOverChanged() override { ++gameOverChanges; }
 
     // Answers given in turn; when none is left the first button of the style answers.
     std::deque<int> answers;
@@ -27,6 +28,7 @@ public:
     std::vector<std::string> plainMessages;
     std::vector<int> pauses;
     std::vector<std::pair<int, int>> captureMarks;
+    int gameOverChanges = 0;
 };
 
 }  // namespace corvantis::testing

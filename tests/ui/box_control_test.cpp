@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/box_control.h"
 
 using namespace corvantis::ui;
@@ -156,5 +157,5 @@ void BoxControlTest::picturesStaySharpAtRatioTwo() {
     }
 }
 
-QTEST_MAIN(BoxControlTest)
+CORVANTIS_UI_TEST_MAIN(BoxControlTest)
 #include "box_control_test.moc"

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/c_list.h"
 #include "ui/controls/units.h"
 
@@ -188,6 +189,13 @@ void CListTest::coloursOfTextAndMarker() {
     image = Picture(f.list);
     QCOMPARE(image.pixelColor(3, LinePixels(f.list) / 2), QColor(0, 0, 255));
     QVERIFY(HasColour(image, QRect(12, 0, 60, LinePixels(f.list)), QColor(255, 0, 0)));
+
+    // On a list wider than the event log is designed the marker stops where it would end
+    // there, clear of the text behind the two leading blanks.
+    f.list.resize(2 * kWidth, kHeight);
+    image = Picture(f.list);
+    QCOMPARE(image.pixelColor(3, LinePixels(f.list) / 2), QColor(0, 0, 255));
+    QVERIFY(!HasColour(image, QRect(13, 0, 40, LinePixels(f.list)), QColor(0, 0, 255)));
 }
 
 void CListTest::rules_data() {
@@ -248,5 +256,5 @@ void CListTest::fullListDropsTheFarEnd() {
     QCOMPARE(f.list.list(0), QString::number(cList::kMaxLines - 1));
 }
 
-QTEST_MAIN(CListTest)
+CORVANTIS_UI_TEST_MAIN(CListTest)
 #include "c_list_test.moc"

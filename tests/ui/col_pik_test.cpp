@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/col_pik.h"
 #include "ui/controls/units.h"
 
@@ -175,5 +176,5 @@ void ColPikTest::systemColourShowsItsRgb() {
     QVERIFY(picker.SchemeColorValue() >= 0);
 }
 
-QTEST_MAIN(ColPikTest)
+CORVANTIS_UI_TEST_MAIN(ColPikTest)
 #include "col_pik_test.moc"

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/fn_dialog.h"
 
 using namespace corvantis::ui;
@@ -190,5 +191,5 @@ void FnDialogTest::buttonFillsControlAndPassesEventsOn() {
     QCOMPARE(keyPress.at(0).at(0).toInt(), int('a'));
 }
 
-QTEST_MAIN(FnDialogTest)
+CORVANTIS_UI_TEST_MAIN(FnDialogTest)
 #include "fn_dialog_test.moc"

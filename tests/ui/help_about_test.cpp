@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 
 #include "tests/ui/modal_helper.h"
+#include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/about_form.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/help_form.h"
@@ -209,5 +210,5 @@ void HelpAboutTest::menuBarAndItsMenusTakeTheColour() {
     ColourWindowMenuBar(nullptr, menuColour);
 }
 
-QTEST_MAIN(HelpAboutTest)
+CORVANTIS_UI_TEST_MAIN(HelpAboutTest)
 #include "help_about_test.moc"

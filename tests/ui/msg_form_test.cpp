@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "tests/ui/modal_helper.h"
+#include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/message_icons.h"
 #include "ui/controls/msg_button.h"
 #include "ui/controls/msg_form.h"
@@ -267,5 +268,5 @@ void MsgFormTest::opensCentredOverTheActiveWindow() {
              qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
 }
 
-QTEST_MAIN(MsgFormTest)
+CORVANTIS_UI_TEST_MAIN(MsgFormTest)
 #include "msg_form_test.moc"

@@ -19,11 +19,12 @@
 #include "files/colour_scheme.h"
 #include "tests/ui/modal_helper.h"
 #include "tests/ui/support/scripted_prompter.h"
+#include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/col_pik.h"
 #include "ui/controls/fn_dialog.h"
+#include "ui/controls/pictures.h"
 #include "ui/controls/units.h"
-#include "ui/main/pictures.h"
 #include "ui/options/options_dialog.h"
 #include "ui/options/piece_places.h"
 
@@ -645,5 +646,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OptionsDialogTest)
+CORVANTIS_UI_TEST_MAIN(OptionsDialogTest)
 #include "options_dialog_test.moc"

@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <set>
 
+#include "tests/ui/support/ui_test_main.h"
+
 namespace corvantis::ui {
 
 namespace {
@@ -180,5 +182,5 @@ private slots:
 
 }  // namespace corvantis::ui
 
-QTEST_MAIN(corvantis::ui::ShippedFilesTest)
+CORVANTIS_UI_TEST_MAIN(corvantis::ui::ShippedFilesTest)
 #include "shipped_files_test.moc"

@@ -1,4 +1,5 @@
 #include "ui/main/tool_icons.h"
+#include "tests/ui/support/ui_test_main.h"
 
 #include <QImage>
 #include <QPainter>
@@ -108,5 +109,5 @@ private slots:
 
 }  // namespace corvantis::ui
 
-QTEST_MAIN(corvantis::ui::ToolIconsTest)
+CORVANTIS_UI_TEST_MAIN(corvantis::ui::ToolIconsTest)
 #include "tool_icons_test.moc"

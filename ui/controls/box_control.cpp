@@ -55,12 +55,6 @@ void BoxControl::SetPictureFunction(PictureFunction paint) {
     update();
 }
 
-void BoxControl::ClearPicture() {
-    icon_ = QIcon();
-    paintPicture_ = nullptr;
-    update();
-}
-
 void BoxControl::SetPictureSize(const QSize& size) {
     pictureSize_ = size;
     update();

@@ -34,7 +34,6 @@ public:
     // The icon is drawn at PictureSize, from its sharpest pixmap for the screen.
     void SetPicture(const QIcon& icon);
     void SetPictureFunction(PictureFunction paint);
-    void ClearPicture();
     bool HasPicture() const { return !icon_.isNull() || paintPicture_ != nullptr; }
     QSize PictureSize() const { return pictureSize_; }
     void SetPictureSize(const QSize& size);

@@ -17,6 +17,7 @@ constexpr double kArrowWidth = 280, kArrowHeight = 285;
 constexpr double kBarGap = 20;
 constexpr double kMarkerRoom = 60;  // between the marker's end and the bar's width
 constexpr double kTextIndent = 50;
+constexpr double kMarkerFullWidth = 7200;
 constexpr double kRuleOverrun = 10;
 constexpr std::int32_t kSystemButtonFace = static_cast<std::int32_t>(0x8000000F);
 const QColor kHighlight(255, 255, 150);
@@ -147,7 +148,9 @@ void cList::Paint(QPainter& painter) const {
 double cList::PaintLine(QPainter& painter, const Line& line, double y) const {
     const double top = std::round(y);
     const double lineHeight = PxF(lineHeight_);
-    const double markerEnd = PxF(Twips(width()) / 14 - kArrowWidth - kMarkerRoom);
+    // The marker grows with the list up to the event log's designed width, never over the text.
+    const double markerEnd =
+        PxF(std::min(Twips(width()), kMarkerFullWidth) / 14 - kArrowWidth - kMarkerRoom);
     if (markerEnd > 0) {
         painter.fillRect(QRectF(0, top, markerEnd, lineHeight), TableColour(line.markerColour));
     }

@@ -42,7 +42,7 @@ QString FNDialog::GetFileName(const QString& mode) {
     const QString currentFolder = QDir::currentPath();
     FileDialogRunner& runner =
         runner_ != nullptr ? *runner_ : (defaultRunner != nullptr ? *defaultRunner : QtDialogs());
-    const QString chosen = runner.Run(Request(mode));
+    QString chosen = runner.Run(Request(mode));
     // Whatever the dialog did to the current folder, relative names keep their meaning.
     QDir::setCurrent(currentFolder);
     return chosen;

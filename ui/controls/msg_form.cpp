@@ -30,6 +30,7 @@ constexpr double kBelowButtons = 600;
 constexpr double kFrameShare = 450;
 
 bool closing = false;
+QPointer<QWidget> homeWindow;
 
 // The callers break lines with CR LF.
 QString PlainLines(QString text) {
@@ -96,6 +97,10 @@ void MsgForm::SetClosing(bool isClosing) {
 }
 bool MsgForm::Closing() {
     return closing;
+}
+
+void MsgForm::SetHomeWindow(QWidget* window) {
+    homeWindow = window;
 }
 
 MsgForm::MsgForm(QWidget* parent)
@@ -225,7 +230,11 @@ void MsgForm::showEvent(QShowEvent* event) {
 void MsgForm::CentreOverActiveWindow() {
     QRect over;
     QSize frame = size();
-    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this) {
+    QWidget* active = QApplication::activeWindow();
+    // Right after a file dialog no window of the program is active yet: the box belongs over
+    // the game then, not in the middle of the screen.
+    if (active == nullptr || active == this) active = homeWindow;
+    if (active != nullptr && active != this && active->isVisible()) {
         over = active->frameGeometry();
         // The box's frame is not known before it shows; the active window's is the best guess.
         frame += over.size() - active->geometry().size();

@@ -32,6 +32,8 @@ public:
     // While the program closes every question is answered Cancel (2) without showing anything.
     static void SetClosing(bool closing);
     static bool Closing();
+    // The window the box centres over when no window of the program is active (the main one).
+    static void SetHomeWindow(QWidget* window);
 
     explicit MsgForm(QWidget* parent = nullptr);
 

@@ -11,7 +11,6 @@ namespace corvantis::ui {
 namespace {
 
 const QColor kGridLine(20, 20, 20);
-const QColor kTextColour(20, 20, 20);
 const QColor kCaptureRed(250, 10, 10);
 
 // Which look a cell gets: 0 or 1 for a piece, 2 Home, 3 the King, -1 empty.
@@ -28,7 +27,8 @@ int CellKind(const Board& board, int row, int col) {
 BoardView::BoardView(const Game& game, QWidget* parent) : QWidget(parent), game_(game) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(PxSize(kBoardSurfaceTwips, kBoardSurfaceTwips));
+    // The designed size; the window gives it more or less room as it is resized.
+    resize(PxSize(kBoardSurfaceTwips, kBoardSurfaceTwips));
 }
 
 void BoardView::setLook(const BoardLook& look) {
@@ -37,7 +37,8 @@ void BoardView::setLook(const BoardLook& look) {
 }
 
 BoardGeometry BoardView::boardGeometry() const {
-    return BoardGeometry::For(game_.board().BoardRows, game_.board().BoardCols);
+    return BoardGeometry::For(game_.board().BoardRows, game_.board().BoardCols,
+                              BoardGeometry::ScaleFor(std::min(width(), height())));
 }
 
 void BoardView::markCaptured(int row, int col) {
@@ -57,26 +58,28 @@ void BoardView::updateCell(int row, int col) {
 
 QRectF BoardView::cellRectPx(int row, int col) const {
     const BoardGeometry g = boardGeometry();
-    return {PxF(g.CellX(col)), PxF(g.CellY(row)), PxF(kCellSize), PxF(kCellSize)};
+    return {g.ToWidget(g.CellX(col)), g.ToWidget(g.CellY(row)), g.ToWidget(g.cellSize),
+            g.ToWidget(g.cellSize)};
 }
 
 QPoint BoardView::cellAt(QPointF position) const {
     const BoardGeometry g = boardGeometry();
-    return {g.ColAt(Twips(position.x())), g.RowAt(Twips(position.y()))};
+    return {g.ColAt(g.ToTwips(position.x())), g.RowAt(g.ToTwips(position.y()))};
 }
 
 QPointF BoardView::cellCentre(int row, int col) const {
     const BoardGeometry g = boardGeometry();
-    return {PxF(g.CentreX(col)), PxF(g.CentreY(row))};
+    return {g.ToWidget(g.CentreX(col)), g.ToWidget(g.CentreY(row))};
 }
 
 void BoardView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), look_.background);
     const Board& board = game_.board();
+    const BoardGeometry g = boardGeometry();
     painter.save();
-    // Drawing happens in twips, as the board is designed.
-    painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    // Drawing happens in twips, as the board is designed, scaled to the room the board has.
+    painter.scale(g.scale / kTwipsPerPixel, g.scale / kTwipsPerPixel);
     for (int r = 1; r <= board.BoardRows; ++r) {
         for (int c = 1; c <= board.BoardCols; ++c) {
             const int kind = CellKind(board, r, c);
@@ -90,15 +93,17 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
         paintCellFace(painter, Board::RowOfIndex(index), Board::ColOfIndex(index), look_.highlight);
     }
     painter.restore();
+    // Letters and the overlay are designed in pixels.
+    painter.scale(g.scale, g.scale);
     if (look_.showGridLetters) paintGridLetters(painter);
     paintOverlay(painter);
 }
 
 void BoardView::paintCellFace(QPainter& painter, int row, int col, const QColor& fill) const {
     const BoardGeometry g = boardGeometry();
-    const double x = g.CellX(col), y = g.CellY(row);
-    const double x2 = RoundHalfEven(x + kCellSize - 20.0 * look_.cellInset);
-    const double y2 = RoundHalfEven(y + kCellSize - 20.0 * look_.cellInset);
+    const double x = g.CellX(col), y = g.CellY(row), cell = g.cellSize;
+    const double x2 = RoundHalfEven(x + cell - 20.0 * look_.cellInset);
+    const double y2 = RoundHalfEven(y + cell - 20.0 * look_.cellInset);
     QPen pen(kGridLine, std::max(1, look_.cellInset) * kTwipsPerPixel);
     pen.setCapStyle(Qt::SquareCap);
     auto line = [&](double ax, double ay, double bx, double by, const QColor& colour) {
@@ -122,11 +127,11 @@ void BoardView::paintCellFace(QPainter& painter, int row, int col, const QColor&
             line(x, y2, x2, y2, kGridLine);
             break;
         case 0:  // flat: neighbouring cells share their outlines
-            painter.fillRect(QRectF(x, y, kCellSize, kCellSize), fill);
+            painter.fillRect(QRectF(x, y, cell, cell), fill);
             pen.setColor(kGridLine);
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRectF(x, y, kCellSize, kCellSize));
+            painter.drawRect(QRectF(x, y, cell, cell));
             break;
         default:
             break;
@@ -135,16 +140,17 @@ void BoardView::paintCellFace(QPainter& painter, int row, int col, const QColor&
 
 void BoardView::paintPiece(QPainter& painter, int row, int col, int symbol) const {
     const BoardGeometry g = boardGeometry();
-    const double left = RoundHalfEven(g.CellX(col) + kCellSize / 8.0);
-    const double top = RoundHalfEven(g.CellY(row) + kCellSize / 8.0);
+    const double cell = g.cellSize;
+    const double left = RoundHalfEven(g.CellX(col) + cell / 8.0);
+    const double top = RoundHalfEven(g.CellY(row) + cell / 8.0);
     if (look_.pieceDisplay == 1) {
-        const double side = kCellSize - kCellSize / 4.0;
+        const double side = cell - cell / 4.0;
         painter.fillRect(QRectF(left, top, side, side), look_.pieceColours[symbol]);
         return;
     }
     const QImage& picture = look_.symbols[symbol];
     if (picture.isNull()) return;
-    const double side = kCellSize - kCellSize / 6.0;
+    const double side = cell - cell / 6.0;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(left, top, side, side), picture);
 }
@@ -164,28 +170,33 @@ void BoardView::paintGridLetters(QPainter& painter) const {
                          s);
     };
     for (int c = 1; c <= board.BoardCols; ++c) {
-        const double x = g.CellX(c) + kCellSize / (c >= 10 ? 6.0 : 2.5);
+        const double x = g.CellX(c) + g.cellSize / (c >= 10 ? 6.0 : 2.5);
         text(x, g.CellY(1) - 1.1 * h, QStringLiteral(" %1").arg(c));
     }
     for (int r = 1; r <= board.BoardRows; ++r) {
         const double x = g.CellX(1) - (r >= 10 ? 1.5 : 1.0) * h;
-        text(x, g.CellY(r) + kCellSize / 3.0, QString(QChar(RowLetter(r))));
+        text(x, g.CellY(r) + g.cellSize / 3.0, QString(QChar(RowLetter(r))));
     }
 }
 
 void BoardView::paintOverlay(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const MoveOverlay& o = game_.overlay();
-    const double s = PxF(kCellSize);
+    const BoardGeometry g = boardGeometry();
+    const double s = PxF(g.cellSize);
+    // Centres in designed pixels: the painter scales them.
+    auto centreOf = [&g](int row, int col) {
+        return QPointF(PxF(g.CentreX(col)), PxF(g.CentreY(row)));
+    };
     if (o.markerVisible) {
-        const QPointF centre = cellCentre(o.markerRow, o.markerCol);
+        const QPointF centre = centreOf(o.markerRow, o.markerCol);
         painter.setPen(QPen(QColor(20, 20, 20), 2));
         painter.setBrush(QColor(255, 255, 255, 90));
         painter.drawEllipse(centre, s * 0.42, s * 0.42);
     }
     if (o.lineVisible) {
-        const QPointF from = cellCentre(o.lineFromRow, o.lineFromCol);
-        const QPointF to = cellCentre(o.lineToRow, o.lineToCol);
+        const QPointF from = centreOf(o.lineFromRow, o.lineFromCol);
+        const QPointF to = centreOf(o.lineToRow, o.lineToCol);
         painter.setPen(QPen(QColor(20, 20, 20, 220), 3, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(from, to);
         if (from != to) {
@@ -205,11 +216,10 @@ void BoardView::paintOverlay(QPainter& painter) const {
             painter.drawPath(head);
         }
     }
-    const BoardGeometry g = boardGeometry();
     painter.setPen(QPen(kCaptureRed, 3));
     for (const QPoint& cell : captureMarks_) {
-        const double x = g.CellX(cell.x()), y = g.CellY(cell.y()), q = kCellSize / 4.0,
-                     h = kCellSize / 2.0;
+        const double x = g.CellX(cell.x()), y = g.CellY(cell.y()), q = g.cellSize / 4.0,
+                     h = g.cellSize / 2.0;
         auto p = [](double tx, double ty) {
             return QPointF(PxF(RoundHalfEven(tx)), PxF(RoundHalfEven(ty)));
         };
@@ -230,10 +240,6 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button());
-}
-
-void BoardView::leaveEvent(QEvent* /*event*/) {
-    emit pointerLeft();
 }
 
 }  // namespace corvantis::ui

@@ -51,14 +51,12 @@ signals:
     void pressed(Qt::MouseButton button, int row, int col);
     void pointerMoved(int row, int col);
     void released(Qt::MouseButton button);
-    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     void paintCellFace(QPainter& painter, int row, int col, const QColor& fill) const;

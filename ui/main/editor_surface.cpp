@@ -19,7 +19,13 @@ const QColor kDarkGrey(20, 20, 20);
 EditorSurface::EditorSurface(files::LayoutEditor& editor, const Board& board, QWidget* parent)
     : QWidget(parent), editor_(editor), board_(board) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(PxSize(kBoardSurfaceTwips, kBoardSurfaceTwips));
+    resize(PxSize(kBoardSurfaceTwips, kBoardSurfaceTwips));
+}
+
+// The editor lies over the board and shows its grid as the board shows its own.
+BoardGeometry EditorSurface::Geometry() const {
+    return BoardGeometry::For(editor_.rows(), editor_.cols(),
+                              BoardGeometry::ScaleFor(std::min(width(), height())));
 }
 
 void EditorSurface::setColours(const QColor& board, const QColor& home) {
@@ -31,8 +37,8 @@ void EditorSurface::setColours(const QColor& board, const QColor& home) {
 void EditorSurface::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), boardColour_);
-    painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    const BoardGeometry g = BoardGeometry::For(editor_.rows(), editor_.cols());
+    const BoardGeometry g = Geometry();
+    painter.scale(g.scale / kTwipsPerPixel, g.scale / kTwipsPerPixel);
     painter.setPen(QPen(kDarkGrey, kTwipsPerPixel));
     for (int r = 1; r <= editor_.rows(); ++r) {
         for (int c = 1; c <= editor_.cols(); ++c) {
@@ -53,7 +59,7 @@ void EditorSurface::paintEvent(QPaintEvent* /*event*/) {
                 default:
                     break;
             }
-            const QRectF cell(g.CellX(c), g.CellY(r), kCellSize, kCellSize);
+            const QRectF cell(g.CellX(c), g.CellY(r), g.cellSize, g.cellSize);
             painter.setBrush(fill);
             painter.drawRect(cell);
         }
@@ -61,9 +67,9 @@ void EditorSurface::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void EditorSurface::mouseReleaseEvent(QMouseEvent* event) {
-    const BoardGeometry g = BoardGeometry::For(editor_.rows(), editor_.cols());
-    emit clicked(event->button() == Qt::RightButton, g.RowAt(Twips(event->position().y())),
-                 g.ColAt(Twips(event->position().x())));
+    const BoardGeometry g = Geometry();
+    emit clicked(event->button() == Qt::RightButton, g.RowAt(g.ToTwips(event->position().y())),
+                 g.ColAt(g.ToTwips(event->position().x())));
     update();
 }
 

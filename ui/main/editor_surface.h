@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "files/layout_editor.h"
+#include "ui/main/board_geometry.h"
 
 namespace corvantis::ui {
 
@@ -28,6 +29,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    BoardGeometry Geometry() const;
+
     files::LayoutEditor& editor_;
     const Board& board_;
     QColor boardColour_{236, 233, 216};

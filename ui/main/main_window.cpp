@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,23 +12,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
-#include <ctime>
 
 #include "engine/message_style.h"
 #include "files/colour_scheme.h"
 #include "files/layout_file.h"
-#include "files/replay.h"
 #include "files/text_file.h"
 #include "ui/controls/about_form.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/c_list.h"
-#include "ui/controls/help_form.h"
 #include "ui/controls/menu_colour.h"
 #include "ui/controls/msg_form.h"
+#include "ui/controls/pictures.h"
 #include "ui/controls/units.h"
+#include "ui/main/analysis_panel.h"
 #include "ui/main/editor_surface.h"
-#include "ui/main/pictures.h"
+#include "ui/main/game_over_banner.h"
+#include "ui/main/list_mirror.h"
 #include "ui/main/qt_prompter.h"
 #include "ui/options/options_context.h"
 #include "ui/options/options_dialog.h"
@@ -70,31 +68,19 @@ QImage DrawnSymbol(int index) {
     return image;
 }
 
-// The origin and target of a ranked-move line "score penalty RRCC>RRCC"; found by splitting at
-// the blanks and ">", so a wide penalty cannot shift them.
-bool ParseRankedMove(const QString& line, int& fromRow, int& fromCol, int& toRow, int& toCol) {
-    const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (fields.size() < 3) return false;
-    const QStringList cells = fields[2].split(QLatin1Char('>'));
-    if (cells.size() != 2 || cells[0].size() != 4 || cells[1].size() != 4) return false;
-    bool ok[4];
-    fromRow = cells[0].left(2).toInt(&ok[0]);
-    fromCol = cells[0].right(2).toInt(&ok[1]);
-    toRow = cells[1].left(2).toInt(&ok[2]);
-    toCol = cells[1].right(2).toInt(&ok[3]);
-    return ok[0] && ok[1] && ok[2] && ok[3];
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString& userFolder,
                        bool installed, QWidget* parent)
     : QMainWindow(parent),
       paths_(appPath.toStdString(), userFolder.toStdString(), installed),
-      game_(this),
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
-      prompter_(prompter ? prompter : ownPrompter_.get()) {
-    MsgForm::SetClosing(false);
+      prompter_(prompter ? prompter : ownPrompter_.get()),
+      host_(*this, *prompter_),
+      game_(&host_) {
+    MsgForm::SetHomeWindow(this);
+    // Whatever "all.col" holds, the windows never take their colours from an empty table.
+    files::FillBuiltInScheme(schemeColours_);
     BuildWindow();
 }
 
@@ -121,16 +107,16 @@ bool MainWindow::RefuseLineBreak(const QString& path) {
     QString shown = path;
     shown.replace(QLatin1Char('\n'), QStringLiteral("\\n"))
         .replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-    MsgboxA("File name:\n" + shown.toStdString() + "\nholds a line break and cannot be used",
-            "vbexclamation+vbok");
+    host_.MsgboxA("File name:\n" + shown.toStdString() + "\nholds a line break and cannot be used",
+                  "vbexclamation+vbok");
     return true;
 }
 
 // ---- Start-up and exit ---------------------------------------------------------------------
 
 bool MainWindow::Startup() {
-    game_.autoReply = true;
-    check1_->setChecked(true);
+    game_.SetAutoReply(true);
+    autoReplyBox()->setChecked(true);
     settings_.CellInset = 1;
     settings_.GridStyle = 0;
     symbolFolder_.clear();
@@ -146,34 +132,33 @@ bool MainWindow::Startup() {
 
     const std::string allCol = paths_.AppFile("all.col");
     if (const std::string problem = files::FileProblem(allCol); !problem.empty()) {
-        MsgboxA(problem == files::kNoSuchFile
-                    ? "File: all.col is missing\nProgram cannot run without this file"
-                    : "File: all.col cannot be read\n" + files::CapitalisedProblem(problem) +
-                          "\nProgram cannot run without this file",
-                "vbok+vbcritical");
+        host_.MsgboxA(problem == files::kNoSuchFile
+                          ? "File: all.col is missing\nProgram cannot run without this file"
+                          : "File: all.col cannot be read\n" + files::CapitalisedProblem(problem) +
+                                "\nProgram cannot run without this file",
+                      "vbok+vbcritical");
         return false;
     }
     schemeNames_.clear();
     for (const std::string& name : files::SchemeNames(allCol)) schemeNames_ << ToQ(name);
 
-    for (int i = 0; i < 4; ++i) {
-        builtInSymbols_[i] = LoadPicture(ToQ(paths_.Resolve(files::kDefaultSymbolFiles[i])));
-        if (builtInSymbols_[i].isNull()) builtInSymbols_[i] = DrawnSymbol(i);
-    }
+    // Read again when first needed.
+    builtInSymbols_ = {};
     settings_.SchemeName = files::kDefaultScheme;
     const std::string configPath = ConfigPath();
     const files::ConfigResult config = files::ReadConfig(
         configPath, settings_,
         [this](const std::string& path) { return files::FileExists(paths_.Resolve(path)); });
     if (config.unreadable) {
-        MsgboxA("Configuration file:\n" + configPath +
-                    "\ncould not be read, the default options are in use\n" +
-                    files::CapitalisedProblem(config.problem) +
-                    (config.keptAs.empty() ? "" : "\nThe old file is kept as:\n" + config.keptAs),
-                "vbok+vbexclamation");
+        host_.MsgboxA(
+            "Configuration file:\n" + configPath +
+                "\ncould not be read, the default options are in use\n" +
+                files::CapitalisedProblem(config.problem) +
+                (config.keptAs.empty() ? "" : "\nThe old file is kept as:\n" + config.keptAs),
+            "vbok+vbexclamation");
     }
     // The custom button colour lives in the scheme table's last entry.
-    schemeColours_[13] = settings_.ButtonColour;
+    schemeColours_[files::kCustomButtonEntry] = settings_.ButtonColour;
     LoadColourScheme();
     ApplyColourScheme();
     ShowLayoutName();
@@ -184,11 +169,11 @@ bool MainWindow::Startup() {
 }
 
 void MainWindow::ExitProgram() {
-    if (MsgboxA("Exit?", "vbQuestion + vbYesNo") != kAnswerYes) return;
-    ProcessEvents();
-    settings_.ButtonColour = schemeColours_[13];
+    if (host_.MsgboxA("Exit?", "vbQuestion + vbYesNo") != kAnswerYes) return;
+    host_.ProcessEvents();
+    settings_.ButtonColour = schemeColours_[files::kCustomButtonEntry];
     if (!files::WriteConfig(ConfigPath(), settings_)) {
-        MsgboxA(
+        host_.MsgboxA(
             "Configuration file:\n" + ConfigPath() + "\ncould not be accessed, options not saved",
             "vbok+vbcritical");
     }
@@ -198,10 +183,8 @@ void MainWindow::ExitProgram() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // From here every pause returns at once and every question answers Cancel, so whatever is
     // under way finishes at once and the program ends.
-    closing_ = true;
-    MsgForm::SetClosing(true);
+    host_.BeginClosing();
     game_.StopAutoGame();
-    emit closingStarted();
     if (helpWindow_) helpWindow_->close();
     if (optionsDialog_) optionsDialog_->close();
     event->accept();
@@ -221,23 +204,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 bool MainWindow::LoadColourScheme() {
     const std::string name = settings_.SchemeName;
     return files::LoadColourScheme(paths_.AppFile(files::kSchemeFileName), name, schemeColours_,
-                                   settings_.SchemeName, *this);
+                                   settings_.SchemeName, host_);
 }
 
 void MainWindow::ApplyColourScheme() {
-    if (schemeColours_[13] > 0) schemeColours_[4] = schemeColours_[13];
-    const QColor window = ColourOf(schemeColours_[2]);
-    const QColor buttons = ColourOf(schemeColours_[4]);
-    for (QWidget* surface : {centralWidget(), findChild<QWidget*>(QStringLiteral("Form1"))}) {
-        QPalette palette = surface->palette();
-        palette.setColor(QPalette::Window, window);
-        surface->setPalette(palette);
-        surface->setAutoFillBackground(true);
-    }
-    if (!QString::fromStdString(settings_.SchemeName)
-             .toUpper()
-             .contains(QStringLiteral("DEFAULT"))) {
-        ColourMenus(ColourOf(schemeColours_[3]));
+    files::ApplyCustomButtonColour(schemeColours_);
+    const QColor window = ColourOf(files::WindowColour(schemeColours_));
+    const QColor buttons = ColourOf(files::ButtonColour(schemeColours_));
+    QWidget* form = centralWidget();
+    QPalette formPalette = form->palette();
+    formPalette.setColor(QPalette::Window, window);
+    form->setPalette(formPalette);
+    form->setAutoFillBackground(true);
+    if (files::SchemeColoursMenuBar(settings_.SchemeName)) {
+        ColourMenus(ColourOf(files::MenuColour(schemeColours_)));
     }
     for (BoxControl* button : findChildren<BoxControl*>()) button->SetBackColor(buttons);
     for (QWidget* w : std::initializer_list<QWidget*>{check2_, ptot_[0], ptot_[1], layoutName_}) {
@@ -266,17 +246,33 @@ void MainWindow::ApplyColourScheme() {
     eventLog_->SetFontSize(9);
     eventLog_->SetPrintLine(6);
     EventLogChanged();
+    eventLog_->UpdateList();
 }
 
 void MainWindow::ColourMenus(const QColor& colour) {
     ColourMenuBar(menuBar(), colour);
 }
 
+const QImage& MainWindow::BuiltInSymbol(int index) {
+    QImage& symbol = builtInSymbols_[index];
+    if (symbol.isNull()) {
+        symbol = LoadPicture(ToQ(paths_.Resolve(files::kDefaultSymbolFiles[index])));
+        if (symbol.isNull()) symbol = DrawnSymbol(index);
+    }
+    return symbol;
+}
+
 void MainWindow::BuildSymbols() {
     BoardLook look = board_->look();
     for (int i = 0; i < 4; ++i) {
-        QImage picture = LoadPicture(ToQ(paths_.Resolve(settings_.SymbolFiles[i])));
-        look.symbols[i] = picture.isNull() ? builtInSymbols_[i] : picture;
+        const std::string file = paths_.Resolve(settings_.SymbolFiles[i]);
+        QImage picture = LoadPicture(ToQ(file));
+        // The shipped symbol itself: it is not read a second time when it is needed as such.
+        if (!picture.isNull() && builtInSymbols_[i].isNull() &&
+            file == paths_.Resolve(files::kDefaultSymbolFiles[i])) {
+            builtInSymbols_[i] = picture;
+        }
+        look.symbols[i] = picture.isNull() ? BuiltInSymbol(i) : picture;
         look.pieceColours[i] = ColourOf(settings_.PieceColours[i]);
     }
     look.gridStyle = settings_.GridStyle;
@@ -301,14 +297,6 @@ void MainWindow::BuildSymbols() {
     }
 }
 
-void MainWindow::ApplySettingsTrigger() {
-    LoadColourScheme();
-    ApplyColourScheme();
-    ColourMenus(ColourOf(schemeColours_[3]));
-    BuildSymbols();
-    BoardChanged();
-}
-
 void MainWindow::ShowLayoutName() {
     layoutName_->setText(ToQ(files::LayoutDisplayName(settings_.CurrentLayoutPath)));
     layoutName_->setToolTip(ToQ(settings_.CurrentLayoutPath));
@@ -319,195 +307,6 @@ bool MainWindow::LoadLayout(const std::string& path) {
     ShowLayoutName();
     board_->clearCaptureMarks();
     return read;
-}
-
-// ---- Commands --------------------------------------------------------------------------------
-
-bool MainWindow::BoardLocked() const {
-    return game_.Busy() || game_.AutoGameRunning() || replaying_ || showingListedMove_ || closing_;
-}
-
-void MainWindow::UndoCommand() {
-    if (BoardLocked()) return;
-    game_.UndoLastMove();
-}
-
-void MainWindow::RestoreHistoryCommand(int line) {
-    if (BoardLocked() || game_.editorShowing) return;
-    game_.RestoreHistoryLine(line);
-}
-
-void MainWindow::ResetLayoutCommand() {
-    if (BoardLocked() || game_.editorShowing) return;
-    if (MsgboxA("Reset layout?", "vbquestion+vbyesno") == kAnswerYes)
-        LoadLayout(settings_.CurrentLayoutPath);
-}
-
-void MainWindow::LoadLayoutCommand() {
-    if (BoardLocked() || game_.editorShowing) return;
-    const QString path = prompter_->GetFileName(
-        QStringLiteral("Select an input file to load"), QStringLiteral("*.txt"),
-        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
-    if (path.isEmpty() || RefuseLineBreak(path)) return;
-    if (LoadLayout(path.toStdString())) {
-        MsgboxA("Layout loaded from file:\n" + path.toStdString(), "vbinformation+vbok");
-    }
-}
-
-void MainWindow::SaveLayoutCommand() {
-    if (BoardLocked() || game_.editorShowing) return;
-    const QString chosen = prompter_->GetFileName(
-        QStringLiteral("Select an output file to save"), QStringLiteral("*.txt"),
-        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("SAVE"));
-    if (chosen.isEmpty()) return;
-    std::string path = chosen.toStdString();
-    files::AddExtension(path, "txt");
-    if (!files::ConfirmOverwrite(game_, path)) return;
-    if (files::SaveLayoutFile(game_, path)) {
-        MsgboxA("Game saved to file:\n" + path, "vbinformation+vbok");
-    } else {
-        MsgboxA("Game could not be saved to file:\n" + path, "vbcritical+vbok");
-    }
-}
-
-void MainWindow::ReplayMovesLog() {
-    if (BoardLocked()) return;
-    const QString path = prompter_->GetFileName(
-        QStringLiteral("Select a MovesLog file to load"), QStringLiteral("*.txt"),
-        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
-    // Stopping at a step makes the log the current layout.
-    if (path.isEmpty() || RefuseLineBreak(path)) return;
-    replaying_ = true;
-    files::ReplayMovesLog(game_, settings_, paths_, path.toStdString());
-    replaying_ = false;
-    ShowLayoutName();
-}
-
-void MainWindow::ToggleRecording(bool on) {
-    if (game_.editorShowing || BoardLocked()) {
-        const QSignalBlocker blocker(check2_);
-        check2_->setChecked(game_.Recording());
-        return;
-    }
-    if (on) {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        movesLog_ = std::make_unique<files::MovesLogFile>(files::MovesLogFileName(local));
-        game_.SetRecorder(movesLog_.get());
-        MsgboxA("Start recording moves to file:\n" + movesLog_->FileName(), "vbinformation+vbok");
-        return;
-    }
-    if (!movesLog_) return;
-    const std::string name = movesLog_->FileName();
-    game_.SaveUndoState();
-    game_.SetRecorder(nullptr);
-    movesLog_.reset();
-    MsgboxA("Recoding of moves stopped, log is in file:\n" + name, "vbinformation+vbok");
-}
-
-void MainWindow::ToggleEditor() {
-    if (BoardLocked()) return;
-    if (!game_.editorShowing) {
-        layoutEditor_.Start(game_.board());
-        game_.editorShowing = true;
-        editor_->setColours(ColourOf(schemeColours_[2]), ColourOf(schemeColours_[4]));
-        editor_->show();
-        editor_->raise();
-        editor_->DrawEditor();
-        return;
-    }
-    if (files::FinishEditing(layoutEditor_, game_, settings_, paths_)) ShowLayoutName();
-    editor_->setVisible(game_.editorShowing);
-}
-
-void MainWindow::OpenOptions() {
-    // "Apply" redraws the board: not while a move is on its way.
-    if (BoardLocked()) return;
-    if (!form2_) {
-        optionsContext_ = std::make_unique<OptionsContext>(
-            OptionsContext{settings_, schemeColours_, paths_, schemeNames_, *this, *prompter_,
-                           symbolFolder_, builtInSymbols_, [this] { ApplySettingsTrigger(); },
-                           [this](const QColor& colour) { ColourMenus(colour); },
-                           [this](bool lock) { setUpdatesEnabled(!lock); }});
-        form2_ = new Form2(*optionsContext_, this);
-        optionsDialog_ = form2_;
-    }
-    form2_->Run();
-    setUpdatesEnabled(true);
-}
-
-void MainWindow::OpenHelp() {
-    helpWindow_ = Form4::ShowHelp(ToQ(paths_.AppPath()), this);
-}
-
-void MainWindow::OpenAbout() {
-    if (!aboutForm_) aboutForm_ = new AboutForm(this);
-    aboutForm_->setWindowTitle(QStringLiteral("About %1").arg(kTitle));
-    aboutForm_->SetColours(ColourOf(schemeColours_[2]), ColourOf(schemeColours_[4]));
-    aboutForm_->exec();
-}
-
-// ---- The analysis buttons --------------------------------------------------------------------
-
-void MainWindow::GetAttackerRankCommand() {
-    if (BoardLocked()) return;
-    game_.GetAttackerRank();
-}
-
-void MainWindow::GetDefenderRankCommand() {
-    if (BoardLocked()) return;
-    game_.GetDefenderRank();
-}
-
-void MainWindow::MakeRedAutoMoveCommand() {
-    if (BoardLocked()) return;
-    game_.MakeRedAutoMove();
-}
-
-void MainWindow::MakeGreenAutoMoveCommand() {
-    if (BoardLocked()) return;
-    game_.MakeGreenAutoMove();
-}
-
-void MainWindow::RankOfGreenCommand() {
-    if (BoardLocked()) return;
-    label3_->setText(ToQ(game_.RankOfGreen()));
-}
-
-void MainWindow::RandomMoveCommand(CellCode code) {
-    if (BoardLocked()) return;
-    game_.RandomMove(code);
-}
-
-void MainWindow::RedGreenRandomCommand() {
-    if (BoardLocked()) return;
-    game_.RedGreenRandom();
-}
-
-void MainWindow::AutoGameCommand() {
-    // A second press stops the game under way.
-    if (game_.AutoGameRunning()) {
-        game_.StopAutoGame();
-        return;
-    }
-    if (BoardLocked()) return;
-    game_.AutoGame();
-}
-
-void MainWindow::PathAroundKingCommand() {
-    if (BoardLocked()) return;
-    game_.PathAroundKingButton();
-}
-
-void MainWindow::CheckKingCaptureCommand() {
-    if (BoardLocked()) return;
-    game_.CheckKingCaptureButton();
-}
-
-void MainWindow::RouteFromKingCommand() {
-    if (BoardLocked()) return;
-    game_.RouteFromKingButton();
 }
 
 // ---- The board's mouse -----------------------------------------------------------------------
@@ -521,11 +320,7 @@ void MainWindow::OnBoardMoved(int row, int col) {
     if (BoardLocked()) return;
     game_.PointerOverBoard(row, col);
     if (!game_.board().IsPlayingCell(row, col) || !game_.BoardEnabled()) return;
-    const CellInfo info = game_.ShowCellInfo(row, col);
-    label5_->setText(ToQ(info.label5));
-    label1_->setText(ToQ(info.label1));
-    label2_->setText(ToQ(info.label2));
-    label6_->setText(ToQ(info.label6));
+    analysisPanel_->ShowCellInfo(game_.ShowCellInfo(row, col));
 }
 
 void MainWindow::OnBoardReleased(Qt::MouseButton button) {
@@ -533,19 +328,7 @@ void MainWindow::OnBoardReleased(Qt::MouseButton button) {
     game_.ReleaseOnBoard(ButtonOf(button));
 }
 
-void MainWindow::ShowListedMove(QListWidget* widget) {
-    if (BoardLocked() || !widget->currentItem()) return;
-    int fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
-    if (!ParseRankedMove(widget->currentItem()->text(), fromRow, fromCol, toRow, toCol)) return;
-    if (!game_.board().IsPlayingCell(fromRow, fromCol) ||
-        !game_.board().IsPlayingCell(toRow, toCol))
-        return;
-    showingListedMove_ = true;
-    game_.ShowMoveArrow(fromRow, fromCol, toRow, toCol);
-    showingListedMove_ = false;
-}
-
-// ---- GameHost --------------------------------------------------------------------------------
+// ---- GameView --------------------------------------------------------------------------------
 
 void MainWindow::BoardChanged() {
     // A layout loaded while editing drops the edit.
@@ -567,34 +350,11 @@ void MainWindow::MarkCaptured(int row, int col) {
 }
 
 void MainWindow::EventLogChanged() {
-    // The game's log is newest first, as the list shows it.
-    eventLog_->Clear();
-    for (const EventLine& line : game_.eventLog().lines()) {
-        eventLog_->AddItem(ToQ(line.text), line.textColour, line.markerColour, 1);
-    }
-}
-
-void MainWindow::MirrorList(QListWidget* widget, const TextList& list) {
-    if (static_cast<std::size_t>(widget->count()) == list.size()) {
-        bool same = true;
-        for (int i = 0; same && i < widget->count(); ++i)
-            same = widget->item(i)->text() == ToQ(list[i]);
-        if (same) return;
-    }
-    widget->clear();
-    for (const std::string& line : list) widget->addItem(ToQ(line));
+    eventLogMirror_->Show(game_.eventLog());
 }
 
 void MainWindow::AnalysisChanged() {
-    MirrorList(list(QStringLiteral("AttackerMovesRank")), game_.AttackerMovesRank);
-    MirrorList(list(QStringLiteral("List2A")), game_.List2A);
-    MirrorList(list(QStringLiteral("List1A")), game_.List1A);
-    MirrorList(list(QStringLiteral("List3")), game_.List3);
-    MirrorList(list(QStringLiteral("DefenderMovesRank")), game_.DefenderMovesRank);
-    MirrorList(list(QStringLiteral("List2D")), game_.List2D);
-    MirrorList(list(QStringLiteral("List1D")), game_.List1D);
-    MirrorList(list(QStringLiteral("List1")), game_.List1);
-    label3_->setText(ToQ(game_.Label3));
+    analysisPanel_->ShowAnalysis();
 }
 
 void MainWindow::PieceCountsChanged(int defenders, int attackers) {
@@ -603,42 +363,22 @@ void MainWindow::PieceCountsChanged(int defenders, int attackers) {
 }
 
 void MainWindow::HistoryChanged() {
-    MirrorList(list(QStringLiteral("Undo")), game_.Undo());
+    analysisPanel_->ShowHistory();
+    undoAction_->setEnabled(!game_.Undo().empty());
+    redoAction_->setEnabled(game_.CanRedo());
 }
 
-void MainWindow::Pause(int milliseconds) {
-    if (closing_) return;
-    if (pauseHook_) pauseHook_();
-    if (closing_) return;
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(milliseconds * pauseScale_), &loop, &QEventLoop::quit);
-    connect(this, &MainWindow::closingStarted, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void MainWindow::ProcessEvents() {
-    if (!closing_) QCoreApplication::processEvents();
-}
-
-int MainWindow::MsgboxA(const std::string& prompt, const std::string& style) {
-    if (closing_) return kAnswerCancel;
-    return prompter_->MsgboxA(ToQ(prompt), ToQ(style));
-}
-
-void MainWindow::PlainMessage(const std::string& text) {
-    if (!closing_) prompter_->PlainMessage(ToQ(text));
-}
-
-void MainWindow::SetBusy(bool busy) {
-    if (busy) {
-        if (busyCursor_++ == 0) QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else if (busyCursor_ > 0 && --busyCursor_ == 0) {
-        QApplication::restoreOverrideCursor();
-    }
+void MainWindow::LayoutLoaded(const std::string& /*path*/) {
+    // Every load names its layout at once, a replay's steps included.
+    ShowLayoutName();
 }
 
 void MainWindow::BoardEnabledChanged(bool enabled) {
     board_->setEnabled(enabled);
+}
+
+void MainWindow::GameOverChanged() {
+    gameOverBanner_->ShowState(game_.GameOver(), game_.KingWasCaptured());
 }
 
 void MainWindow::RecordingStopped() {
@@ -650,23 +390,20 @@ void MainWindow::RecordingStopped() {
 
 // ---- Widgets ---------------------------------------------------------------------------------
 
+QCheckBox* MainWindow::autoReplyBox() const {
+    return analysisPanel_->autoReplyBox();
+}
+
 QLabel* MainWindow::readOut(int label) const {
-    switch (label) {
-        case 1:
-            return label1_;
-        case 2:
-            return label2_;
-        case 5:
-            return label5_;
-        case 6:
-            return label6_;
-        default:
-            return nullptr;
-    }
+    return analysisPanel_->readOut(label);
+}
+
+QLabel* MainWindow::gameOverLine() const {
+    return gameOverBanner_;
 }
 
 QListWidget* MainWindow::list(const QString& name) const {
-    return findChild<QListWidget*>(name);
+    return analysisPanel_->list(name);
 }
 
 BoxControl* MainWindow::toolButton(const QString& name) const {
@@ -674,10 +411,7 @@ BoxControl* MainWindow::toolButton(const QString& name) const {
 }
 
 QPushButton* MainWindow::analysisButton(const QString& caption) const {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        if (button->text() == caption) return button;
-    }
-    return nullptr;
+    return analysisPanel_->button(caption);
 }
 
 }  // namespace corvantis::ui

@@ -1,7 +1,8 @@
 // The main window `Form1`: the board, the piece counters, the top row of tool buttons, the event
-// log, the menus and, to the right, the analysis area of the computer players. It owns the one
-// Game and the settings, shows what the game asks for (it is the game's host) and routes every
-// command to the game or the files; no rule of the game lives here.
+// log, the menus and, to the right, the analysis panel of the computer players. It owns the one
+// Game and the settings, shows what the game reports (the game's host is its `WindowHost`) and
+// runs every command through one table (`main_window_commands.cpp`); no rule of the game lives
+// here.
 #pragma once
 
 #include <QMainWindow>
@@ -16,8 +17,10 @@
 #include "files/moves_log.h"
 #include "files/program_paths.h"
 #include "files/settings.h"
+#include "ui/controls/prompter.h"
 #include "ui/main/board_view.h"
-#include "ui/main/prompter.h"
+#include "ui/main/command.h"
+#include "ui/main/window_host.h"
 
 class QCheckBox;
 class QLabel;
@@ -28,13 +31,16 @@ class QPushButton;
 namespace corvantis::ui {
 
 class AboutForm;
+class AnalysisPanel;
 class Form2;
 struct OptionsContext;
 class BoxControl;
 class EditorSurface;
+class GameOverBanner;
+class EventLogMirror;
 class cList;
 
-class MainWindow : public QMainWindow, public GameHost {
+class MainWindow : public QMainWindow, private GameView {
     Q_OBJECT
 
 public:
@@ -54,49 +60,102 @@ public:
     BoardView* boardView() const { return board_; }
     files::SchemeColours& schemeColours() { return schemeColours_; }
     // Pauses take this share of their time (tests shorten them).
-    void setPauseScale(double scale) { pauseScale_ = scale; }
+    void setPauseScale(double scale) { host_.setPauseScale(scale); }
     // Runs inside every pause, as the person's clicks would while a move is shown (for tests).
-    void setPauseHook(std::function<void()> hook) { pauseHook_ = std::move(hook); }
-    // A computer move, a capture, a question or the automatic game is under way.
+    void setPauseHook(std::function<void()> hook) { host_.setPauseHook(std::move(hook)); }
+    // A computer move, a capture, a question, the automatic game, a replay or the end of the
+    // program is under way: nothing may change the board.
     bool BoardLocked() const;
 
-    // ---- Commands ----------------------------------------------------------------------
-    void UndoCommand();
+    // Runs a command as its menu item or button does; one the moment does not allow does
+    // nothing (or, for a few, puts its control back).
+    void Run(Command command);
+    // A click on line `line` of the history list.
     void RestoreHistoryCommand(int line);
-    void ResetLayoutCommand();
-    void LoadLayoutCommand();
-    void SaveLayoutCommand();
+    // Draws the board's symbols and the counters' pictures as the settings name them.
+    void BuildSymbols();
+
+    // The widgets, for tests and for the other windows.
+    QCheckBox* autoReplyBox() const;
+    QCheckBox* recordBox() const { return check2_; }
+    QLabel* layoutNameLabel() const { return layoutName_; }
+    QLabel* readOut(int label) const;
+    // An analysis list by name (`List1A`, `Undo`, ...).
+    QListWidget* list(const QString& name) const;
+    cList* eventLog() const { return eventLog_; }
+    BoxControl* toolButton(const QString& name) const;
+    QPushButton* analysisButton(const QString& caption) const;
+    AnalysisPanel* analysisPanel() const { return analysisPanel_; }
+    EditorSurface* editor() const { return editor_; }
+    // The line over the board that says the game is over.
+    QLabel* gameOverLine() const;
+    bool closing() const { return host_.closing(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // When a command may run.
+    enum class When {
+        Always,
+        Unlocked,          // not while the board is locked
+        UnlockedNoEditor,  // nor while the layout editor covers the board
+    };
+    struct CommandRow {
+        Command command;
+        When when;
+        void (*run)(MainWindow&);
+        // Runs instead when the moment does not allow the command; may be nullptr.
+        void (*refused)(MainWindow&);
+    };
+    static const CommandRow& RowOf(Command command);
+    bool Allows(When when) const;
+
+    // The commands that are more than a call of the game's (main_window_commands.cpp).
+    void ResetLayout();
+    void LoadLayoutFromFile();
+    void SaveLayoutToFile();
     void ReplayMovesLog();
     void ToggleEditor();
-    void ToggleRecording(bool on);
+    void ToggleRecording();
+    void ShowRecordingState();
     void ExitProgram();
     void OpenOptions();
     void OpenHelp();
     void OpenAbout();
-    // The hidden trigger `Command2`: reload the scheme and redraw everything.
-    void ApplySettingsTrigger();
+    void ApplySettings();
+    void ShowRankedMove(Move move);
+
+    // Building (main_window_layout.cpp).
+    void BuildWindow();
+    void BuildMenus();
+    void BuildTopRow(QWidget* form);
+    void BuildAnalysisPanel(QWidget* form);
+    // Places the board, the event log, the top row and the analysis panel for the window's size.
+    void LayOutForm();
+
+    // Start-up, the scheme, the symbols and the layout name (main_window.cpp).
     void ApplyColourScheme();
     // `LoadColourScheme` of the scheme the settings name.
     bool LoadColourScheme();
-    void BuildSymbols();
+    // The symbol of the shipped file, or a drawn stand-in when it cannot be read; read when
+    // first needed.
+    const QImage& BuiltInSymbol(int index);
     void ShowLayoutName();
     // The menu bar and its drop-down menus in one colour.
     void ColourMenus(const QColor& colour);
+    void OnBoardPressed(Qt::MouseButton button, int row, int col);
+    void OnBoardMoved(int row, int col);
+    void OnBoardReleased(Qt::MouseButton button);
+    bool LoadLayout(const std::string& path);
+    std::string ConfigPath() const;
+    // A name with a line break is refused with a notice (true): the configuration holds one
+    // name a line.
+    bool RefuseLineBreak(const QString& path);
+    QString ToQ(const std::string& text) const;
 
-    // The analysis buttons.
-    void GetAttackerRankCommand();
-    void GetDefenderRankCommand();
-    void MakeRedAutoMoveCommand();
-    void MakeGreenAutoMoveCommand();
-    void RankOfGreenCommand();
-    void RandomMoveCommand(CellCode code);
-    void RedGreenRandomCommand();
-    void AutoGameCommand();
-    void PathAroundKingCommand();
-    void CheckKingCaptureCommand();
-    void RouteFromKingCommand();
-
-    // ---- GameHost ----------------------------------------------------------------------
+    // ---- GameView ----------------------------------------------------------------------
     void BoardChanged() override;
     void CellChanged(int row, int col) override;
     void OverlayChanged() override;
@@ -105,72 +164,34 @@ public:
     void AnalysisChanged() override;
     void PieceCountsChanged(int defenders, int attackers) override;
     void HistoryChanged() override;
-    void Pause(int milliseconds) override;
-    void ProcessEvents() override;
-    int MsgboxA(const std::string& prompt, const std::string& style) override;
-    void PlainMessage(const std::string& text) override;
-    void SetBusy(bool busy) override;
+    void LayoutLoaded(const std::string& path) override;
     void BoardEnabledChanged(bool enabled) override;
+    void GameOverChanged() override;
     void RecordingStopped() override;
-
-    // The widgets, for tests and for the other windows.
-    QCheckBox* autoReplyBox() const { return check1_; }
-    QCheckBox* recordBox() const { return check2_; }
-    QLabel* layoutNameLabel() const { return layoutName_; }
-    QLabel* readOut(int label) const;
-    QLabel* rankOfGreenLabel() const { return label3_; }
-    QListWidget* list(const QString& name) const;
-    cList* eventLog() const { return eventLog_; }
-    BoxControl* toolButton(const QString& name) const;
-    QPushButton* analysisButton(const QString& caption) const;
-    EditorSurface* editor() const { return editor_; }
-    bool closing() const { return closing_; }
-
-signals:
-    // The program is ending: every pause and question returns at once.
-    void closingStarted();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void BuildWindow();
-    void BuildMenus();
-    void BuildTopRow(QWidget* form);
-    void BuildAnalysisArea(QWidget* form);
-    QListWidget* AddList(QWidget* form, const QString& name, QRect place, bool defender);
-    void MirrorList(QListWidget* widget, const TextList& list);
-    void ShowListedMove(QListWidget* widget);
-    void OnBoardPressed(Qt::MouseButton button, int row, int col);
-    void OnBoardMoved(int row, int col);
-    void OnBoardReleased(Qt::MouseButton button);
-    bool LoadLayout(const std::string& path);
-    std::string ConfigPath() const;
-    bool RefuseLineBreak(const QString& path);
-    QString ToQ(const std::string& text) const;
 
     files::ProgramPaths paths_;
     files::Settings settings_;
     files::SchemeColours schemeColours_{};
-    Game game_;
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_;
+    WindowHost host_;
+    Game game_;
     std::unique_ptr<files::MovesLogFile> movesLog_;
     files::LayoutEditor layoutEditor_;
     std::array<QImage, 4> builtInSymbols_;
     QStringList schemeNames_;
     QString symbolFolder_;
-    double pauseScale_ = 1.0;
-    std::function<void()> pauseHook_;
-    int busyCursor_ = 0;
-    bool closing_ = false;
     bool showingListedMove_ = false;
     bool replaying_ = false;
 
     BoardView* board_ = nullptr;
     EditorSurface* editor_ = nullptr;
+    AnalysisPanel* analysisPanel_ = nullptr;
+    // The top row's right-hand group with each one's designed left edge.
+    std::vector<std::pair<QWidget*, int>> rightGroup_;
+    GameOverBanner* gameOverBanner_ = nullptr;
     cList* eventLog_ = nullptr;
+    std::unique_ptr<EventLogMirror> eventLogMirror_;
     AboutForm* aboutForm_ = nullptr;
     std::unique_ptr<OptionsContext> optionsContext_;
     Form2* form2_ = nullptr;
@@ -178,16 +199,11 @@ private:
     QLabel* p1count_ = nullptr;
     std::array<QLabel*, 2> ptot_{};
     QLabel* layoutName_ = nullptr;
-    QCheckBox* check1_ = nullptr;
     QCheckBox* check2_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* label6_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* layoutMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> optionsDialog_;
 };

@@ -1,8 +1,11 @@
 #include "ui/main/painted_icon.h"
 
+#include <QEvent>
 #include <QIconEngine>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
 #include <utility>
 
 namespace corvantis::ui {
@@ -23,7 +26,8 @@ void MakeDisabled(QImage& image) {
 
 class PaintedIconEngine : public QIconEngine {
 public:
-    explicit PaintedIconEngine(IconPainter paint) : paint_(std::move(paint)) {}
+    PaintedIconEngine(IconPainter paint, QList<QSize> offered)
+        : paint_(std::move(paint)), offered_(std::move(offered)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         if (mode != QIcon::Disabled) {
@@ -50,10 +54,8 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
     // Any size can be drawn; these are offered to those that ask which (window decorations).
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
-    }
-    QIconEngine* clone() const override { return new PaintedIconEngine(paint_); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return offered_; }
+    QIconEngine* clone() const override { return new PaintedIconEngine(paint_, offered_); }
     QString key() const override { return QStringLiteral("corvantis-painted"); }
 
 private:
@@ -69,12 +71,46 @@ private:
     }
 
     IconPainter paint_;
+    QList<QSize> offered_;
+};
+
+// Waits for the first paint of the widget it watches, then sets the window's icon as soon as the
+// frame is done and goes.
+class IconAfterFirstPaint : public QObject {
+public:
+    IconAfterFirstPaint(QWidget& window, QWidget& painted, QIcon icon)
+        : QObject(&painted), window_(&window), icon_(std::move(icon)) {
+        painted.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, window_, [window = window_, icon = icon_] {
+                if (window) window->setWindowIcon(icon);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QIcon icon_;
 };
 
 }  // namespace
 
-QIcon PaintedIcon(IconPainter paint) {
-    return QIcon(new PaintedIconEngine(std::move(paint)));
+void SetWindowIconAfterFirstPaint(QWidget& window, QWidget& painted, QIcon icon) {
+    new IconAfterFirstPaint(window, painted, std::move(icon));
+}
+
+QList<QSize> DefaultIconSizes() {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+}
+
+QIcon PaintedIcon(IconPainter paint, QList<QSize> offered) {
+    return QIcon(new PaintedIconEngine(std::move(paint), std::move(offered)));
 }
 
 }  // namespace corvantis::ui

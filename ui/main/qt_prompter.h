@@ -1,7 +1,7 @@
 // The window's questions and file choices on the program's own message box and file dialog.
 #pragma once
 
-#include "ui/main/prompter.h"
+#include "ui/controls/prompter.h"
 
 class QWidget;
 

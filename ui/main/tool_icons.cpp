@@ -274,7 +274,9 @@ QIcon ToolIconOf(ToolIcon icon) {
 }
 
 QIcon ApplicationIcon() {
-    return PaintedIcon(PaintApplicationIcon);
+    // The window's icon is painted at every size it offers as the window is made: only the sizes
+    // of title bars and task bars. Launchers and switchers take the installed icon theme's.
+    return PaintedIcon(PaintApplicationIcon, {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}});
 }
 
 }  // namespace corvantis::ui

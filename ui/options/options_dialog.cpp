@@ -15,8 +15,8 @@
 #include "ui/controls/col_pik.h"
 #include "ui/controls/fn_dialog.h"
 #include "ui/controls/menu_colour.h"
+#include "ui/controls/pictures.h"
 #include "ui/controls/units.h"
-#include "ui/main/pictures.h"
 #include "ui/options/piece_places.h"
 
 namespace corvantis::ui {

@@ -4,8 +4,8 @@
 #include <QListWidget>
 
 #include "ui/controls/fn_dialog.h"
-#include "ui/main/pictures.h"
-#include "ui/main/prompter.h"
+#include "ui/controls/pictures.h"
+#include "ui/controls/prompter.h"
 #include "ui/options/options_dialog.h"
 #include "ui/options/piece_places.h"
 #include "ui/options/symbol_folder.h"

@@ -11,12 +11,14 @@
 
 #include "engine/consistency.h"
 #include "tests/support/position.h"
+#include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/controls/box_control.h"
 
 using corvantis::PositionProblem;
 using corvantis::testing::RowsOf;
 using corvantis::testing::WindowFixture;
+using corvantis::ui::Command;
 
 namespace {
 
@@ -51,7 +53,7 @@ void PressEverything(WindowFixture& f, bool includingAutoGame) {
 
 int MoveLines(WindowFixture& f) {
     int moves = 0;
-    for (const corvantis::EventLine& line : f.game().eventLog().lines()) {
+    for (const corvantis::EventLine& line : f.game().eventLog()) {
         if (line.text.find(" Move ") != std::string::npos) ++moves;
     }
     return moves;
@@ -137,7 +139,7 @@ private slots:
         f.prompter.onMessage = [&](const QString& prompt) {
             if (prompt.startsWith(QStringLiteral("Step"))) f.window().close();
         };
-        f.window().ReplayMovesLog();
+        f.window().Run(Command::ReplayMovesLog);
         QVERIFY(f.window().closing());
         QCOMPARE(RowsOf(f.game()), before);
         QCOMPARE(QString::fromStdString(PositionProblem(f.game())), QString());
@@ -156,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FaultTest)
+CORVANTIS_UI_TEST_MAIN(FaultTest)
 #include "fault_test.moc"

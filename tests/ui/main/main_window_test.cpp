@@ -14,6 +14,7 @@
 #include "tests/support/full_disk.h"
 #include "tests/support/position.h"
 #include "tests/ui/modal_helper.h"
+#include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/controls/box_control.h"
 #include "ui/controls/c_list.h"
@@ -24,6 +25,7 @@ using corvantis::CellDefender;
 using corvantis::CellEmpty;
 using corvantis::testing::RowsOf;
 using corvantis::testing::WindowFixture;
+using corvantis::ui::Command;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -31,6 +33,25 @@ class MainWindowTest : public QObject {
 private:
     static QString TopEventLine(WindowFixture& f) {
         return f.window().eventLog()->ListCount() ? f.window().eventLog()->list(0) : QString();
+    }
+
+    // The window's event log and history list show exactly the game's, newest first.
+    static void CompareListsWithTheGame(WindowFixture& f, const char* when) {
+        const corvantis::EventLog& log = f.game().eventLog();
+        corvantis::ui::cList* shown = f.window().eventLog();
+        QVERIFY2(static_cast<std::size_t>(shown->ListCount()) == log.size(), when);
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            QVERIFY2(shown->list(static_cast<int>(i)) == QString::fromStdString(log[i].text), when);
+        }
+        const auto& history = f.game().Undo();
+        QListWidget* undo = f.window().list(QStringLiteral("Undo"));
+        QVERIFY2(static_cast<std::size_t>(undo->count()) == history.size(), when);
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            QVERIFY2(undo->item(static_cast<int>(i))->text() ==
+                         QString::fromStdString(history[i].position),
+                     when);
+        }
+        QVERIFY2(undo->currentRow() == -1, when);
     }
 
 private slots:
@@ -43,9 +64,16 @@ private slots:
         QVERIFY(QFile::exists(f.file(QStringLiteral("corvantis.cfg"))));
         QVERIFY(f.window().autoReplyBox()->isChecked());
         // The analysis area lies beyond the window's width at start-up.
-        const QRect visible = f.window().centralWidget()->rect();
+        QWidget* client = f.window().centralWidget();
+        const QRect visible = client->rect();
         QVERIFY(visible.contains(f.window().boardView()->geometry()));
-        QVERIFY(!visible.intersects(f.window().list(QStringLiteral("List1A"))->geometry()));
+        QListWidget* list1A = f.window().list(QStringLiteral("List1A"));
+        QVERIFY(!visible.intersects(QRect(list1A->mapTo(client, QPoint()), list1A->size())));
+        // The icon follows the first frame, at the sizes of title bars and task bars only.
+        QTRY_VERIFY(!f.window().windowIcon().isNull());
+        QCOMPARE(f.window().windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+        QVERIFY(!f.window().windowIcon().pixmap(QSize(256, 256)).isNull());
     }
 
     void dragOfADefenderMakesTheMove() {
@@ -84,15 +112,15 @@ private slots:
         WindowFixture f;
         f.LoadRows({"H.K...H", ".......", ".......", "...a...", ".......", "d......", "H.....H"});
         f.Drag(1, 3, 1, 1);
-        QCOMPARE(f.prompter.messages.back().prompt,
+        QCOMPARE(f.prompter.LastPrompt(),
                  QStringLiteral("King at Home !\nClick Reset to start a new game"));
         QVERIFY(!f.game().BoardEnabled());
         const auto after = RowsOf(f.game());
         f.Drag(6, 1, 6, 3);
         QCOMPARE(RowsOf(f.game()), after);
         f.prompter.answers = {6};
-        f.window().ResetLayoutCommand();
-        QCOMPARE(f.prompter.messages.back().prompt, QStringLiteral("Reset layout?"));
+        f.window().Run(Command::ResetLayout);
+        QCOMPARE(f.prompter.LastPrompt(), QStringLiteral("Reset layout?"));
         QVERIFY(f.game().BoardEnabled());
         f.Drag(6, 1, 6, 3);
         QCOMPARE(f.game().board().at(6, 3), CellDefender);
@@ -105,10 +133,32 @@ private slots:
         f.Drag(4, 6, 4, 3);
         f.Drag(8, 6, 8, 3);
         QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), 2);
-        f.window().UndoCommand();
-        f.window().UndoCommand();
+        f.window().Run(Command::Undo);
+        f.window().Run(Command::Undo);
         QCOMPARE(RowsOf(f.game()), start);
         QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), 0);
+    }
+
+    void eventLogAndHistoryFollowEveryChange() {
+        WindowFixture f;
+        f.game().Seed(3);
+        CompareListsWithTheGame(f, "start-up");
+        for (int i = 0; i < 6; ++i) {
+            f.window().Run(Command::MakeGreenAutoMove);
+            f.window().Run(Command::MakeRedAutoMove);
+        }
+        CompareListsWithTheGame(f, "computer moves and captures");
+        f.window().Run(Command::Undo);
+        f.window().Run(Command::Undo);
+        CompareListsWithTheGame(f, "undo");
+        f.window().RestoreHistoryCommand(3);
+        f.window().Run(Command::GreenRandom);
+        CompareListsWithTheGame(f, "history line and a random move");
+        f.LoadRows({"H...H", ".a...", "..K..", "...d.", "H...H"});
+        CompareListsWithTheGame(f, "a layout load");
+        f.window().autoReplyBox()->setChecked(false);
+        f.Drag(4, 4, 4, 5);
+        CompareListsWithTheGame(f, "a person's move after the load");
     }
 
     void rightButtonLightsTheReach() {
@@ -136,9 +186,9 @@ private slots:
         WindowFixture f;
         QFile::remove(f.file(QStringLiteral("corvantis.cfg")));
         f.prompter.answers = {7};
-        f.window().ExitProgram();
-        QCOMPARE(f.prompter.messages.back().prompt, QStringLiteral("Exit?"));
-        QCOMPARE(f.prompter.messages.back().style, QStringLiteral("vbQuestion + vbYesNo"));
+        f.window().Run(Command::Exit);
+        QCOMPARE(f.prompter.LastPrompt(), QStringLiteral("Exit?"));
+        QCOMPARE(f.prompter.LastStyle(), QStringLiteral("vbQuestion + vbYesNo"));
         QVERIFY(f.window().isVisible());
         QVERIFY(!QFile::exists(f.file(QStringLiteral("corvantis.cfg"))));
     }
@@ -147,7 +197,7 @@ private slots:
         WindowFixture f;
         f.window().settings().GridStyle = 2;
         f.prompter.answers = {6};
-        f.window().ExitProgram();
+        f.window().Run(Command::Exit);
         QVERIFY(!f.window().isVisible());
         QFile config(f.file(QStringLiteral("corvantis.cfg")));
         QVERIFY(config.open(QIODevice::ReadOnly));
@@ -161,11 +211,11 @@ private slots:
         QCOMPARE(f.game().Undo().size(), std::size_t{2});
         QVERIFY(TopEventLine(f).startsWith(QStringLiteral("  Player 2 Move ")));
         QVERIFY(f.game().BoardEnabled());
-        f.window().UndoCommand();
+        f.window().Run(Command::Undo);
         // The first undo takes back the computer's move only.
         QCOMPARE(f.game().board().at(4, 3), CellDefender);
         QCOMPARE(f.game().Undo().size(), std::size_t{1});
-        f.window().UndoCommand();
+        f.window().Run(Command::Undo);
         QCOMPARE(RowsOf(f.game()), start);
     }
 
@@ -173,7 +223,7 @@ private slots:
         WindowFixture f;
         f.window().recordBox()->click();
         QVERIFY(f.game().Recording());
-        const QString started = f.prompter.messages.back().prompt;
+        const QString started = f.prompter.LastPrompt();
         QVERIFY(started.startsWith(QStringLiteral("Start recording moves to file:\nmoveslogfile")));
         const QString log = f.file(started.section(QLatin1Char('\n'), 1));
         f.Drag(4, 6, 4, 3);
@@ -181,7 +231,7 @@ private slots:
         f.Drag(6, 4, 7, 4);
         f.window().recordBox()->click();
         QVERIFY(!f.game().Recording());
-        QVERIFY(f.prompter.messages.back().prompt.startsWith(
+        QVERIFY(f.prompter.LastPrompt().startsWith(
             QStringLiteral("Recoding of moves stopped, log is in file:")));
         QFile file(log);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -206,7 +256,7 @@ private slots:
         f.window().recordBox()->click();
         QVERIFY(!f.game().Recording());
         const std::size_t messages = f.prompter.messages.size();
-        f.window().ResetLayoutCommand();
+        f.window().Run(Command::ResetLayout);
         QCOMPARE(f.prompter.messages.size(), messages);
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(surface, Qt::LeftButton, {}, f.CellPoint(2, 2));
@@ -243,7 +293,7 @@ private slots:
         QVERIFY(g.window().Startup());
         QCOMPARE(g.window().menuBar()->styleSheet(), QString());
         // ... but the options' trigger colours it.
-        g.window().ApplySettingsTrigger();
+        g.window().Run(Command::ApplySettings);
         QVERIFY(g.window().menuBar()->styleSheet().contains(QColor(232, 252, 254).name()));
     }
 
@@ -269,7 +319,7 @@ private slots:
                 press("Command2");
             });
         });
-        f.window().OpenOptions();
+        f.window().Run(Command::OpenOptions);
         QVERIFY(shown);
         QCOMPARE(f.window().settings().GridStyle, 0);
         QCOMPARE(f.window().settings().ShowGridLetters, 1);
@@ -306,7 +356,7 @@ private slots:
             f.window().settings().GridStyle = 1;
             f.window().settings().SchemeName = "ocean.col";
             f.prompter.answers = {6};
-            f.window().ExitProgram();
+            f.window().Run(Command::Exit);
             // The next start in the same folder comes back with them.
             corvantis::ui::MainWindow again(f.folder(), &f.prompter);
             QVERIFY(again.Startup());
@@ -322,11 +372,10 @@ private slots:
         f.prompter.answers = {6};
         {
             const corvantis::testing::FullDisk full;
-            f.window().ExitProgram();
+            f.window().Run(Command::Exit);
         }
-        QVERIFY(
-            f.prompter.messages.back().prompt.startsWith(QStringLiteral("Configuration file:\n")));
-        QVERIFY(f.prompter.messages.back().prompt.endsWith(
+        QVERIFY(f.prompter.LastPrompt().startsWith(QStringLiteral("Configuration file:\n")));
+        QVERIFY(f.prompter.LastPrompt().endsWith(
             QStringLiteral("could not be accessed, options not saved")));
         QVERIFY(before.open(QIODevice::ReadOnly));
         QCOMPARE(before.readAll(), old);
@@ -334,7 +383,7 @@ private slots:
 
     void pressOnARankedMoveShowsIt() {
         WindowFixture f;
-        f.window().GetAttackerRankCommand();
+        f.window().Run(Command::GetAttackerRank);
         QListWidget* list1A = f.window().list(QStringLiteral("List1A"));
         QVERIFY(list1A->count() > 0);
         const QString line = list1A->item(0)->text();
@@ -358,10 +407,10 @@ private slots:
         WindowFixture f(false);
         QFile::remove(f.file(QStringLiteral("all.col")));
         QVERIFY(!f.window().Startup());
-        QCOMPARE(f.prompter.messages.back().prompt,
+        QCOMPARE(f.prompter.LastPrompt(),
                  QStringLiteral("File: all.col is missing\nProgram cannot run without this file"));
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+CORVANTIS_UI_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -11,11 +11,13 @@
 #include "tests/support/full_disk.h"
 #include "tests/support/position.h"
 #include "tests/ui/modal_helper.h"
+#include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/controls/msg_form.h"
 
 using corvantis::testing::FullDisk;
 using corvantis::testing::WindowFixture;
+using corvantis::ui::Command;
 
 namespace {
 
@@ -64,7 +66,7 @@ private slots:
         f.prompter.answers = {corvantis::kAnswerYes};
         {
             const FullDisk full(diskFull ? 0 : RLIM_INFINITY);
-            f.window().SaveLayoutCommand();
+            f.window().Run(Command::SaveLayout);
         }
         QCOMPARE(f.prompter.messages.size(), std::size_t{2});
         QCOMPARE(f.prompter.messages[0].prompt, QStringLiteral("OverWrite file?\n") + path);
@@ -85,7 +87,7 @@ private slots:
             path += QStringLiteral("/a-folder-that-is-not-there-%1").arg(i);
         path += QStringLiteral("/game.txt");
         f.prompter.files = {path};
-        f.window().SaveLayoutCommand();
+        f.window().Run(Command::SaveLayout);
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         const QString prompt = f.prompter.messages[0].prompt;
         QCOMPARE(prompt, QStringLiteral("Game could not be saved to file:\n") + path);
@@ -118,8 +120,8 @@ private slots:
             Put(broken, kOldLayout);
             const auto before = corvantis::testing::RowsOf(f.game());
             f.prompter.files = {broken, broken};
-            f.window().LoadLayoutCommand();
-            f.window().ReplayMovesLog();
+            f.window().Run(Command::LoadLayout);
+            f.window().Run(Command::ReplayMovesLog);
             QCOMPARE(f.prompter.messages.size(), std::size_t{2});
             for (const auto& notice : f.prompter.messages) {
                 QCOMPARE(notice.prompt,
@@ -131,7 +133,7 @@ private slots:
             QCOMPARE(f.window().settings().CurrentLayoutPath, std::string("patf.txt"));
             f.window().settings().GridStyle = 2;
             f.prompter.answers = {corvantis::kAnswerYes};
-            f.window().ExitProgram();
+            f.window().Run(Command::Exit);
             QCOMPARE(Contents(f.file(config)).count('\n'), 8);
 
             corvantis::ui::MainWindow again(f.folder(), &f.prompter);
@@ -176,7 +178,7 @@ private slots:
         QVERIFY(QFile::link(target, config));
         f.window().settings().GridStyle = 2;
         f.prompter.answers = {corvantis::kAnswerYes};
-        f.window().ExitProgram();
+        f.window().Run(Command::Exit);
         QVERIFY(QFileInfo(config).isSymLink());
         QVERIFY(Contents(target).contains("\n 2  1 "));
     }
@@ -192,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OwnedFilesTest)
+CORVANTIS_UI_TEST_MAIN(OwnedFilesTest)
 #include "owned_files_test.moc"

@@ -7,12 +7,14 @@
 #include <functional>
 
 #include "engine/message_style.h"
-#include "ui/main/prompter.h"
+#include "ui/controls/prompter.h"
 
 namespace corvantis::testing {
 
 class ScriptedPrompter : public ui::Prompter {
 public:
+    inline static const QString kNone = QStringLiteral("(no question was asked)");
+
     struct Message {
         QString prompt;
         QString style;
@@ -33,6 +35,11 @@ public:
         if (files.isEmpty()) return {};
         return files.takeFirst();
     }
+
+    // The last question's prompt and style; with none asked, a text that says so, so that a
+    // test expecting one fails instead of reading past the end of the list.
+    QString LastPrompt() const { return messages.empty() ? kNone : messages.back().prompt; }
+    QString LastStyle() const { return messages.empty() ? kNone : messages.back().style; }
 
     std::deque<int> answers;                        // when none is left, the first button answers
     std::function<void(const QString&)> onMessage;  // runs as each question is asked

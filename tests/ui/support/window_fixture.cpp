@@ -8,14 +8,14 @@
 
 namespace corvantis::testing {
 
-WindowFixture::WindowFixture(bool start) : previousFolder_(QDir::currentPath()) {
+WindowFixture::WindowFixture(bool start, bool scripted) : previousFolder_(QDir::currentPath()) {
     const QDir data(QStringLiteral(CORVANTIS_TEST_DATA_DIR));
     for (const QString& name : data.entryList(QDir::Files)) {
         QFile::copy(data.filePath(name), dir_.filePath(name));
     }
     // Moves logs and other relative paths land in the private folder.
     QDir::setCurrent(dir_.path());
-    window_ = std::make_unique<ui::MainWindow>(dir_.path(), &prompter);
+    window_ = std::make_unique<ui::MainWindow>(dir_.path(), scripted ? &prompter : nullptr);
     window_->setPauseScale(0);
     if (start) {
         QVERIFY(window_->Startup());
@@ -35,8 +35,8 @@ void WindowFixture::LoadRows(const std::vector<std::string>& rows) {
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(QByteArray::fromStdString(LayoutOf(rows) + "\n"));
     out.close();
+    // The window names the layout itself, as the game tells it a layout was loaded.
     QVERIFY(files::LoadLayout(game(), window_->settings(), window_->paths(), path.toStdString()));
-    window_->ShowLayoutName();
 }
 
 QPoint WindowFixture::CellPoint(int row, int col) const {

@@ -13,8 +13,9 @@ namespace corvantis::testing {
 
 class WindowFixture {
 public:
-    // Copies the shipped files into a fresh folder and starts the window there.
-    explicit WindowFixture(bool start = true);
+    // Copies the shipped files into a fresh folder and starts the window there. Without a
+    // script the window asks with its real message box and file dialog.
+    explicit WindowFixture(bool start = true, bool scripted = true);
     ~WindowFixture();
 
     ui::MainWindow& window() { return *window_; }

@@ -1,0 +1,80 @@
+// Benchmarks of the searcher on the positions that ship with the game: nodes per second on the
+// default layout and on the late-game position, and the time to depths 4, 5 and 6 from the default
+// layout, each from an empty table on one core.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "cli/bench.h"
+#include "cli/commands.h"
+#include "engine/game.h"
+#include "engine/search/searcher.h"
+#include "files/program_paths.h"
+
+namespace corvantis {
+namespace {
+
+// Bench position `index` (0 the default layout, 2 the late game) with `side` to move.
+bool Load(benchmark::State& state, std::size_t index, search::Side side, search::Position& out) {
+    static const std::string appPath = files::ExecutableFolder();
+    const cli::BenchPosition& position = cli::kBenchPositions[index];
+    GameHost host;
+    Game game(&host);
+    if (!cli::LoadBenchPosition(game, appPath, position)) {
+        state.SkipWithError("bench position missing");
+        return false;
+    }
+    state.SetLabel(std::string(position.name) +
+                   (side == search::Side::Defenders ? " defenders" : " attackers"));
+    out = search::Position::FromBoard(game.board(), side);
+    return true;
+}
+
+// One search of `start` under `limits` per iteration, each from an empty table, timed without
+// the clearing; `searched` gets the nodes of each.
+template <typename Searched>
+void TimeSearches(benchmark::State& state, const search::Position& start,
+                  const search::Limits& limits, Searched searched) {
+    search::Searcher searcher;
+    for (auto _ : state) {
+        state.PauseTiming();
+        searcher.Clear();
+        state.ResumeTiming();
+        searched(searcher.Search(start, {}, limits).nodes);
+    }
+}
+
+// Nodes per second over a search of a fixed number of nodes.
+void BM_SearchNodes(benchmark::State& state) {
+    search::Position start;
+    const auto side = state.range(1) == 0 ? search::Side::Defenders : search::Side::Attackers;
+    if (!Load(state, static_cast<std::size_t>(state.range(0)), side, start)) return;
+    std::uint64_t nodes = 0;
+    TimeSearches(state, start, {.nodes = 2'000'000}, [&nodes](std::uint64_t n) { nodes += n; });
+    state.counters["nodes_per_second"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SearchNodes)
+    ->ArgsProduct({{0, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The time to finish the iteration of a given depth from the default layout.
+void BM_SearchToDepth(benchmark::State& state) {
+    search::Position start;
+    const auto side = state.range(1) == 0 ? search::Side::Defenders : search::Side::Attackers;
+    if (!Load(state, 0, side, start)) return;
+    std::uint64_t nodes = 0;
+    TimeSearches(state, start, {.depth = static_cast<int>(state.range(0))},
+                 [&nodes](std::uint64_t n) { nodes = n; });
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_SearchToDepth)
+    ->ArgsProduct({{4, 5, 6}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace corvantis
+
+BENCHMARK_MAIN();

@@ -1,0 +1,165 @@
+#include "cli/search_commands.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <stdexcept>
+
+#include "engine/search/match.h"
+
+namespace corvantis::cli {
+
+namespace {
+
+using search::Level;
+using search::Side;
+
+long long Count(const std::string& text, const std::string& what) {
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != text.npos) {
+        throw std::runtime_error("bad " + what + ": " + text);
+    }
+    return std::stoll(text);
+}
+
+Level LevelArgument(const std::string& text) {
+    const auto level = search::ParseLevel(text);
+    if (!level) throw std::runtime_error("bad level: " + text);
+    return *level;
+}
+
+// The value after option args[i], moving i onto it.
+const std::string& ValueOf(const std::vector<std::string>& args, std::size_t& i) {
+    if (i + 1 >= args.size()) throw std::runtime_error(args[i] + " needs a value");
+    return args[++i];
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+}  // namespace
+
+bool TakeLevelOption(const std::vector<std::string>& args, std::size_t& i, SideLevels& levels) {
+    const std::string& option = args[i];
+    if (option != "--level" && option != "--attackers" && option != "--defenders") return false;
+    const Level level = LevelArgument(ValueOf(args, i));
+    if (option != "--defenders") levels.attackers = level;
+    if (option != "--attackers") levels.defenders = level;
+    return true;
+}
+
+void CommandSearch(const Game& game, const std::vector<std::string>& args, std::ostream& out) {
+    Side side = Side::Defenders;
+    search::Limits limits;
+    bool limited = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--side") {
+            const std::string& value = ValueOf(args, i);
+            if (value == "attackers") {
+                side = Side::Attackers;
+            } else if (value == "defenders") {
+                side = Side::Defenders;
+            } else {
+                throw std::runtime_error("bad side: " + value);
+            }
+        } else if (option == "--depth" || option == "--nodes" || option == "--time") {
+            if (limited) throw std::runtime_error("search: one limit only");
+            const long long value = Count(ValueOf(args, i), option.substr(2));
+            if (value < 1) throw std::runtime_error("bad " + option.substr(2) + ": 0");
+            if (option == "--depth") limits.depth = static_cast<int>(std::min(value, 1000LL));
+            if (option == "--nodes") limits.nodes = static_cast<std::uint64_t>(value);
+            if (option == "--time")
+                limits.milliseconds = static_cast<int>(std::min(value, 1LL << 30));
+            limited = true;
+        } else {
+            throw std::runtime_error("search: unexpected argument: " + option);
+        }
+    }
+    // Without a limit the search takes what the level "Strong" takes for a move.
+    if (!limited) limits = search::LimitsOf(Level::Strong);
+
+    search::Searcher searcher;
+    const search::Result result =
+        searcher.Search(search::Position::FromBoard(game.board(), side), {}, limits);
+    out << "[Best]\n"
+        << search::MoveText(result.best) << ' ' << search::ScoreText(result.score) << '\n';
+    const long long ms = result.milliseconds;
+    const auto perSecond = static_cast<long long>(static_cast<double>(result.nodes) * 1000.0 /
+                                                  static_cast<double>(ms > 0 ? ms : 1));
+    out << "[Search]\n"
+        << "depth " << result.depth << '\n'
+        << "nodes " << result.nodes << '\n'
+        << "time " << ms << '\n'
+        << "nodes per second " << perSecond << '\n';
+    out << "[PV]\n";
+    for (const search::Move m : result.pv) out << search::MoveText(m) << '\n';
+}
+
+void CommandMatch(Game& game, const std::function<void()>& load, const SideLevels& levels,
+                  std::optional<std::uint64_t> seed, const std::vector<std::string>& args,
+                  std::ostream& out, std::ostream& progress) {
+    int games = 10;
+    search::MatchRules rules;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--games" || option == "--max-plies" || option == "--opening") {
+            const long long value = std::min(Count(ValueOf(args, i), option.substr(2)), 1LL << 30);
+            if (option == "--games") games = static_cast<int>(value);
+            if (option == "--max-plies") rules.maxPlies = static_cast<int>(value);
+            if (option == "--opening") rules.openingPlies = static_cast<int>(value);
+            if (value < 1 && option != "--opening")
+                throw std::runtime_error("bad " + option.substr(2) + ": 0");
+        } else {
+            throw std::runtime_error("match: unexpected argument: " + option);
+        }
+    }
+    std::mt19937_64 random(seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    search::ComputerPlayer attackers(levels.attackers), defenders(levels.defenders);
+    int wins[2] = {0, 0}, draws = 0;
+    long long plies = 0, timedMoves = 0;
+    double seconds = 0;
+    std::vector<std::string> lines;
+    for (int n = 1; n <= games; ++n) {
+        load();
+        const search::MatchGame g =
+            search::PlayMatchGame(game, attackers, defenders, rules, random);
+        if (g.end == search::MatchEnd::Attackers) ++wins[0];
+        if (g.end == search::MatchEnd::Defenders) ++wins[1];
+        if (g.end == search::MatchEnd::DrawLimit || g.end == search::MatchEnd::DrawRepetition)
+            ++draws;
+        plies += g.plies;
+        timedMoves += g.timedMoves;
+        seconds += g.seconds;
+        lines.push_back(std::to_string(n) + ' ' + search::MatchEndName(g.end) + ' ' +
+                        std::to_string(g.plies));
+        progress << "game " << n << " of " << games << ": "
+                 << lines.back().substr(lines.back().find(' ') + 1) << std::endl;
+    }
+    out << "[Games]\n";
+    for (const std::string& line : lines) out << line << '\n';
+    out << "[Results]\n"
+        << "attackers " << wins[0] << '\n'
+        << "defenders " << wins[1] << '\n'
+        << "draws " << draws << '\n'
+        << "mean plies " << Fixed(static_cast<double>(plies) / games, 1) << '\n'
+        << "mean seconds per move "
+        << Fixed(timedMoves > 0 ? seconds / static_cast<double>(timedMoves) : 0.0, 3) << '\n';
+}
+
+void PlayLevelStep(Game& game, Side side, Level level) {
+    search::ComputerPlayer player(level);
+    player.Play(game, side);
+}
+
+AutoGameResult AutoGameWithLevels(Game& game, const SideLevels& levels, int maxPlies, int& plies) {
+    search::ComputerPlayer attackers(levels.attackers), defenders(levels.defenders);
+    return search::AutoGameAtLevels(game, attackers, defenders, maxPlies, plies);
+}
+
+}  // namespace corvantis::cli

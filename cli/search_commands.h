@@ -1,0 +1,40 @@
+// The console's searching commands: `search` (the searcher's best move, score, effort and
+// principal variation for one position) and `match` (games between two levels).
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/search/level.h"
+
+namespace corvantis::cli {
+
+// The levels of the two sides (`--level`, `--attackers`, `--defenders`).
+struct SideLevels {
+    search::Level attackers = search::Level::Classic;
+    search::Level defenders = search::Level::Classic;
+    bool classic() const {
+        return attackers == search::Level::Classic && defenders == search::Level::Classic;
+    }
+};
+
+// Takes a level option at args[i] (moving i past its value); false when args[i] is none.
+bool TakeLevelOption(const std::vector<std::string>& args, std::size_t& i, SideLevels& levels);
+
+// `search`: `game` holds the loaded layout; `args` the command's own options.
+void CommandSearch(const Game& game, const std::vector<std::string>& args, std::ostream& out);
+
+// `match`: `load` loads the layout afresh into the game for every game.
+void CommandMatch(Game& game, const std::function<void()>& load, const SideLevels& levels,
+                  std::optional<std::uint64_t> seed, const std::vector<std::string>& args,
+                  std::ostream& out, std::ostream& progress);
+
+// The A and D steps of `play` and both sides of `autogame` at a searching level.
+void PlayLevelStep(Game& game, search::Side side, search::Level level);
+AutoGameResult AutoGameWithLevels(Game& game, const SideLevels& levels, int maxPlies, int& plies);
+
+}  // namespace corvantis::cli

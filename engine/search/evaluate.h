@@ -1,0 +1,22 @@
+// The searcher's judgement of a quiet position: material, the King's freedom and routes to the
+// cells next to the corners, the attackers closing on the King and holding the corners.
+#pragma once
+
+#include "engine/search/position.h"
+#include "engine/search/weights.h"
+
+namespace corvantis::search {
+
+// From the side to move's point of view.
+int Evaluate(const Position& p, const Weights& w = kWeights);
+
+// How many cells next to a corner the King can reach in one move, and how many of its targets
+// see one: the immediate and the two-move escapes.
+struct KingEscapes {
+    int mobility = 0;
+    int now = 0;
+    int twoMoves = 0;
+};
+KingEscapes CountKingEscapes(const Position& p);
+
+}  // namespace corvantis::search

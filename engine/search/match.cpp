@@ -1,0 +1,105 @@
+#include "engine/search/match.h"
+
+#include <chrono>
+
+namespace corvantis::search {
+
+namespace {
+
+ComputerPlayer& PlayerOf(Side side, ComputerPlayer& attackers, ComputerPlayer& defenders) {
+    return side == Side::Attackers ? attackers : defenders;
+}
+
+MatchEnd WinnerOf(const Game& game) {
+    return game.KingWasCaptured() ? MatchEnd::Attackers : MatchEnd::Defenders;
+}
+
+}  // namespace
+
+AutoGameResult AutoGameAtLevels(Game& game, ComputerPlayer& attackers, ComputerPlayer& defenders,
+                                int maxPlies, int& plies) {
+    plies = 0;
+    attackers.NewGame();
+    defenders.NewGame();
+    GameRecord record;
+    record.Reset(game.board(), Side::Defenders);
+    auto winner = [&] {
+        return game.KingWasCaptured() ? AutoGameResult::Attackers : AutoGameResult::Defenders;
+    };
+    for (Side side = Side::Defenders;; side = Other(side)) {
+        if (side == Side::Defenders) game.host().ProcessEvents();
+        if (game.GameOver()) return winner();
+        if (maxPlies > 0 && plies >= maxPlies) return AutoGameResult::Limit;
+        const bool made = PlayerOf(side, attackers, defenders).Play(game, side, record.Before());
+        if (made) ++plies;
+        if (game.GameOver()) return winner();
+        if (!made) return AutoGameResult::NoMove;
+        record.Add(game.board(), Other(side));
+    }
+}
+
+const char* MatchEndName(MatchEnd end) {
+    switch (end) {
+        case MatchEnd::Attackers:
+            return "attackers";
+        case MatchEnd::Defenders:
+            return "defenders";
+        case MatchEnd::DrawLimit:
+            return "draw-limit";
+        default:
+            return "draw-repetition";
+    }
+}
+
+MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& defenders,
+                        const MatchRules& rules, std::mt19937_64& random) {
+    MatchGame result;
+    attackers.NewGame();
+    defenders.NewGame();
+    GameRecord record;
+    record.Reset(game.board(), Side::Defenders);
+    for (Side side = Side::Defenders;; side = Other(side)) {
+        if (game.GameOver()) {
+            result.end = WinnerOf(game);
+            return result;
+        }
+        if (result.plies >= rules.maxPlies) {
+            result.end = MatchEnd::DrawLimit;
+            return result;
+        }
+        if (record.TimesCurrent() >= 3) {
+            result.end = MatchEnd::DrawRepetition;
+            return result;
+        }
+        bool made = false;
+        if (result.plies < rules.openingPlies) {
+            MoveList moves;
+            Position::FromBoard(game.board(), side).GenerateMoves(moves);
+            if (moves.size > 0) {
+                const auto pick =
+                    static_cast<int>(random() % static_cast<std::uint64_t>(moves.size));
+                PlaySearchedMove(game, side, moves.moves[static_cast<std::size_t>(pick)]);
+                made = true;
+            }
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            made = PlayerOf(side, attackers, defenders).Play(game, side, record.Before());
+            result.seconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            ++result.timedMoves;
+        }
+        if (made) ++result.plies;
+        if (game.GameOver()) {
+            result.end = WinnerOf(game);
+            return result;
+        }
+        if (!made) {
+            // A side that cannot move has lost.
+            result.end = side == Side::Attackers ? MatchEnd::Defenders : MatchEnd::Attackers;
+            return result;
+        }
+        record.Add(game.board(), Other(side));
+    }
+}
+
+}  // namespace corvantis::search

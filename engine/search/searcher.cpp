@@ -1,0 +1,476 @@
+#include "engine/search/searcher.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/search/evaluate.h"
+#include "engine/search/weights.h"
+
+namespace corvantis::search {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kInfinity = kWin + 1;
+constexpr int kCompact = kMaxBoardSize * kMaxBoardSize;
+
+int Compact(int index) {
+    return (RowOf(index) - 1) * kMaxBoardSize + ColOf(index) - 1;
+}
+
+// Wins and losses are stored relative to the position, not to the root.
+int ToTable(int score, int ply) {
+    if (score >= kWinBound) return score + ply;
+    if (score <= -kWinBound) return score - ply;
+    return score;
+}
+int FromTable(int score, int ply) {
+    if (score >= kWinBound) return score - ply;
+    if (score <= -kWinBound) return score + ply;
+    return score;
+}
+
+// Order keys: the table's move, captures, killers, then the history of quiet moves.
+constexpr int kTableMoveKey = 1 << 30;
+constexpr int kCaptureKey = 1 << 28;
+constexpr int kKillerKey = 1 << 27;
+
+}  // namespace
+
+std::string ScoreText(int score) {
+    if (score >= kWinBound) return "win " + std::to_string(kWin - score);
+    if (score <= -kWinBound) return "loss " + std::to_string(kWin + score);
+    return std::to_string(score);
+}
+
+struct Searcher::Worker {
+    Worker(TranspositionTable& sharedTable, const Position& root,
+           const std::vector<std::uint64_t>& game, const Limits& searchLimits,
+           const std::atomic<bool>* stopRequest, std::atomic<bool>* helpersStopFlag,
+           Clock::time_point searchStart, bool isMain)
+        : table(sharedTable),
+          pos(root),
+          rootSide(root.toMove()),
+          gameHistory(game),
+          limits(searchLimits),
+          userStop(stopRequest),
+          helpersStop(helpersStopFlag),
+          start(searchStart),
+          main(isMain),
+          history(static_cast<std::size_t>(2 * kCompact * kCompact), 0) {}
+
+    TranspositionTable& table;
+    Position pos;
+    Side rootSide;
+    const std::vector<std::uint64_t>& gameHistory;
+    Limits limits;
+    const std::atomic<bool>* userStop;
+    std::atomic<bool>* helpersStop;
+    Clock::time_point start;
+    bool main;
+
+    std::uint64_t nodes = 0;
+    bool stopped = false;
+    std::array<std::uint64_t, kMaxPly + 2> pathHash{};
+    std::array<int, kMaxPly + 2> irreversible{};  // the ply of the last capture on the line
+    std::array<std::array<Move, 2>, kMaxPly + 2> killers{};
+    std::vector<int> history;
+    std::array<std::array<Move, kMaxPly + 2>, kMaxPly + 2> pv{};
+    std::array<int, kMaxPly + 2> pvLength{};
+
+    int Elapsed() const {
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    }
+
+    bool ShouldStop() {
+        if (stopped) return true;
+        if (limits.nodes > 0 && nodes >= limits.nodes) return stopped = true;
+        if ((nodes & 1023) == 0) {
+            if (userStop && userStop->load(std::memory_order_relaxed)) return stopped = true;
+            if (!main && helpersStop->load(std::memory_order_relaxed)) return stopped = true;
+            if (limits.milliseconds > 0 && Elapsed() >= limits.milliseconds) return stopped = true;
+        }
+        return false;
+    }
+
+    int& HistoryOf(Move m) {
+        const int side = static_cast<int>(pos.toMove());
+        const int slot = (side * kCompact + Compact(FromOf(m))) * kCompact + Compact(ToOf(m));
+        return history[static_cast<std::size_t>(slot)];
+    }
+
+    // A draw, from the side to move's view: worth a little less to the side that searches.
+    int DrawScore() const {
+        return pos.toMove() == rootSide ? -kWeights.drawContempt : kWeights.drawContempt;
+    }
+
+    bool WinsNow() const {
+        return pos.toMove() == Side::Defenders ? pos.DefendersCanWinNow()
+                                               : pos.AttackersCanWinNow();
+    }
+
+    bool IsRepetition(int ply) const {
+        const std::uint64_t h = pos.hash();
+        for (int i = ply - 2; i >= irreversible[static_cast<std::size_t>(ply)]; --i) {
+            if (pathHash[static_cast<std::size_t>(i)] == h) return true;
+        }
+        if (irreversible[static_cast<std::size_t>(ply)] != 0) return false;
+        return std::find(gameHistory.begin(), gameHistory.end(), h) != gameHistory.end();
+    }
+
+    void Played(int ply, const Undo& undo) {
+        nodes++;
+        pathHash[static_cast<std::size_t>(ply) + 1] = pos.hash();
+        irreversible[static_cast<std::size_t>(ply) + 1] =
+            undo.captured > 0 ? ply + 1 : irreversible[static_cast<std::size_t>(ply)];
+    }
+
+    void UpdatePv(int ply, Move m) {
+        auto& line = pv[static_cast<std::size_t>(ply)];
+        const auto& child = pv[static_cast<std::size_t>(ply) + 1];
+        line[static_cast<std::size_t>(ply)] = m;
+        const int end = pvLength[static_cast<std::size_t>(ply) + 1];
+        for (int i = ply + 1; i < end; ++i)
+            line[static_cast<std::size_t>(i)] = child[static_cast<std::size_t>(i)];
+        pvLength[static_cast<std::size_t>(ply)] = std::max(end, ply + 1);
+    }
+
+    // Picks the best remaining move into place `i`.
+    static void PickNext(MoveList& moves, std::array<int, kMaxMoves>& keys, int i) {
+        int best = i;
+        for (int j = i + 1; j < moves.size; ++j) {
+            if (keys[static_cast<std::size_t>(j)] > keys[static_cast<std::size_t>(best)]) best = j;
+        }
+        std::swap(moves.moves[static_cast<std::size_t>(i)],
+                  moves.moves[static_cast<std::size_t>(best)]);
+        std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(best)]);
+    }
+
+    // Whether the King, moved to `to`, sees a cell next to a corner along a clear line.
+    bool KingMoveThreatens(Move m) const {
+        const int from = FromOf(m), to = ToOf(m);
+        for (const int d : {-kStride, kStride, -1, 1}) {
+            for (int t = to + d; pos.at(t) == kEmpty || t == from; t += d) {
+                if (pos.IsNextToHome(t)) return true;
+            }
+        }
+        return false;
+    }
+
+    int QSearch(int alpha, int beta, int ply, int qply) {
+        const auto p = static_cast<std::size_t>(ply);
+        pvLength[p] = ply;
+        if (pos.outcome() != Outcome::None) return -kWin + ply;
+        if (ShouldStop()) return 0;
+        if (WinsNow()) return kWin - ply - 1;
+        if (ply >= kMaxPly) return Evaluate(pos);
+
+        CellSet threat{};
+        bool anyCell = false;
+        const bool threatened =
+            pos.toMove() == Side::Attackers && pos.KingThreatCells(threat, anyCell);
+        int best = 0;
+        if (threatened) {
+            best = -kWin + ply + 2;  // unless a move stops the King, it is Home next move
+        } else {
+            best = Evaluate(pos);
+            if (best >= beta) return best;
+            alpha = std::max(alpha, best);
+        }
+        MoveList moves;
+        moves.size = 0;
+        if (threatened && anyCell) {
+            pos.GenerateMoves(moves);
+        } else {
+            // Only moves onto the King's lines can answer a threat; otherwise the captures.
+            CellSet targets{};
+            if (threatened) {
+                targets = threat;
+            } else {
+                pos.CaptureCells(targets);
+            }
+            ForEachCell(targets, [&](int t) { pos.MovesTo(t, moves); });
+        }
+        std::array<int, kMaxMoves> keys;
+        for (int i = 0; i < moves.size; ++i) keys[static_cast<std::size_t>(i)] = 2;
+        int kept = moves.size;
+        if (!threatened && qply == 0 && pos.toMove() == Side::Defenders) {
+            // The King's moves that threaten to reach Home.
+            MoveList kingMoves;
+            pos.GenerateMoves(kingMoves);
+            for (const Move m : kingMoves) {
+                if (FromOf(m) != pos.king() || !KingMoveThreatens(m)) continue;
+                if (std::find(moves.begin(), moves.end(), m) != moves.end()) continue;
+                moves.moves[static_cast<std::size_t>(kept)] = m;
+                keys[static_cast<std::size_t>(kept++)] = 1;
+            }
+        }
+        moves.size = kept;
+        for (int i = 0; i < moves.size; ++i) {
+            PickNext(moves, keys, i);
+            const Move m = moves.moves[static_cast<std::size_t>(i)];
+            Undo undo;
+            pos.Make(m, undo);
+            nodes++;
+            const int score = -QSearch(-beta, -alpha, ply + 1, qply + 1);
+            pos.Unmake(undo);
+            if (stopped) return 0;
+            if (score > best) {
+                best = score;
+                if (score > alpha) {
+                    alpha = score;
+                    UpdatePv(ply, m);
+                    if (alpha >= beta) break;
+                }
+            }
+        }
+        return best;
+    }
+
+    int Search(int depth, int alpha, int beta, int ply, bool pvNode, bool allowNull) {
+        const auto p = static_cast<std::size_t>(ply);
+        pvLength[p] = ply;
+        if (pos.outcome() != Outcome::None) return -kWin + ply;
+        if (ply > 0 && IsRepetition(ply)) return DrawScore();
+        if (depth <= 0) return QSearch(alpha, beta, ply, 0);
+        if (ShouldStop()) return 0;
+        if (ply >= kMaxPly) return Evaluate(pos);
+        if (ply > 0 && WinsNow()) return kWin - ply - 1;
+
+        const std::uint64_t key = pos.hash();
+        Move tableMove = kNoMove;
+        TableEntry entry;
+        if (table.Probe(key, entry)) {
+            tableMove = entry.move;
+            const int score = FromTable(entry.score, ply);
+            if (!pvNode && entry.depth >= depth &&
+                (entry.bound == Bound::Exact || (entry.bound == Bound::Lower && score >= beta) ||
+                 (entry.bound == Bound::Upper && score <= alpha))) {
+                return score;
+            }
+        }
+
+        CellSet threat{};
+        bool anyCell = false;
+        const bool threatened =
+            pos.toMove() == Side::Attackers && pos.KingThreatCells(threat, anyCell);
+        // Forced replies cost little: look one ply further.
+        if (threatened && ply < 2 * depth + 8) ++depth;
+
+        if (allowNull && !pvNode && !threatened && depth >= 3 && pos.pieces(pos.toMove()) > 2 &&
+            Evaluate(pos) >= beta) {
+            Undo undo;
+            pos.MakeNull(undo);
+            pathHash[p + 1] = pos.hash();
+            irreversible[p + 1] = ply + 1;  // a pass repeats nothing
+            const int reduction = depth >= 6 ? 3 : 2;
+            const int score =
+                -Search(depth - 1 - reduction, -beta, -beta + 1, ply + 1, false, false);
+            pos.UnmakeNull(undo);
+            if (stopped) return 0;
+            if (score >= beta) return score >= kWinBound ? beta : score;
+        }
+
+        MoveList moves;
+        pos.GenerateMoves(moves);
+        if (moves.size == 0) return -kWin + ply;  // a side that cannot move has lost
+        std::array<int, kMaxMoves> keys;
+        CellSet captures{};
+        pos.CaptureCells(captures);
+        int kept = 0;
+        for (const Move m : moves) {
+            if (threatened && !anyCell && !Has(threat, ToOf(m))) continue;
+            int k = 0;
+            if (m == tableMove) {
+                k = kTableMoveKey;
+            } else if (Has(captures, ToOf(m))) {
+                k = kCaptureKey;
+            } else if (m == killers[p][0]) {
+                k = kKillerKey + 1;
+            } else if (m == killers[p][1]) {
+                k = kKillerKey;
+            } else {
+                k = HistoryOf(m);
+            }
+            moves.moves[static_cast<std::size_t>(kept)] = m;
+            keys[static_cast<std::size_t>(kept++)] = k;
+        }
+        moves.size = kept;
+        if (kept == 0) return -kWin + ply + 2;  // nothing stops the King
+
+        const int alphaAtStart = alpha;
+        int best = -kInfinity;
+        Move bestMove = kNoMove;
+        for (int i = 0; i < moves.size; ++i) {
+            PickNext(moves, keys, i);
+            const Move m = moves.moves[static_cast<std::size_t>(i)];
+            const bool quiet = keys[static_cast<std::size_t>(i)] < kKillerKey;
+            Undo undo;
+            pos.Make(m, undo);
+            Played(ply, undo);
+            int score = 0;
+            if (i == 0) {
+                score = -Search(depth - 1, -beta, -alpha, ply + 1, pvNode, true);
+            } else {
+                int reduction = 0;
+                if (quiet && !threatened && depth >= 3 && i >= 3) {
+                    reduction = 1 + (depth >= 6 && i >= 12);
+                }
+                score = -Search(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, false, true);
+                if (score > alpha && reduction > 0 && !stopped) {
+                    score = -Search(depth - 1, -alpha - 1, -alpha, ply + 1, false, true);
+                }
+                if (score > alpha && score < beta && pvNode && !stopped) {
+                    score = -Search(depth - 1, -beta, -alpha, ply + 1, true, true);
+                }
+            }
+            pos.Unmake(undo);
+            if (stopped) return 0;
+            if (score > best) {
+                best = score;
+                bestMove = m;
+                if (score > alpha) {
+                    alpha = score;
+                    UpdatePv(ply, m);
+                    if (alpha >= beta) {
+                        if (quiet) {
+                            if (killers[p][0] != m) {
+                                killers[p][1] = killers[p][0];
+                                killers[p][0] = m;
+                            }
+                            HistoryOf(m) += depth * depth;
+                            if (HistoryOf(m) > kKillerKey / 2) {
+                                for (int& h : history) h /= 2;
+                            }
+                        }
+                        break;
+                    }
+                }
+            }
+        }
+        const Bound bound = best >= beta          ? Bound::Lower
+                            : best > alphaAtStart ? Bound::Exact
+                                                  : Bound::Upper;
+        table.Store(key, {bestMove, ToTable(best, ply), depth, bound});
+        return best;
+    }
+
+    // One iteration at the root; the root's moves stay ordered best first between iterations.
+    int SearchRoot(int depth, MoveList& moves, Move& bestMove, bool& completedOne) {
+        int alpha = -kInfinity;
+        const int beta = kInfinity;
+        completedOne = false;
+        for (int i = 0; i < moves.size; ++i) {
+            const Move m = moves.moves[static_cast<std::size_t>(i)];
+            Undo undo;
+            pos.Make(m, undo);
+            Played(0, undo);
+            int score = 0;
+            if (i == 0) {
+                score = -Search(depth - 1, -beta, -alpha, 1, true, true);
+            } else {
+                score = -Search(depth - 1, -alpha - 1, -alpha, 1, false, true);
+                if (score > alpha && !stopped)
+                    score = -Search(depth - 1, -beta, -alpha, 1, true, true);
+            }
+            pos.Unmake(undo);
+            if (stopped) break;
+            completedOne = true;
+            if (score > alpha) {
+                alpha = score;
+                bestMove = m;
+                UpdatePv(0, m);
+                // The best so far goes to the front for the next iteration.
+                std::rotate(moves.moves.begin(), moves.moves.begin() + i,
+                            moves.moves.begin() + i + 1);
+            }
+        }
+        if (completedOne) table.Store(pos.hash(), {bestMove, alpha, depth, Bound::Exact});
+        return alpha;
+    }
+
+    Result Iterate(int depthOffset, const std::function<void(const Progress&)>& progress) {
+        Result result;
+        MoveList moves;
+        pos.GenerateMoves(moves);
+        pathHash[0] = pos.hash();
+        irreversible[0] = 0;
+        if (moves.size == 0) {
+            result.score = -kWin;
+            return result;
+        }
+        TableEntry entry;
+        if (table.Probe(pos.hash(), entry)) {
+            for (int i = 0; i < moves.size; ++i) {
+                if (moves.moves[static_cast<std::size_t>(i)] != entry.move) continue;
+                std::rotate(moves.moves.begin(), moves.moves.begin() + i,
+                            moves.moves.begin() + i + 1);
+                break;
+            }
+        }
+        result.best = moves.moves[0];
+        const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxPly / 2) : kMaxPly / 2;
+        for (int depth = 1 + depthOffset; depth <= maxDepth; ++depth) {
+            if (userStop && userStop->load()) break;
+            Move best = kNoMove;
+            bool completedOne = false;
+            const int score = SearchRoot(depth, moves, best, completedOne);
+            if (completedOne && best != kNoMove) {
+                result.best = best;
+                result.score = score;
+                result.pv.assign(pv[0].begin(), pv[0].begin() + std::max(1, pvLength[0]));
+                if (result.pv.front() != best) result.pv = {best};
+            }
+            if (stopped) break;
+            result.depth = depth;
+            if (progress) progress({depth, result.best, result.score, nodes, Elapsed()});
+            // A proven end needs no deeper look.
+            if (std::abs(result.score) >= kWinBound && kWin - std::abs(result.score) < depth) break;
+            // The next iteration would not end in time.
+            if (limits.milliseconds > 0 && Elapsed() * 2 > limits.milliseconds) break;
+        }
+        return result;
+    }
+};
+
+Searcher::Searcher(std::size_t tableBytes) : table_(tableBytes) {}
+Searcher::~Searcher() = default;
+
+void Searcher::Clear() {
+    table_.Clear();
+}
+
+Result Searcher::Search(const Position& root, const std::vector<std::uint64_t>& history,
+                        const Limits& limits, const std::atomic<bool>* stop,
+                        const std::function<void(const Progress&)>& progress) {
+    const auto start = Clock::now();
+    table_.NextGeneration();
+    helpersStop_ = false;
+    // Only a search bounded by time alone may use helpers: bounded otherwise it must repeat.
+    const int threads =
+        limits.depth > 0 || limits.nodes > 0 ? 1 : std::clamp(limits.threads, 1, 64);
+    std::vector<std::unique_ptr<Worker>> helpers;
+    std::vector<std::thread> running;
+    helpers.reserve(static_cast<std::size_t>(threads));
+    running.reserve(static_cast<std::size_t>(threads));
+    for (int i = 1; i < threads; ++i) {
+        helpers.push_back(std::make_unique<Worker>(table_, root, history, limits, stop,
+                                                   &helpersStop_, start, false));
+    }
+    for (int i = 0; i < static_cast<int>(helpers.size()); ++i) {
+        running.emplace_back([&, i] { helpers[static_cast<std::size_t>(i)]->Iterate(i % 2, {}); });
+    }
+    auto main =
+        std::make_unique<Worker>(table_, root, history, limits, stop, &helpersStop_, start, true);
+    Result result = main->Iterate(0, progress);
+    helpersStop_ = true;
+    for (std::thread& t : running) t.join();
+    result.nodes = main->nodes;
+    for (const auto& h : helpers) result.nodes += h->nodes;
+    result.milliseconds = main->Elapsed();
+    return result;
+}
+
+}  // namespace corvantis::search

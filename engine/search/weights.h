@@ -1,0 +1,32 @@
+// The evaluation's weights, in one place, from the attackers' point of view (positive is good for
+// the attackers). The values were set by matches between the searching levels and Classic.
+#pragma once
+
+#include <array>
+
+namespace corvantis::search {
+
+struct Weights {
+    int attacker = 100;     // each attacker on the board
+    int defender = 200;     // each defender on the board, the King not counted
+    int kingMobility = 6;   // each empty cell the King can move to
+    int kingThreat = 90;    // each cell next to a corner the King can move to now
+    int kingRoute = 45;     // each cell the King can move to from which it sees such a cell
+    int kingDistance = 12;  // each step from the King to the nearest cell next to a corner
+    // By the number of the King's sides held by attackers or corners (an edge counts as one).
+    std::array<int, 5> kingHemmed = {0, 20, 60, 160, 160};
+    // By the number of a corner's three guard cells (the cells that close both of its
+    // approaches) held by attackers.
+    std::array<int, 4> cornerGuard = {0, 40, 110, 400};
+    int allSealed = 600;             // every corner closed: the King can never get Home
+    int freeAttackerShortage = 250;  // each attacker short of the four not on guard cells
+    int defenderMobility = 2;        // each cell a defender (the King too) can move to
+    int tempo = 10;                  // the side to move
+    // What a repeated position is worth to the side that searches: a little less than an even
+    // game, so that it plays on rather than repeat (the game itself knows no repetition).
+    int drawContempt = 250;
+};
+
+inline constexpr Weights kWeights{};
+
+}  // namespace corvantis::search

@@ -1,0 +1,195 @@
+// The console's levels, `search` and `match`: the output form, results that repeat under a depth
+// or node limit, Classic unchanged by the level options, and the errors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "tests/cli/cli_run.h"
+
+namespace corvantis::cli {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The output without the lines that hold times.
+std::string Untimed(const std::string& text) {
+    std::string kept;
+    for (const std::string& line : Lines(text)) {
+        if (line.rfind("time ", 0) == 0 || line.rfind("nodes per second ", 0) == 0) continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+bool IsMoveText(const std::string& text) {
+    return text.size() == 9 && text[4] == '-' &&
+           text.substr(0, 4).find_first_not_of("0123456789") == std::string::npos &&
+           text.substr(5).find_first_not_of("0123456789") == std::string::npos;
+}
+
+TEST(SearchCliTest, PrintsBestSearchAndLineAndRepeatsUnderALimit) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"search", "patf.txt", "--depth", "3"},
+        {"search", "patf.txt", "--side", "attackers", "--depth", "3"},
+        {"search", "lategame.txt", "--nodes", "20000"},
+        {"search", "brandubh7.txt", "--side", "defenders", "--nodes", "5000"},
+    };
+    for (const auto& command : commands) {
+        const CliRun first = Cli(command), second = Cli(command);
+        ASSERT_EQ(first.status, 0) << first.err;
+        EXPECT_EQ(Untimed(first.out), Untimed(second.out)) << command[1];
+        const auto lines = Lines(first.out);
+        ASSERT_GE(lines.size(), 9u) << first.out;
+        EXPECT_EQ(lines[0], "[Best]");
+        const std::string best = lines[1].substr(0, lines[1].find(' '));
+        EXPECT_TRUE(IsMoveText(best)) << lines[1];
+        EXPECT_EQ(lines[2], "[Search]");
+        const char* labels[] = {"depth ", "nodes ", "time ", "nodes per second "};
+        for (int i = 0; i < 4; ++i) {
+            const std::string& line = lines[static_cast<std::size_t>(3 + i)];
+            ASSERT_EQ(line.rfind(labels[i], 0), 0u) << line;
+            EXPECT_EQ(line.find_first_not_of("0123456789", std::string(labels[i]).size()),
+                      std::string::npos)
+                << line;
+        }
+        EXPECT_EQ(lines[7], "[PV]");
+        EXPECT_EQ(lines[8], best) << "the line starts with the best move";
+        for (std::size_t i = 8; i < lines.size(); ++i)
+            EXPECT_TRUE(IsMoveText(lines[i])) << lines[i];
+        if (std::find(command.begin(), command.end(), "--depth") != command.end()) {
+            EXPECT_EQ(lines[3], "depth 3");
+        }
+    }
+}
+
+TEST(SearchCliTest, WinsAndLossesAreCountedInPlies) {
+    const std::string path = ::testing::TempDir() + "/king_near_home.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    // The King in column 2 with its way up to the cell next to the corner clear.
+    std::fputs("07070402HEEEEEHEEEEEEEEEEEEEE0E1EEEE1EEEEEEEEEEEEEEEEEH\n", f);
+    std::fclose(f);
+    const CliRun win = Cli({"search", path, "--depth", "2"});
+    ASSERT_EQ(win.status, 0) << win.err;
+    EXPECT_EQ(Lines(win.out)[1], "0402-0102 win 1");
+}
+
+TEST(SearchCliTest, RefusesBadArguments) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"search", "patf.txt", "--side", "kings"},
+        {"search", "patf.txt", "--depth", "3", "--nodes", "10"},
+        {"search", "patf.txt", "--depth", "x"},
+        {"search", "patf.txt", "--time"},
+        {"search", "patf.txt", "extra"},
+        {"match", "patf.txt", "--games", "0"},
+        {"match", "patf.txt", "--rounds", "3"},
+        {"--level", "grandmaster", "autogame", "patf.txt"},
+        {"play", "patf.txt", "A", "--attackers"},
+    };
+    for (const auto& command : commands) {
+        const CliRun run = Cli(command);
+        EXPECT_EQ(run.status, 2) << command.back();
+        EXPECT_TRUE(run.out.empty()) << command.back();
+        EXPECT_EQ(run.err.rfind("corvantis-cli: ", 0), 0u) << run.err;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    }
+}
+
+TEST(SearchCliTest, ClassicLevelLeavesEveryCommandUnchanged) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--seed", "3", "autogame", "patf.txt", "--max-plies", "30"},
+        {"--seed", "4", "play", "tablut9.txt", "D", "A", "D", "A"},
+    };
+    for (const auto& command : commands) {
+        const CliRun plain = Cli(command);
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        for (const std::vector<std::string>& option :
+             {std::vector<std::string>{"--level", "classic"},
+              std::vector<std::string>{"--attackers", "Classic", "--defenders", "CLASSIC"}}) {
+            std::vector<std::string> withLevel = option;
+            withLevel.insert(withLevel.end(), command.begin(), command.end());
+            EXPECT_EQ(Cli(withLevel).out, plain.out) << command[2];
+        }
+    }
+}
+
+TEST(SearchCliTest, SearchingLevelsPlayThroughTheGamesOperations) {
+    const CliRun run = Cli({"--level", "good", "play", "brandubh7.txt", "D", "A"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    auto section = [&](const std::string& name) {
+        std::vector<std::string> found;
+        bool inside = false;
+        for (const std::string& line : lines) {
+            if (!line.empty() && line.front() == '[') {
+                inside = line == "[" + name + "]";
+                continue;
+            }
+            if (inside) found.push_back(line);
+        }
+        return found;
+    };
+    EXPECT_EQ(section("Undo").size(), 2u);
+    const auto log = section("EventLog");
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log.back().rfind("Loaded Layout:", 0), 0u);
+    EXPECT_NE(log[log.size() - 2].find(" Move "), std::string::npos) << log[log.size() - 2];
+    EXPECT_EQ(section("Enabled"), std::vector<std::string>{"yes"});
+
+    const CliRun game =
+        Cli({"--defenders", "Good", "autogame", "brandubh7.txt", "--max-plies", "6"});
+    ASSERT_EQ(game.status, 0) << game.err;
+    const auto result = Lines(game.out);
+    ASSERT_GE(result.size(), 2u);
+    const int plies = std::stoi(result.back());
+    EXPECT_LE(plies, 6);
+    EXPECT_GE(plies, 1);
+}
+
+TEST(SearchCliTest, MatchPrintsEveryGameAndTheTotals) {
+    const std::vector<std::string> command = {"--seed",    "9", "match",       "tablut9.txt",
+                                              "--games",   "3", "--max-plies", "16",
+                                              "--opening", "4"};
+    const CliRun first = Cli(command), second = Cli(command);
+    ASSERT_EQ(first.status, 0) << first.err;
+    // Classic against Classic with a seed: the same games every time.
+    const auto lines = Lines(first.out), again = Lines(second.out);
+    ASSERT_EQ(lines.size(), 10u) << first.out;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end() - 1),
+              std::vector<std::string>(again.begin(), again.end() - 1));
+    EXPECT_EQ(lines[0], "[Games]");
+    int total = 0;
+    for (int i = 1; i <= 3; ++i) {
+        std::istringstream in(lines[static_cast<std::size_t>(i)]);
+        int game = 0, plies = 0;
+        std::string result;
+        in >> game >> result >> plies;
+        EXPECT_EQ(game, i);
+        EXPECT_TRUE(result == "attackers" || result == "defenders" || result == "draw-limit" ||
+                    result == "draw-repetition")
+            << result;
+        EXPECT_LE(plies, 16);
+        total += plies;
+    }
+    EXPECT_EQ(lines[4], "[Results]");
+    int counted = 0;
+    for (int i = 5; i <= 7; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        counted += std::stoi(line.substr(line.rfind(' ') + 1));
+    }
+    EXPECT_EQ(counted, 3);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "mean plies %.1f", total / 3.0);
+    EXPECT_EQ(lines[8], expected);
+    EXPECT_EQ(lines[9].rfind("mean seconds per move ", 0), 0u);
+    EXPECT_EQ(Lines(first.err).size(), 3u) << "one progress line a game";
+}
+
+}  // namespace
+}  // namespace corvantis::cli

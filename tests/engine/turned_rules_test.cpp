@@ -1,0 +1,341 @@
+// Rules with a direction or an end, each case tried on the board turned every way: a rule that
+// holds on the top edge only, or for a partner on one side only, fails here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/attacker_tactics.h"
+#include "engine/game.h"
+#include "tests/support/position.h"
+#include "tests/support/recording_host.h"
+
+namespace corvantis {
+namespace {
+
+using testing::kAllTurns;
+using testing::LoadRows;
+using testing::NameOf;
+using testing::Turn;
+using testing::Turned;
+
+class TurnedRulesTest : public ::testing::Test {
+protected:
+    TurnedRulesTest() { game.SetAutoReply(false); }
+
+    // Loads the rows turned, and answers cells of the unturned rows on the turned board.
+    void Load(const std::vector<std::string>& rows, Turn turn) {
+        rows_ = static_cast<int>(rows.size());
+        cols_ = static_cast<int>(rows.front().size());
+        turn_ = turn;
+        host.messages.clear();
+        LoadRows(game, Turned(rows, turn));
+    }
+    CellRef At(int row, int col) const { return Turned(CellRef{row, col}, rows_, cols_, turn_); }
+    std::set<std::pair<int, int>> Cells(std::string_view keys) const {
+        std::set<std::pair<int, int>> cells;
+        ForEachCellItem(keys, [&](CellRef c) { cells.insert({c.row, c.col}); });
+        return cells;
+    }
+    std::set<std::pair<int, int>> TurnedCells(std::initializer_list<CellRef> cells) const {
+        std::set<std::pair<int, int>> turned;
+        for (const CellRef c : cells) {
+            const CellRef t = At(c.row, c.col);
+            turned.insert({t.row, t.col});
+        }
+        return turned;
+    }
+
+    testing::RecordingHost host;
+    Game game{&host};
+    int rows_ = 0, cols_ = 0;
+    Turn turn_;
+};
+
+TEST_F(TurnedRulesTest, KingIsCapturedOnEveryEdgeAndInTheOpen) {
+    const std::string empty = ".......";
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool captured;
+    };
+    const Case cases[] = {
+        {"on the edge, three attackers: the edge counts for them",
+         {"H.aKa.H", "...a...", empty, empty, empty, empty, "H.....H"},
+         true},
+        {"on the edge, a defender on one side",
+         {"H.aKd.H", "...a...", empty, empty, empty, empty, "H.....H"},
+         false},
+        {"on the edge, an empty side",
+         {"H..Ka.H", "...a...", empty, empty, empty, empty, "H.....H"},
+         false},
+        {"beside a corner: the corner counts for the attackers",
+         {"HKa...H", ".a.....", empty, empty, empty, empty, "H.....H"},
+         true},
+        {"in the open, four attackers",
+         {"H.....H", empty, "...a...", "..aKa..", "...a...", empty, "H.....H"},
+         true},
+        {"in the open, three attackers",
+         {"H.....H", empty, "...a...", "..aK...", "...a...", empty, "H.....H"},
+         false},
+    };
+    for (const Case& c : cases) {
+        for (const Turn turn : kAllTurns) {
+            Load(c.rows, turn);
+            EXPECT_EQ(game.IsKingCaptured(), c.captured ? 99 : 0) << c.what << ", " << NameOf(turn);
+        }
+    }
+}
+
+TEST_F(TurnedRulesTest, AMoveCapturesOnEverySideAndAgainstEveryCorner) {
+    const std::string empty = ".......";
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        CellRef from, to, captured;
+    };
+    const Case cases[] = {
+        {"an attacker closes a defender against an attacker",
+         {"H.....H", empty, empty, "..da...", ".a.....", empty, "H..K..H"},
+         {5, 2},
+         {4, 2},
+         {4, 3}},
+        {"an attacker closes a defender against a corner",
+         {"H.....H", empty, empty, "...K...", empty, "..a....", "Hd....H"},
+         {6, 3},
+         {7, 3},
+         {7, 2}},
+        {"a defender closes an attacker against a corner",
+         {"Ha....H", "..d....", empty, empty, empty, "...K...", "H.....H"},
+         {2, 3},
+         {1, 3},
+         {1, 2}},
+    };
+    for (const Case& c : cases) {
+        for (const Turn turn : kAllTurns) {
+            Load(c.rows, turn);
+            const CellRef from = At(c.from.row, c.from.col), to = At(c.to.row, c.to.col);
+            const CellCode mover = game.board().at(from.row, from.col);
+            if (mover == CellAttacker) {
+                game.PlayAttackerMove(from.row, from.col, to.row, to.col);
+            } else {
+                game.PlayDefenderMove(from.row, from.col, to.row, to.col);
+            }
+            const std::string where = std::string(c.what) + ", " + NameOf(turn);
+            const CellRef taken = At(c.captured.row, c.captured.col);
+            EXPECT_EQ(game.board().at(taken.row, taken.col), CellEmpty) << where;
+            EXPECT_EQ(host.captureMarks, (std::vector<std::pair<int, int>>{{taken.row, taken.col}}))
+                << where;
+            host.captureMarks.clear();
+        }
+    }
+}
+
+TEST_F(TurnedRulesTest, CaptureSpotsAtBothEndsOfEveryLine) {
+    // Patterns in the last three cells of row 5 and of column 2, and the King between an
+    // attacker and an empty cell at the top of column 1.
+    const std::vector<std::string> rows = {"H.....H", ".......", "K......", "a......",
+                                           ".d..ad.", ".a.....", "H.....H"};
+    for (const Turn turn : kAllTurns) {
+        Load(rows, turn);
+        EXPECT_EQ(Cells(game.reach().AttackerCaptureSpots), TurnedCells({{5, 7}, {4, 2}, {2, 1}}))
+            << NameOf(turn);
+        EXPECT_EQ(Cells(game.reach().DefenderCaptureSpots), TurnedCells({{5, 4}, {7, 2}, {5, 1}}))
+            << NameOf(turn);
+        EXPECT_EQ(Cells(game.reach().KingCaptureSpots), TurnedCells({{2, 1}})) << NameOf(turn);
+    }
+}
+
+TEST_F(TurnedRulesTest, TheKingBesideAnyCornerIsHome) {
+    // The King's move along an edge onto the cell next to a corner; every turn reaches another
+    // of the eight such cells.
+    const std::vector<std::string> rows = {"H...K.H", ".......", ".......", "...a...",
+                                           ".......", ".......", "H.....H"};
+    std::set<std::pair<int, int>> homes;
+    for (const Turn turn : kAllTurns) {
+        Load(rows, turn);
+        const CellRef from = At(1, 5), to = At(1, 2);
+        game.PlayDefenderMove(from.row, from.col, to.row, to.col);
+        EXPECT_TRUE(game.GameOver()) << NameOf(turn);
+        ASSERT_FALSE(host.messages.empty()) << NameOf(turn);
+        EXPECT_EQ(host.messages.back().prompt, "King Home !\nClick Reset to start a new game")
+            << NameOf(turn);
+        homes.insert({to.row, to.col});
+        // The defenders' ranking sees the run ended: nothing can stop the King.
+        int status = 0;
+        game.KingEdgeRun(status);
+        EXPECT_EQ(status, 99) << NameOf(turn);
+    }
+    EXPECT_EQ(homes.size(), 8u) << "every cell next to a corner";
+}
+
+TEST_F(TurnedRulesTest, ThreatsToAPieceFromEverySide) {
+    // A piece whose one open side a piece of the other side reaches, its other side closed.
+    const std::string empty = ".......";
+    const std::vector<std::string> attackerThreatened = {"H.....H", empty, "..da...", empty,
+                                                         "....d..", empty, "H..K..H"};
+    const std::vector<std::string> defenderThreatened = {"H.....H", empty, "..ad...", empty,
+                                                         "....a..", empty, "H..K..H"};
+    for (const Turn turn : kAllTurns) {
+        Load(attackerThreatened, turn);
+        const CellRef attacker = At(3, 4);
+        EXPECT_EQ(game.WouldBeCaptured(attacker.row, attacker.col), 1) << NameOf(turn);
+        Load(defenderThreatened, turn);
+        const CellRef defender = At(3, 4);
+        EXPECT_TRUE(game.DefenderWouldBeCaptured(defender.row, defender.col)) << NameOf(turn);
+    }
+}
+
+TEST_F(TurnedRulesTest, TheKingsRunsAndRoutesToEveryCorner) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int edgeStatus;
+        std::initializer_list<CellRef> run;  // the edge run, or else the two-move route
+    };
+    const std::string empty = ".........";
+    const Case cases[] = {
+        {"a clear run to the corner on the left, a piece on the right",
+         {"H...K.a.H", empty, empty, empty, empty, empty, empty, empty, "H.......H"},
+         99,
+         {{1, 4}, {1, 3}, {1, 2}}},
+        {"no run: two moves, up to the edge then along it to the left, the one way open",
+         {"H.....a.H", empty, empty, ".a..K..a.", empty, "....a....", empty, empty, "H.......H"},
+         -1,
+         {{3, 5}, {2, 5}, {1, 5}, {1, 4}, {1, 3}, {1, 2}}},
+    };
+    for (const Case& c : cases) {
+        for (const Turn turn : kAllTurns) {
+            Load(c.rows, turn);
+            int status = 0;
+            const std::string run = game.KingEdgeRun(status);
+            EXPECT_EQ(status, c.edgeStatus) << c.what << ", " << NameOf(turn);
+            const std::string cells = c.edgeStatus == 99 ? run : game.KingTwoMoveRoute();
+            EXPECT_EQ(Cells(cells), TurnedCells(c.run)) << c.what << ", " << NameOf(turn);
+        }
+    }
+}
+
+TEST_F(TurnedRulesTest, TheKingEntersACornerAtTheEndOfAClearLine) {
+    const std::vector<std::string> clear = {"H...K.H", ".......", ".......", "...a...",
+                                            ".......", ".......", "H.....H"};
+    const std::vector<std::string> blocked = {"H.a.K.H", ".......", ".......", "...a...",
+                                              ".......", ".......", "H.....H"};
+    for (const Turn turn : kAllTurns) {
+        Load(clear, turn);
+        CellRef king = At(1, 5), corner = At(1, 1);
+        EXPECT_TRUE(game.IsAcceptableTarget(king.row, king.col, corner.row, corner.col))
+            << NameOf(turn);
+        Load(blocked, turn);
+        king = At(1, 5);
+        corner = At(1, 1);
+        EXPECT_FALSE(game.IsAcceptableTarget(king.row, king.col, corner.row, corner.col))
+            << NameOf(turn);
+    }
+}
+
+TEST_F(TurnedRulesTest, AttackerTacticsBesideEveryCornerAndAroundTheKing) {
+    // An attacker beside a corner that a defender could take against it; the King with open
+    // lines to defenders on two sides.
+    const std::vector<std::string> rows = {"Ha.....H", "........", "..d.....", "........",
+                                           "d..K..d.", "........", "........", "H......H"};
+    for (const Turn turn : kAllTurns) {
+        Load(rows, turn);
+        std::vector<std::pair<std::string, int>> credits;
+        const tactics::Credit credit = [&](std::string_view cells, int rank,
+                                           const std::string& /*label*/) {
+            for (const auto& cell : Cells(cells)) {
+                credits.push_back({CellText(cell.first, cell.second), rank});
+            }
+        };
+        const tactics::Scan scan{game.board(), game.reach(), credit};
+        tactics::AvoidCaptureNearHomeTactic(scan);
+        const CellRef guard = At(1, 3);
+        EXPECT_EQ(
+            credits,
+            (std::vector<std::pair<std::string, int>>{{CellText(guard.row, guard.col), 5000}}))
+            << NameOf(turn);
+        const CellRef king = At(5, 4);
+        EXPECT_EQ(Cells(game.PathAroundKing(CellDefender, king.row, king.col)),
+                  TurnedCells({{5, 3}, {5, 2}, {5, 5}, {5, 6}}))
+            << NameOf(turn);
+    }
+}
+
+// Rules whose reasons name their direction: one row per direction.
+TEST(DirectedTacticsTest, PlaceBesideADefenderWhereTheFarSideIsSafe) {
+    // A defender between two empty cells that attackers reach. It reaches the cell beyond an
+    // empty one itself; the side whose far cell is taken is the safe place to start a capture.
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        std::vector<std::string> lines;
+    };
+    const std::string empty = ".........";
+    const Case cases[] = {
+        {"the far cell on the left taken",
+         {"H.......H", empty, empty, "..a.d...a", empty, empty, empty, empty, "H...K...H"},
+         {"0100 0404 : place left try to capture"}},
+        {"the far cell on the right taken",
+         {"H.......H", empty, empty, "a...d.a..", empty, empty, empty, empty, "H...K...H"},
+         {"0100 0406 : place right try to capture"}},
+        {"the far cell above taken",
+         {"H.......H", empty, "....a....", empty, "....d....", empty, empty, empty, "H...a..KH"},
+         {"0100 0405 : place above try to capture"}},
+        {"the far cell below taken",
+         {"H...a...H", empty, empty, empty, "....d....", empty, "....a....", empty, "H......KH"},
+         {"0100 0605 : place down try to capture"}},
+    };
+    for (const Case& c : cases) {
+        Game game;
+        LoadRows(game, c.rows);
+        game.RankAttackerTactics();
+        std::vector<std::string> found;
+        for (const std::string& line : game.analysis().attacker.reasons.Lines()) {
+            if (line.find("try to capture") != std::string::npos) found.push_back(line);
+        }
+        EXPECT_EQ(found, c.lines) << c.what;
+    }
+}
+
+TEST(DirectedTacticsTest, CaptureRedWithThePartnerOnEverySide) {
+    // An attacker with a defender on one side: the defenders' move that takes it is to the
+    // other side, along the row beside a corner worth ten times as much.
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        Game::RedCapture capture;
+    };
+    const std::string empty = ".......";
+    const Case cases[] = {
+        {"partner on the left",
+         {"H.....H", empty, ".da....", empty, "...d...", empty, "H..K..H"},
+         {3, 4, 500}},
+        {"partner on the right",
+         {"H.....H", empty, "..ad...", empty, ".d.....", empty, "H..K..H"},
+         {3, 2, 500}},
+        {"partner above",
+         {"H.....H", "..d....", "..a....", "....d..", empty, empty, "H..K..H"},
+         {4, 3, 500}},
+        {"partner below",
+         {"H.....H", ".....d.", "..a....", "..d....", empty, empty, "H..K..H"},
+         {2, 3, 500}},
+        {"a corner as partner, bottom edge",
+         {"H.....H", empty, empty, empty, empty, empty, "Ha...KH"},
+         {7, 3, 5000}},
+        {"a corner as partner, right edge",
+         {"H.....H", empty, "......K", empty, empty, "......a", "H.....H"},
+         {5, 7, 5000}},
+    };
+    for (const Case& c : cases) {
+        Game game;
+        LoadRows(game, c.rows);
+        const Game::RedCapture found = game.FindRedCapture();
+        EXPECT_EQ(found.row, c.capture.row) << c.what;
+        EXPECT_EQ(found.col, c.capture.col) << c.what;
+        EXPECT_EQ(found.score, c.capture.score) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace corvantis

@@ -1,0 +1,238 @@
+// The main window's commands: one table says when each may run and what it does, and `Run` is
+// the one place that holds a command back while the board is locked.
+#include <QCheckBox>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/message_style.h"
+#include "files/layout_file.h"
+#include "files/replay.h"
+#include "ui/controls/about_form.h"
+#include "ui/controls/help_form.h"
+#include "ui/controls/units.h"
+#include "ui/main/analysis_panel.h"
+#include "ui/main/editor_surface.h"
+#include "ui/main/main_window.h"
+#include "ui/options/options_context.h"
+#include "ui/options/options_dialog.h"
+
+namespace corvantis::ui {
+
+const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
+    using W = MainWindow;
+    static const CommandRow kRows[] = {
+        {Command::ReplayMovesLog, When::Unlocked, [](W& w) { w.ReplayMovesLog(); }, nullptr},
+        // "Apply" redraws the board: not while a move is on its way.
+        {Command::OpenOptions, When::Unlocked, [](W& w) { w.OpenOptions(); }, nullptr},
+        {Command::OpenHelp, When::Always, [](W& w) { w.OpenHelp(); }, nullptr},
+        {Command::OpenAbout, When::Always, [](W& w) { w.OpenAbout(); }, nullptr},
+        {Command::Exit, When::Always, [](W& w) { w.ExitProgram(); }, nullptr},
+        {Command::LoadLayout, When::UnlockedNoEditor, [](W& w) { w.LoadLayoutFromFile(); },
+         nullptr},
+        {Command::SaveLayout, When::UnlockedNoEditor, [](W& w) { w.SaveLayoutToFile(); }, nullptr},
+        {Command::ResetLayout, When::UnlockedNoEditor, [](W& w) { w.ResetLayout(); }, nullptr},
+        {Command::StartEditor, When::Unlocked,
+         [](W& w) {
+             if (!w.game_.editorShowing) w.ToggleEditor();
+         },
+         nullptr},
+        {Command::ToggleEditor, When::Unlocked, [](W& w) { w.ToggleEditor(); }, nullptr},
+        {Command::Undo, When::Unlocked, [](W& w) { w.game_.UndoLastMove(); }, nullptr},
+        {Command::Redo, When::Unlocked, [](W& w) { w.game_.Redo(); }, nullptr},
+        // A click refused puts the box back as the recording stands.
+        {Command::ToggleRecording, When::UnlockedNoEditor, [](W& w) { w.ToggleRecording(); },
+         [](W& w) { w.ShowRecordingState(); }},
+        {Command::RedGreenRandom, When::Unlocked, [](W& w) { w.game_.RedGreenRandom(); }, nullptr},
+        {Command::GetAttackerRank, When::Unlocked, [](W& w) { w.game_.GetAttackerRank(); },
+         nullptr},
+        {Command::GetDefenderRank, When::Unlocked, [](W& w) { w.game_.GetDefenderRank(); },
+         nullptr},
+        {Command::RankOfGreen, When::Unlocked,
+         [](W& w) { w.analysisPanel_->ShowRankOfGreen(w.game_.RankOfGreen()); }, nullptr},
+        {Command::PathAroundKing, When::Unlocked, [](W& w) { w.game_.PathAroundKingButton(); },
+         nullptr},
+        {Command::CheckKingCapture, When::Unlocked, [](W& w) { w.game_.CheckKingCaptureButton(); },
+         nullptr},
+        {Command::RouteFromKing, When::Unlocked, [](W& w) { w.game_.RouteFromKingButton(); },
+         nullptr},
+        // The button of this name moves an attacker, and "RedRandom" a defender.
+        {Command::GreenRandom, When::Unlocked, [](W& w) { w.game_.RandomMove(CellAttacker); },
+         nullptr},
+        {Command::RedRandom, When::Unlocked, [](W& w) { w.game_.RandomMove(CellDefender); },
+         nullptr},
+        {Command::MakeRedAutoMove, When::Unlocked, [](W& w) { w.game_.MakeRedAutoMove(); },
+         nullptr},
+        {Command::MakeGreenAutoMove, When::Unlocked, [](W& w) { w.game_.MakeGreenAutoMove(); },
+         nullptr},
+        // A second press while the automatic game runs stops it.
+        {Command::AutoGame, When::Unlocked, [](W& w) { w.game_.AutoGame(); },
+         [](W& w) {
+             if (w.game_.AutoGameRunning()) w.game_.StopAutoGame();
+         }},
+        {Command::ApplySettings, When::Always, [](W& w) { w.ApplySettings(); }, nullptr},
+    };
+    for (const CommandRow& row : kRows) {
+        if (row.command == command) return row;
+    }
+    // Every command has its row; the window tests run each of them.
+    std::abort();
+}
+
+bool MainWindow::BoardLocked() const {
+    return game_.Busy() || game_.AutoGameRunning() || replaying_ || showingListedMove_ ||
+           host_.closing();
+}
+
+bool MainWindow::Allows(When when) const {
+    switch (when) {
+        case When::Always:
+            return true;
+        case When::Unlocked:
+            return !BoardLocked();
+        case When::UnlockedNoEditor:
+            return !BoardLocked() && !game_.editorShowing;
+    }
+    return false;
+}
+
+void MainWindow::Run(Command command) {
+    const CommandRow& row = RowOf(command);
+    if (Allows(row.when)) {
+        row.run(*this);
+    } else if (row.refused) {
+        row.refused(*this);
+    }
+}
+
+void MainWindow::RestoreHistoryCommand(int line) {
+    if (Allows(When::UnlockedNoEditor)) game_.RestoreHistoryLine(line);
+}
+
+void MainWindow::ShowRankedMove(Move move) {
+    if (!Allows(When::Unlocked)) return;
+    if (!game_.board().IsPlayingCell(move.from.row, move.from.col) ||
+        !game_.board().IsPlayingCell(move.to.row, move.to.col))
+        return;
+    showingListedMove_ = true;
+    game_.ShowMoveArrow(move.from.row, move.from.col, move.to.row, move.to.col);
+    showingListedMove_ = false;
+}
+
+// ---- The menus and the top row ---------------------------------------------------------------
+
+void MainWindow::ResetLayout() {
+    if (host_.MsgboxA("Reset layout?", "vbquestion+vbyesno") == kAnswerYes)
+        LoadLayout(settings_.CurrentLayoutPath);
+}
+
+void MainWindow::LoadLayoutFromFile() {
+    const QString path = prompter_->GetFileName(
+        QStringLiteral("Select an input file to load"), QStringLiteral("*.txt"),
+        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
+    if (path.isEmpty() || RefuseLineBreak(path)) return;
+    if (LoadLayout(path.toStdString())) {
+        host_.MsgboxA("Layout loaded from file:\n" + path.toStdString(), "vbinformation+vbok");
+    }
+}
+
+void MainWindow::SaveLayoutToFile() {
+    const QString chosen = prompter_->GetFileName(
+        QStringLiteral("Select an output file to save"), QStringLiteral("*.txt"),
+        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("SAVE"));
+    if (chosen.isEmpty()) return;
+    std::string path = chosen.toStdString();
+    files::AddExtension(path, "txt");
+    if (!files::ConfirmOverwrite(game_, path)) return;
+    if (files::SaveLayoutFile(game_, path)) {
+        host_.MsgboxA("Game saved to file:\n" + path, "vbinformation+vbok");
+    } else {
+        host_.MsgboxA("Game could not be saved to file:\n" + path, "vbcritical+vbok");
+    }
+}
+
+void MainWindow::ReplayMovesLog() {
+    const QString path = prompter_->GetFileName(
+        QStringLiteral("Select a MovesLog file to load"), QStringLiteral("*.txt"),
+        QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
+    // Stopping at a step makes the log the current layout.
+    if (path.isEmpty() || RefuseLineBreak(path)) return;
+    replaying_ = true;
+    files::ReplayMovesLog(game_, settings_, paths_, path.toStdString());
+    replaying_ = false;
+    ShowLayoutName();
+}
+
+void MainWindow::ToggleRecording() {
+    if (check2_->isChecked()) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        movesLog_ = std::make_unique<files::MovesLogFile>(files::MovesLogFileName(local));
+        game_.SetRecorder(movesLog_.get());
+        host_.MsgboxA("Start recording moves to file:\n" + movesLog_->FileName(),
+                      "vbinformation+vbok");
+        return;
+    }
+    if (!movesLog_) return;
+    const std::string name = movesLog_->FileName();
+    game_.SaveUndoState();
+    game_.SetRecorder(nullptr);
+    movesLog_.reset();
+    host_.MsgboxA("Recoding of moves stopped, log is in file:\n" + name, "vbinformation+vbok");
+}
+
+void MainWindow::ShowRecordingState() {
+    const QSignalBlocker blocker(check2_);
+    check2_->setChecked(game_.Recording());
+}
+
+void MainWindow::ToggleEditor() {
+    if (!game_.editorShowing) {
+        layoutEditor_.Start(game_.board());
+        game_.editorShowing = true;
+        editor_->setColours(ColourOf(files::WindowColour(schemeColours_)),
+                            ColourOf(files::ButtonColour(schemeColours_)));
+        editor_->show();
+        editor_->raise();
+        editor_->DrawEditor();
+        return;
+    }
+    if (files::FinishEditing(layoutEditor_, game_, settings_, paths_)) ShowLayoutName();
+    editor_->setVisible(game_.editorShowing);
+}
+
+void MainWindow::OpenOptions() {
+    if (!form2_) {
+        for (int i = 0; i < 4; ++i) BuiltInSymbol(i);
+        optionsContext_ = std::make_unique<OptionsContext>(
+            OptionsContext{settings_, schemeColours_, paths_, schemeNames_, host_, *prompter_,
+                           symbolFolder_, builtInSymbols_, [this] { ApplySettings(); },
+                           [this](const QColor& colour) { ColourMenus(colour); },
+                           [this](bool lock) { setUpdatesEnabled(!lock); }});
+        form2_ = new Form2(*optionsContext_, this);
+        optionsDialog_ = form2_;
+    }
+    form2_->Run();
+    setUpdatesEnabled(true);
+}
+
+void MainWindow::OpenHelp() {
+    helpWindow_ = Form4::ShowHelp(ToQ(paths_.AppPath()), this);
+}
+
+void MainWindow::OpenAbout() {
+    if (!aboutForm_) aboutForm_ = new AboutForm(this);
+    aboutForm_->SetColours(ColourOf(files::WindowColour(schemeColours_)),
+                           ColourOf(files::ButtonColour(schemeColours_)));
+    aboutForm_->exec();
+}
+
+void MainWindow::ApplySettings() {
+    LoadColourScheme();
+    ApplyColourScheme();
+    ColourMenus(ColourOf(files::MenuColour(schemeColours_)));
+    BuildSymbols();
+    BoardChanged();
+}
+
+}  // namespace corvantis::ui
