@@ -281,6 +281,9 @@ TEST(CliTest, NumbersAreReadWholeAndOptionsNameTheirMissingValue) {
         {{"--seed"}, "missing value for --seed"},
         {{"state", "patf.txt", "--app-path"}, "missing value for --app-path"},
         {{"autogame", "patf.txt", "--max-plies"}, "missing value for --max-plies"},
+        {{"state", "patf.txt", "--level"}, "missing value for --level"},
+        {{"search", "patf.txt", "--depth"}, "missing value for --depth"},
+        {{"match", "patf.txt", "--games"}, "missing value for --games"},
         {{"autogame", "patf.txt", "--max-plies", "4294967297"}, "bad plies: 4294967297"},
         {{"autogame", "patf.txt", "--max-plies", "2147483647", "--seed", "3"}, ""},
     };
