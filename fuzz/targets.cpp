@@ -116,7 +116,9 @@ void PlayOperations(Game& game, std::string_view steps) {
     game.SetAutoReply(false);
     while (at < steps.size() && done++ < kMostOperations) {
         int move[4];
-        switch (next() % 18) {
+        // Eighteen operations take fourteen byte values each; the four values left over redo.
+        const unsigned char operation = next();
+        switch (operation >= 18 * 14 ? 18 : operation % 18) {
             case 0:
                 if (computerTurn()) game.MakeRedAutoMove();
                 break;
@@ -187,8 +189,11 @@ void PlayOperations(Game& game, std::string_view steps) {
             case 16:
                 game.ShowAttackerMovesRankLine(static_cast<int>(next() % 8) - 1);
                 break;
-            default:
+            case 17:
                 game.SetAutoReply(!game.AutoReply());
+                break;
+            default:
+                game.Redo();
                 break;
         }
         RequireWhole(game);

@@ -21,8 +21,8 @@ int SchemeFile(const std::uint8_t* data, std::size_t size);
 // The computer defender's ranking of a layout line, which ranks the attacker's moves first.
 int Rankings(const std::uint8_t* data, std::size_t size);
 // A layout line, then bytes that each pick one of the game's operations (computer moves of both
-// sides, random moves, undo, history clicks, drags, rankings, a short automatic game), with the
-// position checked after every one.
+// sides, random moves, undo, history clicks, redo, drags, rankings, a short automatic game), with
+// the position checked after every one.
 int GameOperations(const std::uint8_t* data, std::size_t size);
 
 struct NamedTarget {
