@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "engine/game.h"
 #include "files/layout_file.h"
 #include "files/program_paths.h"
+#include "files/replay.h"
 #include "files/text_file.h"
 
 namespace corvantis::cli {
@@ -72,12 +74,15 @@ constexpr char kUsage[] =
     "\n"
     "Errors print one line starting \"corvantis-cli: \" and exit with status 2.\n";
 
-long long ParseCount(const std::string& text, const std::string& what) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
-        text.size() > 18) {
-        throw CliError("bad " + what + ": " + text);
-    }
-    return std::stoll(text);
+// A whole decimal number of the type's range; anything else, an overflow too, is an error.
+template <typename Number>
+Number ParseNumber(const std::string& text, const std::string& what) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (!digits || error != std::errc() || ptr != end) throw CliError("bad " + what + ": " + text);
+    return value;
 }
 
 void PrintSection(std::ostream& out, const std::string& name) {
@@ -113,8 +118,9 @@ public:
         : paths_(AppPathOf(options)), game_(&host_) {
         if (options.seed) game_.Seed(*options.seed);
         game_.SetAutoReply(options.autoReply);
-        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath), layoutPath) != 0) {
-            throw CliError("cannot read layout: " + layoutPath);
+        std::string problem;
+        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath), layoutPath, &problem) != 0) {
+            throw CliError("cannot read layout: " + layoutPath + ": " + problem);
         }
     }
 
@@ -150,7 +156,17 @@ void RequirePlaying(const Board& board, CellRef cell, const std::string& step) {
         throw CliError("cell off the board in step: " + step);
 }
 
-// Checks every step before any is carried out, so a bad step prints nothing but the error.
+// The game's computer moves are legal by construction; a move written in a step is checked in
+// the position it meets, since playing anything else would break the position.
+void RequireLegal(const Game& game, CellCode side, const MoveArg& m, const std::string& step) {
+    if (!game.IsLegalMove(side, m.from.row, m.from.col, m.to.row, m.to.col)) {
+        throw CliError(std::string("not a legal move of the ") +
+                       (side == CellAttacker ? "attackers" : "defenders") + ": " + step);
+    }
+}
+
+// Every step is read before any is carried out, and a move is checked as it is played; the
+// output is printed only at the end, so a bad step prints nothing but the error.
 using Step = std::function<void(Game&)>;
 
 Step ParseStep(const std::string& step, const Board& board, const SideLevels& levels) {
@@ -171,7 +187,7 @@ Step ParseStep(const std::string& step, const Board& board, const SideLevels& le
     if (step == "r:0") return [](Game& g) { g.RandomMove(0); };
     if (step == "r:1") return [](Game& g) { g.RandomMove(1); };
     if (step.rfind("h:", 0) == 0) {
-        const int line = static_cast<int>(ParseCount(step.substr(2), "history line"));
+        const int line = ParseNumber<int>(step.substr(2), "history line");
         return [line](Game& g) { g.RestoreHistoryLine(line); };
     }
     if (step.size() > 2 && step[1] == ':' && (step[0] == 'u' || step[0] == 'a' || step[0] == 'd')) {
@@ -187,11 +203,13 @@ Step ParseStep(const std::string& step, const Board& board, const SideLevels& le
                     g.ReleaseOnBoard(MouseButton::Left);
                 };
             case 'a':
-                return [m](Game& g) {
+                return [m, step](Game& g) {
+                    RequireLegal(g, CellAttacker, m, step);
                     g.PlayAttackerMove(m.from.row, m.from.col, m.to.row, m.to.col);
                 };
             default:
-                return [m](Game& g) {
+                return [m, step](Game& g) {
+                    RequireLegal(g, CellDefender, m, step);
                     g.PlayDefenderMove(m.from.row, m.from.col, m.to.row, m.to.col);
                 };
         }
@@ -292,16 +310,25 @@ void CommandAutoGame(Session& s, int maxPlies, const SideLevels& levels, std::os
 
 void CommandReplay(const Options& options, const std::string& logPath, std::ostream& out) {
     const files::ProgramPaths paths(AppPathOf(options));
-    const auto lines = files::ReadLines(paths.Resolve(logPath));
-    if (!lines) throw CliError("cannot read moves log: " + logPath);
+    const std::string resolved = paths.Resolve(logPath);
+    const auto lines = files::ReadLines(resolved);
+    if (!lines)
+        throw CliError("cannot read moves log: " + logPath + ": " + files::FileProblem(resolved));
     if (lines->empty()) throw CliError("no layouts in the moves log: " + logPath);
     ConsoleHost host;
     Game game(&host);
-    if (!game.StartLayout(lines->front(), logPath))
-        throw CliError("cannot read moves log: " + logPath);
+    std::string problem;
+    if (!game.StartLayout(lines->front(), logPath, &problem))
+        throw CliError("cannot read moves log: " + logPath + ": " + problem);
     // Every step is decoded with the size of the first line, as the replay does.
     PrintSection(out, "Steps");
-    for (const std::string& line : *lines) {
+    const int rows = game.board().BoardRows, cols = game.board().BoardCols;
+    for (std::size_t step = 0; step < lines->size(); ++step) {
+        const std::string& line = (*lines)[step];
+        if (!files::IsWholeStep(line, rows, cols)) {
+            throw CliError("moves log step " + std::to_string(step + 1) +
+                           " is shorter than the board: " + logPath);
+        }
         game.DecodeBoardState(std::string_view(line).substr(std::min<std::size_t>(4, line.size())));
         out << game.LayoutLine() << '\n';
     }
@@ -310,10 +337,14 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
 // Takes the option at args[i], if it is one, moving i past its value.
 bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options) {
     if (TakeLevelOption(args, i, options.levels)) return true;
-    if (args[i] == "--seed" && i + 1 < args.size()) {
-        options.seed = static_cast<std::uint64_t>(ParseCount(args[++i], "seed"));
-    } else if (args[i] == "--app-path" && i + 1 < args.size()) {
-        options.appPath = args[++i];
+    auto value = [&]() -> const std::string& {
+        if (i + 1 >= args.size()) throw CliError("missing value for " + args[i]);
+        return args[++i];
+    };
+    if (args[i] == "--seed") {
+        options.seed = ParseNumber<std::uint64_t>(value(), "seed");
+    } else if (args[i] == "--app-path") {
+        options.appPath = value();
     } else if (args[i] == "--auto-reply") {
         options.autoReply = true;
     } else {
@@ -362,8 +393,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             const files::ProgramPaths paths(AppPathOf(options));
             Game& g = session.game();
             auto load = [&] {
-                if (files::LoadLayoutFile(g, paths.Resolve(layout), layout) != 0)
-                    throw CliError("cannot read layout: " + layout);
+                std::string problem;
+                if (files::LoadLayoutFile(g, paths.Resolve(layout), layout, &problem) != 0)
+                    throw CliError("cannot read layout: " + layout + ": " + problem);
             };
             CommandMatch(g, load, options.levels, options.seed, rest, out, err);
         }
@@ -375,9 +407,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     int maxPlies = 500;
     if (command == "autogame") {
+        if (rest.size() == 1 && rest[0] == "--max-plies") {
+            throw CliError("missing value for --max-plies");
+        }
         if (rest.size() == 2 && rest[0] == "--max-plies") {
-            maxPlies = static_cast<int>(
-                std::min<long long>(ParseCount(rest[1], "plies"), std::numeric_limits<int>::max()));
+            maxPlies = ParseNumber<int>(rest[1], "plies");
             // The game itself takes 0 for "no limit"; the console always stops.
             if (maxPlies < 1) throw CliError("bad plies: " + rest[1]);
         } else {

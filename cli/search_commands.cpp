@@ -31,7 +31,7 @@ Level LevelArgument(const std::string& text) {
 
 // The value after option args[i], moving i onto it.
 const std::string& ValueOf(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size()) throw std::runtime_error(args[i] + " needs a value");
+    if (i + 1 >= args.size()) throw std::runtime_error("missing value for " + args[i]);
     return args[++i];
 }
 

@@ -32,6 +32,16 @@ void Board::SetCorners(CellCode code) {
     }
 }
 
+void Board::MovePiece(int fromRow, int fromCol, int toRow, int toCol) {
+    const bool kingMoves = IsKingCell(fromRow, fromCol);
+    at(toRow, toCol) = at(fromRow, fromCol);
+    at(fromRow, fromCol) = kingMoves && IsCorner(fromRow, fromCol) ? CellHome : CellEmpty;
+    if (kingMoves) {
+        KingRow = toRow;
+        KingCol = toCol;
+    }
+}
+
 char CellLetter(CellCode code) {
     switch (code) {
         case CellHome:

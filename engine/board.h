@@ -76,6 +76,9 @@ public:
     // on the four corners. Sizes outside 1..14 are the caller's to refuse.
     void SetupBoard(int rows, int cols);
     void SetCorners(CellCode code);
+    // Moves the piece on `from` to `to` (whatever `to` held); the King's cell follows the King.
+    // A corner the King leaves is Home again.
+    void MovePiece(int fromRow, int fromCol, int toRow, int toCol);
 
     std::string EncodeBoardState() const;
     // Fills the cells from a `BoardState` text; never fails and never reads past its tables:

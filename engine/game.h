@@ -136,9 +136,11 @@ public:
     // Starts a fresh game on a layout line (two-digit rows and columns, then the `BoardState`):
     // the position drawn and analysed, the attacker's base weights set anew, the history cleared,
     // the event log holding only the line that names the layout, the board taking moves and any
-    // edit dropped. False, with nothing changed, when the size lies outside 1..14 or the King
-    // off the playing cells.
-    bool StartLayout(std::string_view line, const std::string& name);
+    // edit dropped. False, with nothing changed, when the line is empty, the size lies outside
+    // 1..14 or the King off the playing cells; `problem`, when given, then says why in words
+    // for the player ("the board size 15 x 11 is outside 1..14").
+    bool StartLayout(std::string_view line, const std::string& name,
+                     std::string* problem = nullptr);
 
     // ---- Game state --------------------------------------------------------------------
     // Whether the board surface takes the person's moves (false while the computer plays
@@ -170,6 +172,9 @@ public:
     void CancelDrag();
     // Whether the piece on `from` may be dropped on `target`.
     bool IsAcceptableTarget(int fromRow, int fromCol, int targetRow, int targetCol) const;
+    // Whether moving the piece on `from` to `to` is a legal move of `side` (a piece of that side
+    // stands there; the reach, the centre cell and Home as the person's drag allows them).
+    bool IsLegalMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) const;
     CellInfo ShowCellInfo(int row, int col) const;
     const std::vector<int>& litTargets() const { return litTargets_; }
     void LightTargets(int row, int col);

@@ -60,6 +60,22 @@ bool Game::IsAcceptableTarget(int fromRow, int fromCol, int targetRow, int targe
     return reach_.Contains(fromRow, fromCol, targetRow, targetCol);
 }
 
+bool Game::IsLegalMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) const {
+    const Board& b = board_;
+    if (!b.IsPlayingCell(fromRow, fromCol) || !b.IsPlayingCell(toRow, toCol)) return false;
+    if (b.at(fromRow, fromCol) != side) return false;
+    if (side == CellDefender) {
+        // As a drop completes it: onto an empty cell, or the King onto Home.
+        const CellCode target = b.at(toRow, toCol);
+        const bool enters =
+            target == CellEmpty || (target == CellHome && b.IsKingCell(fromRow, fromCol));
+        return enters && IsAcceptableTarget(fromRow, fromCol, toRow, toCol);
+    }
+    // Only the King may end on the centre cell.
+    return side == CellAttacker && !b.IsCentreCell(toRow, toCol) &&
+           reach_.Contains(fromRow, fromCol, toRow, toCol);
+}
+
 void Game::PointerOverBoard(int row, int col) {
     if (!boardEnabled_ || Busy()) return;
     if (!board_.IsPlayingCell(row, col)) {
@@ -102,6 +118,9 @@ void Game::ReleaseOnBoard(MouseButton button) {
     CompleteUserMove(DragOverRow, DragOverCol);
     // A refused drop must not leave the marker behind on the board.
     HideMoveOverlay();
+    // The drag ends with the release: pointer moves before the next press must not measure
+    // targets from a cell that may by now hold another piece, or a Home corner the King left.
+    DragFromRow = -1;
 }
 
 void Game::CancelDrag() {

@@ -16,12 +16,7 @@ constexpr Offset kCaptureOrder[4] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
 
 void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
     const bool kingMoves = board_.IsKingCell(fromRow, fromCol);
-    board_.at(toRow, toCol) = board_.at(fromRow, fromCol);
-    board_.at(fromRow, fromCol) = CellEmpty;
-    if (kingMoves) {
-        board_.KingRow = toRow;
-        board_.KingCol = toCol;
-    }
+    board_.MovePiece(fromRow, fromCol, toRow, toCol);
     host_->CellChanged(fromRow, fromCol);
     host_->CellChanged(toRow, toCol);
 
@@ -66,10 +61,7 @@ void Game::CompleteUserMove(int row, int col) {
     const bool kingMoves = board_.IsKingCell(fromRow, fromCol);
 
     if (board_.at(row, col) == CellHome && kingMoves) {
-        board_.at(fromRow, fromCol) = CellEmpty;
-        board_.KingRow = row;
-        board_.KingCol = col;
-        board_.at(row, col) = CellDefender;
+        board_.MovePiece(fromRow, fromCol, row, col);
         // A move without a history line: what could be redone no longer follows.
         redo_.clear();
         host_->HistoryChanged();

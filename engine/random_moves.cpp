@@ -39,13 +39,7 @@ void Game::RandomMove(CellCode code) {
     if (candidates.empty()) return;
     // The smallest key wins; equal keys fall back to the text order of the cells.
     const Move move = candidates[0].move;
-    const bool kingMoves = board_.IsKingCell(move.from.row, move.from.col);
-    board_.at(move.to.row, move.to.col) = board_.at(move.from.row, move.from.col);
-    board_.at(move.from.row, move.from.col) = CellEmpty;
-    if (kingMoves) {
-        board_.KingRow = move.to.row;
-        board_.KingCol = move.to.col;
-    }
+    board_.MovePiece(move.from.row, move.from.col, move.to.row, move.to.col);
     RefreshAnalysis();
     host_->BoardChanged();
 }

@@ -73,7 +73,7 @@ bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings,
         return false;
     }
     game.DecodeBoardState(editor.BoardState());
-    const std::string path = paths.WritablePath(kEditorLayout);
+    const std::string path = paths.PrepareWritablePath(kEditorLayout);
     if (!SaveLayoutFile(game, path)) {
         game.host().MsgboxA("The layout could not be written to the file:\n" + path,
                             "vbcritical+vbok");

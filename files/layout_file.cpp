@@ -2,29 +2,52 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
-
 #include "files/text_file.h"
 
 namespace corvantis::files {
 
-int LoadLayoutFile(Game& game, const std::string& path, const std::string& name) {
+int LoadLayoutFile(Game& game, const std::string& path, const std::string& name,
+                   std::string* problem) {
+    if (std::string why = FileProblem(path); !why.empty()) {
+        if (problem) *problem = std::move(why);
+        return -1;
+    }
     const auto line = ReadFirstLine(path);
-    if (!line || line->empty()) return -1;
-    return game.StartLayout(*line, name) ? 0 : -1;
+    if (!line || line->empty()) {
+        struct stat info {};
+        const bool empty = ::stat(path.c_str(), &info) == 0 && info.st_size == 0;
+        if (problem) {
+            *problem = empty  ? "the file is empty"
+                       : line ? "the first line is empty"
+                              : "the file cannot be read";
+        }
+        return -1;
+    }
+    return game.StartLayout(*line, name, problem) ? 0 : -1;
+}
+
+std::string CapitalisedProblem(std::string problem) {
+    if (!problem.empty() && problem[0] >= 'a' && problem[0] <= 'z') problem[0] -= 'a' - 'A';
+    return problem;
 }
 
 namespace {
 
 bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths,
-                  const std::string& path) {
+                  const std::string& path, std::string& problem) {
     // The settings name the layout before the game starts on it: the window shows the name
     // when the game says a layout was loaded.
     const std::string previous = settings.CurrentLayoutPath;
     settings.CurrentLayoutPath = path;
-    if (LoadLayoutFile(game, paths.Resolve(path), path) == 0) return true;
+    if (LoadLayoutFile(game, paths.Resolve(path), path, &problem) == 0) return true;
     settings.CurrentLayoutPath = previous;
     return false;
+}
+
+void ReportUnreadable(Game& game, const std::string& path, const std::string& problem) {
+    game.host().MsgboxA("Error reading Layout File:\n" + path + "\n" + CapitalisedProblem(problem),
+                        "vbcritical+vbok");
+    game.host().ProcessEvents();
 }
 
 }  // namespace
@@ -32,14 +55,13 @@ bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths,
 bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths,
                 const std::string& path) {
     const std::string previous = settings.CurrentLayoutPath;
-    if (LoadAndStart(game, settings, paths, path)) return true;
-    game.host().MsgboxA("Error reading Layout File:\n" + path, "vbcritical+vbok");
-    game.host().ProcessEvents();
+    std::string problem;
+    if (LoadAndStart(game, settings, paths, path, problem)) return true;
+    ReportUnreadable(game, path, problem);
     // Going back is tried once; a board must be playable whatever the files hold.
     if (previous != path && !previous.empty()) {
-        if (LoadAndStart(game, settings, paths, previous)) return false;
-        game.host().MsgboxA("Error reading Layout File:\n" + previous, "vbcritical+vbok");
-        game.host().ProcessEvents();
+        if (LoadAndStart(game, settings, paths, previous, problem)) return false;
+        ReportUnreadable(game, previous, problem);
     }
     game.StartLayout(kBuiltInLayout, kDefaultLayout);
     return false;
@@ -60,9 +82,8 @@ bool FileNeedsOverwriteQuestion(const std::string& path) {
 
 bool ConfirmOverwrite(Game& game, const std::string& path) {
     if (!FileNeedsOverwriteQuestion(path)) return true;
-    if (game.host().MsgboxA("OverWrite file?\n" + path, "vbYesNo+vbquestion") != 6) return false;
-    std::remove(path.c_str());
-    return true;
+    // Only asks: the old file stays until the new one has been written in its place.
+    return game.host().MsgboxA("OverWrite file?\n" + path, "vbYesNo+vbquestion") == 6;
 }
 
 std::string LayoutDisplayName(const std::string& path) {

@@ -19,11 +19,15 @@ inline constexpr char kBuiltInLayout[] =
 
 // Starts a fresh game on the file's layout line, named `name` in the event log: 0 when it was
 // read, -1 when the file is missing or empty or its line is no layout (`Game::StartLayout`).
-int LoadLayoutFile(Game& game, const std::string& path, const std::string& name);
+// `problem`, when given, says why in words for the player ("the file is empty").
+int LoadLayoutFile(Game& game, const std::string& path, const std::string& name,
+                   std::string* problem = nullptr);
+// A problem as the second line of a message shows it: with a capital letter.
+std::string CapitalisedProblem(std::string problem);
 
 // `LoadLayout`: loads the file and makes it the current layout, or reports "Error reading
-// Layout File:" and goes back to the previous layout (and, should that fail too, to the built-in
-// default). True when `path` itself was read.
+// Layout File:" with the path and the reason, and goes back to the previous layout (and, should
+// that fail too, to the built-in default). True when `path` itself was read.
 bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path);
 
 bool SaveLayoutFile(const Game& game, const std::string& path);
@@ -32,7 +36,8 @@ bool SaveLayoutFile(const Game& game, const std::string& path);
 void AddExtension(std::string& path, const std::string& extension);
 // Whether saving to `path` needs the "OverWrite file?" question: the file exists and is not empty.
 bool FileNeedsOverwriteQuestion(const std::string& path);
-// `ConfirmOverwrite`: asks when needed and deletes the old file on Yes; true to go on.
+// `ConfirmOverwrite`: asks when needed; true to go on. The old file is left in place: the save
+// replaces it only once the new one is written.
 bool ConfirmOverwrite(Game& game, const std::string& path);
 // What the layout name label shows: the part after the last folder separator.
 std::string LayoutDisplayName(const std::string& path);

@@ -1,10 +1,12 @@
 #include "files/program_paths.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "files/colour_scheme.h"
 #include "files/text_file.h"
@@ -38,18 +40,30 @@ std::string ExecutableFolder() {
 }
 
 std::string UserConfigFolder() {
+    // The XDG rules: a relative XDG_CONFIG_HOME is no setting at all; without it, ~/.config.
     std::string base;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
         base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::string(home) + "/.config";
+    } else if (const std::string home = HomeFolder(); !home.empty()) {
+        base = home + "/.config";
     } else {
-        base = "/tmp";
+        // No home of one's own: nowhere to write, rather than a folder others share.
+        return {};
     }
-    const std::string folder = base + "/corvantis";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return folder + "/";
+    return WithTrailingSlash(base) + "corvantis/";
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir || found->pw_dir[0] != '/') {
+        return {};
+    }
+    return found->pw_dir;
 }
 
 ProgramPaths::ProgramPaths(std::string appPath, const std::string& userFolder, bool installed)
@@ -58,7 +72,21 @@ ProgramPaths::ProgramPaths(std::string appPath, const std::string& userFolder, b
         writableFolder_ = appPath_;
     } else {
         writableFolder_ = userFolder.empty() ? UserConfigFolder() : WithTrailingSlash(userFolder);
+        madeWhenWriting_ = true;
     }
+}
+
+std::string ProgramPaths::WritablePath(const std::string& name) const {
+    return writableFolder_.empty() ? std::string() : writableFolder_ + name;
+}
+
+std::string ProgramPaths::PrepareWritablePath(const std::string& name) const {
+    if (writableFolder_.empty()) return {};
+    if (madeWhenWriting_) {
+        std::error_code error;
+        std::filesystem::create_directories(writableFolder_, error);
+    }
+    return writableFolder_ + name;
 }
 
 std::string ProgramPaths::Resolve(const std::string& path) const {

@@ -18,8 +18,13 @@ public:
     // Always ends in "/".
     const std::string& AppPath() const { return appPath_; }
     // The folder for "corvantis.cfg", "templayout.txt" and "temporarylayout.txt"; ends in "/".
+    // Empty when there is nowhere of the user's own to write (no home folder).
     const std::string& WritableFolder() const { return writableFolder_; }
-    std::string WritablePath(const std::string& name) const { return writableFolder_ + name; }
+    // The path of a file the program writes ("" when there is nowhere to write it). Reading the
+    // path creates nothing: a command that only reads leaves no trace.
+    std::string WritablePath(const std::string& name) const;
+    // The same path, with the user's folder (and its parents) made first when it is missing.
+    std::string PrepareWritablePath(const std::string& name) const;
     std::string AppFile(const std::string& name) const { return appPath_ + name; }
 
     // A file named by the user or a setting: as given when it exists (relative names from the
@@ -29,6 +34,7 @@ public:
 private:
     std::string appPath_;
     std::string writableFolder_;
+    bool madeWhenWriting_ = false;  // the user's folder, created on the first write
 };
 
 // Where the shipped files are: beside the executable in a build, or in the installed data folder
@@ -41,9 +47,12 @@ ProgramFolder FindProgramFolder(const std::string& executableFolder);
 // The folder of the running executable, ending in "/".
 std::string ExecutableFolder();
 
-// The user's configuration folder for the game ($XDG_CONFIG_HOME/corvantis or ~/.config/corvantis),
-// created when missing.
+// The user's configuration folder for the game ($XDG_CONFIG_HOME/corvantis when that is an
+// absolute path, else ~/.config/corvantis), ending in "/"; "" without a home folder. Nothing is
+// created.
 std::string UserConfigFolder();
+// $HOME when it is an absolute path, else the home folder of the user's account; "" when none.
+std::string HomeFolder();
 // The folder of a path, up to and including its last "/" ("" when it has none).
 std::string FolderOf(const std::string& path);
 std::string WithTrailingSlash(std::string folder);

@@ -6,17 +6,28 @@
 
 namespace corvantis::files {
 
+long long WholeStepLength(int rows, int cols) {
+    return 8 + static_cast<long long>(rows) * cols;
+}
+
+bool IsWholeStep(const std::string& line, int rows, int cols) {
+    return static_cast<long long>(line.size()) >= WholeStepLength(rows, cols);
+}
+
 void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
                     const std::string& logPath) {
     GameHost& host = game.host();
-    const std::string before = paths.WritablePath(kTempLayout);
+    const std::string before = paths.PrepareWritablePath(kTempLayout);
     if (!SaveLayoutFile(game, before)) {
         host.MsgboxA("The position could not be kept in the file:\n" + before, "vbcritical+vbok");
         return;
     }
-    const auto lines = ReadLines(paths.Resolve(logPath));
+    const std::string resolved = paths.Resolve(logPath);
+    const auto lines = ReadLines(resolved);
     if (!lines) {
-        host.MsgboxA("The Moves Log File could not be opened:\n" + logPath, "vbcritical+vbok");
+        host.MsgboxA("The Moves Log File could not be opened:\n" + logPath + "\n" +
+                         CapitalisedProblem(FileProblem(resolved)),
+                     "vbcritical+vbok");
         return;
     }
     if (lines->empty()) {
@@ -29,8 +40,21 @@ void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
         return;
     }
     const std::string count = SignedText(static_cast<long long>(lines->size()));
+    const Board& board = game.board();
     for (std::size_t step = 1; step <= lines->size(); ++step) {
         const std::string& line = (*lines)[step - 1];
+        // A cut line would show the rest of the previous step as if it were this one.
+        if (!IsWholeStep(line, board.BoardRows, board.BoardCols)) {
+            std::string notice = "The Moves Log File has a step shorter than the board:\n";
+            notice += logPath;
+            notice += "\nStep" + SignedText(static_cast<long long>(step)) + " of" + count;
+            notice += " holds" + SignedText(static_cast<long long>(line.size()));
+            notice += " of" + SignedText(WholeStepLength(board.BoardRows, board.BoardCols));
+            notice += " characters";
+            host.MsgboxA(notice, "vbcritical+vbok");
+            host.ProcessEvents();
+            break;
+        }
         // Every step keeps the size of the first line.
         game.DecodeBoardState(std::string_view(line).substr(std::min<std::size_t>(4, line.size())));
         const int answer = host.MsgboxA(

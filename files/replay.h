@@ -10,8 +10,14 @@
 
 namespace corvantis::files {
 
+// The length of a whole log line on a board of that size: rows, columns, the King, every cell.
+long long WholeStepLength(int rows, int cols);
+// Whether a log line covers every cell of the board the replay shows.
+bool IsWholeStep(const std::string& line, int rows, int cols);
+
 // `ReplayMovesLog` after the log has been chosen. The position on the board is kept in
-// "templayout.txt" and comes back unless the player stops at a step.
+// "templayout.txt" and comes back unless the player stops at a step. A step shorter than the
+// board is reported and ends the replay there, as Cancel does.
 void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
                     const std::string& logPath);
 

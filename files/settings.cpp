@@ -1,7 +1,13 @@
 #include "files/settings.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <fstream>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/cell.h"
@@ -46,14 +52,57 @@ std::string NumberLine(std::initializer_list<std::int32_t> values) {
     return line;
 }
 
+// How much of an unreadable configuration is copied aside; a larger file is moved instead.
+constexpr std::size_t kLargestCopy = 1 << 20;
+
+std::optional<std::string> WholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(kLargestCopy + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kLargestCopy) return std::nullopt;
+    return bytes;
+}
+
+// Keeps a configuration that cannot be read beside itself, so the defaults written in its place
+// lose nothing. A link keeps pointing where it did: its target's bytes are copied. Anything
+// else that is no file of ours (a folder, a device) stays where it is. The copy's name, or "".
+std::string KeepBadCopy(const std::string& path) {
+    const std::string kept = path + kBadConfigSuffix;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) return {};
+    struct stat info {};
+    const bool regular = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (S_ISLNK(link.st_mode) && regular) {
+        if (const auto bytes = WholeFile(path)) return WriteFileReplacing(kept, *bytes) ? kept : "";
+    }
+    if (!S_ISLNK(link.st_mode) && !S_ISREG(link.st_mode)) return {};
+    return std::rename(path.c_str(), kept.c_str()) == 0 ? kept : "";
+}
+
+// Whether the path names nothing at all (a first start), as opposed to something unreadable.
+bool NothingThere(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+    // A link to nothing is written through, like any link.
+    return S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
 }  // namespace
 
 std::string ConfigText(const Settings& s) {
     std::string text;
-    for (const std::string* line : {&s.SchemeName, &s.CurrentLayoutPath, &s.SymbolFiles[0],
-                                    &s.SymbolFiles[1], &s.SymbolFiles[2], &s.SymbolFiles[3]}) {
-        text += *line + "\n";
-    }
+    const std::pair<const std::string*, std::string> lines[] = {
+        {&s.SchemeName, kDefaultScheme},
+        {&s.CurrentLayoutPath, kDefaultLayout},
+        {&s.SymbolFiles[0], kDefaultSymbolFiles[0]},
+        {&s.SymbolFiles[1], kDefaultSymbolFiles[1]},
+        {&s.SymbolFiles[2], kDefaultSymbolFiles[2]},
+        {&s.SymbolFiles[3], kDefaultSymbolFiles[3]}};
+    for (const auto& [line, fallback] : lines)
+        text += (HasLineBreak(*line) ? fallback : *line) + "\n";
     text +=
         NumberLine({s.PieceColours[0], s.PieceColours[1], s.PieceColours[2], s.PieceColours[3]}) +
         "\n";
@@ -80,12 +129,22 @@ bool SavecfgFile(const std::string& path, Settings& settings) {
 
 ConfigResult ReadConfig(const std::string& path, Settings& s, const FileTest& exists) {
     ConfigResult result;
-    const auto lines = ReadLines(path, 8);
-    auto fail = [&] {
+    auto fail = [&](std::string problem) {
+        if (!NothingThere(path)) {
+            result.unreadable = true;
+            result.problem = std::move(problem);
+            result.keptAs = KeepBadCopy(path);
+        }
         result.defaultsWritten = SavecfgFile(path, s);
         return result;
     };
-    if (!lines || lines->size() < 8) return fail();
+    if (std::string problem = FileProblem(path); !problem.empty()) return fail(problem);
+    const auto lines = ReadLines(path, 8);
+    if (!lines) return fail("the file cannot be read");
+    if (lines->size() < 8) {
+        return fail("it has " + std::to_string(lines->size()) +
+                    (lines->size() == 1 ? " line" : " lines") + " instead of eight");
+    }
     const auto& l = *lines;
     s.SchemeName = IsBlank(l[0]) ? std::string(kDefaultScheme) : l[0];
     s.CurrentLayoutPath = exists(l[1]) ? l[1] : std::string(kDefaultLayout);
@@ -94,10 +153,10 @@ ConfigResult ReadConfig(const std::string& path, Settings& s, const FileTest& ex
         s.SymbolFiles[i] = result.symbolReplaced[i] ? kDefaultSymbolFiles[i] : l[2 + i];
     }
     const auto colours = ParseNumbers(l[6]);
-    if (!colours || colours->size() < 4) return fail();
+    if (!colours || colours->size() < 4) return fail("line 7 does not hold four colour numbers");
     for (int i = 0; i < 4; ++i) s.PieceColours[i] = (*colours)[i];
     const auto display = ParseNumbers(l[7]);
-    if (!display || display->size() < 5) return fail();
+    if (!display || display->size() < 5) return fail("line 8 does not hold five display numbers");
     s.GridStyle = (*display)[0];
     s.CellInset = (*display)[1];
     s.ShowGridLetters = (*display)[2];

@@ -38,11 +38,20 @@ struct ConfigResult {
     bool read = false;  // false: the file was missing or bad and the defaults were written
     bool defaultsWritten = false;          // the fresh default file could be written
     std::array<bool, 4> symbolReplaced{};  // a symbol file was missing and its default name taken
+    // The file was there but could not be read: the player is to be told that the defaults are
+    // in use, why, and where the old file was kept ("" when it could not be kept).
+    bool unreadable = false;
+    std::string problem;
+    std::string keptAs;
 };
 
-// Reads the configuration; on any error writes a fresh default file at the same path.
+inline constexpr char kBadConfigSuffix[] = ".bad";
+
+// Reads the configuration; on any error writes a fresh default file at the same path. A file that
+// is there but cannot be read is first kept as `path` + ".bad" (replacing an older copy).
 ConfigResult ReadConfig(const std::string& path, Settings& settings, const FileTest& exists);
 // Writes the current settings; false when the file could not be written (the old one is kept).
+// A text setting holding a line break, which the file cannot carry, is written as its default.
 bool WriteConfig(const std::string& path, const Settings& settings);
 // Resets the settings to their defaults (keeping the grid letters and the piece display) and
 // writes them.

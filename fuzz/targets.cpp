@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 #include <string>
+#include <system_error>
 
+#include "engine/consistency.h"
 #include "engine/game.h"
 #include "engine/message_style.h"
 #include "files/colour_scheme.h"
@@ -15,6 +18,7 @@
 #include "files/program_paths.h"
 #include "files/replay.h"
 #include "files/settings.h"
+#include "files/text_file.h"
 
 namespace corvantis::fuzz {
 
@@ -26,12 +30,15 @@ public:
     int MsgboxA(const std::string&, const std::string&) override { return 7; }
 };
 
-// A private folder for the files a reader is given, removed when the run ends. The name lives
-// on the heap for good: the exit handler must not outlive it.
+// A private folder for the files a reader is given, removed when the run ends; in memory where
+// the system has a memory file system, and nothing is synced to the disk. The name lives on the
+// heap for good: the exit handler must not outlive it.
 const std::string& Folder() {
     static const std::string* folder = [] {
-        char pattern[] = "/tmp/corvantis-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
+        files::SetDurableWrites(false);
+        std::string pattern = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/corvantis-fuzz-XXXXXX"
+                                                              : "/tmp/corvantis-fuzz-XXXXXX";
+        const char* made = ::mkdtemp(pattern.data());
         if (!made) return new std::string("/tmp/");
         auto* name = new std::string(std::string(made) + "/");
         std::atexit([] {
@@ -56,6 +63,143 @@ std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+std::string_view FirstLine(std::string_view text) {
+    return text.substr(0, std::min(text.size(), text.find('\n')));
+}
+
+// The position must be whole after everything the game does with it.
+void RequireWhole(const Game& game) {
+    if (!PositionProblem(game).empty()) __builtin_trap();
+}
+
+// A cell from one byte, a few of them off the board: rows and columns -1 to 14.
+int CellNumber(unsigned char byte) {
+    return static_cast<int>(byte % 16) - 1;
+}
+
+// The k-th legal move of a side, if it has any.
+bool NthLegalMove(const Game& game, CellCode side, unsigned k, int move[4]) {
+    const Board& b = game.board();
+    std::vector<std::array<int, 4>> moves;
+    for (int r = 1; r <= b.BoardRows; ++r) {
+        for (int c = 1; c <= b.BoardCols; ++c) {
+            if (b.at(r, c) != side) continue;
+            for (const std::uint16_t t : game.reach().Targets(r, c)) {
+                const int tr = Board::RowOfIndex(t), tc = Board::ColOfIndex(t);
+                if (game.IsLegalMove(side, r, c, tr, tc)) moves.push_back({r, c, tr, tc});
+            }
+        }
+    }
+    if (moves.empty()) return false;
+    const auto& chosen = moves[k % moves.size()];
+    std::copy(chosen.begin(), chosen.end(), move);
+    return true;
+}
+
+// Each byte picks one of the game's operations, the bytes after it its cells or numbers. A run is
+// kept short, and its computer players' work is rationed to two rankings (they cost far more
+// than the rest), so the fuzzer tries many runs.
+void PlayOperations(Game& game, std::string_view steps) {
+    constexpr int kMostOperations = 16, kMostRankings = 2;
+    std::size_t at = 0;
+    int done = 0, rankings = 0;
+    auto next = [&]() -> unsigned char {
+        return at < steps.size() ? static_cast<unsigned char>(steps[at++]) : 0;
+    };
+    // Whether the computer players may still rank this many times this run: the attacker's ranking
+    // counts one, the defender's two (it ranks the attacker's moves first).
+    auto computerTurn = [&](int cost = 1) {
+        if (rankings + cost > kMostRankings) return false;
+        rankings += cost;
+        return true;
+    };
+    game.SetAutoReply(false);
+    while (at < steps.size() && done++ < kMostOperations) {
+        int move[4];
+        // Eighteen operations take fourteen byte values each; the four values left over redo.
+        const unsigned char operation = next();
+        switch (operation >= 18 * 14 ? 18 : operation % 18) {
+            case 0:
+                if (computerTurn()) game.MakeRedAutoMove();
+                break;
+            case 1:
+                if (computerTurn(2)) game.MakeGreenAutoMove();
+                break;
+            case 2:
+                game.RandomMove(CellDefender);
+                break;
+            case 3:
+                game.RandomMove(CellAttacker);
+                break;
+            case 4:
+                game.UndoLastMove();
+                break;
+            case 5:
+                game.RestoreHistoryLine(static_cast<int>(next() % 8) - 1);
+                break;
+            case 6: {  // a person's drag, anywhere; the computer may answer it
+                const int fromRow = CellNumber(next()), fromCol = CellNumber(next());
+                const int toRow = CellNumber(next()), toCol = CellNumber(next());
+                if (game.AutoReply() && !computerTurn()) break;
+                game.PointerOverBoard(fromRow, fromCol);
+                game.PressOnBoard(MouseButton::Left, fromRow, fromCol);
+                game.PointerOverBoard(toRow, toCol);
+                game.ReleaseOnBoard(MouseButton::Left);
+                break;
+            }
+            case 7: {  // the right button lights a piece's reach
+                const int row = CellNumber(next()), col = CellNumber(next());
+                game.PointerOverBoard(row, col);
+                game.PressOnBoard(MouseButton::Right, row, col);
+                game.ReleaseOnBoard(MouseButton::Right);
+                game.CancelDrag();
+                break;
+            }
+            case 8:
+                if (computerTurn()) game.GetAttackerRank();
+                break;
+            case 9:
+                if (computerTurn(2)) game.GetDefenderRank();
+                break;
+            case 10:  // the automatic game, stopped at its ply limit after one move
+                if (computerTurn(2)) game.AutoGame(1);
+                break;
+            case 11:
+                if (NthLegalMove(game, CellAttacker, next(), move))
+                    game.PlayAttackerMove(move[0], move[1], move[2], move[3]);
+                break;
+            case 12:
+                if (NthLegalMove(game, CellDefender, next(), move))
+                    game.PlayDefenderMove(move[0], move[1], move[2], move[3]);
+                break;
+            case 13:
+                if (computerTurn()) game.RankOfGreen();
+                break;
+            case 14:  // the attacker's ranking shown line by line
+                if (computerTurn()) {
+                    game.GetAttackerRank();
+                    game.ShowAttackerMovesRankLine(static_cast<int>(next() % 4));
+                }
+                break;
+            case 15:
+                game.CheckKingCaptureButton();
+                game.PathAroundKingButton();
+                game.RouteFromKingButton();
+                break;
+            case 16:
+                game.ShowAttackerMovesRankLine(static_cast<int>(next() % 8) - 1);
+                break;
+            case 17:
+                game.SetAutoReply(!game.AutoReply());
+                break;
+            default:
+                game.Redo();
+                break;
+        }
+        RequireWhole(game);
+    }
+}
+
 }  // namespace
 
 int LayoutFile(const std::uint8_t* data, std::size_t size) {
@@ -64,7 +208,31 @@ int LayoutFile(const std::uint8_t* data, std::size_t size) {
     files::Settings settings;
     files::ProgramPaths paths(Folder());
     files::LoadLayout(game, settings, paths, WriteInput("layout.txt", data, size));
-    game.GetAttackerRank();
+    RequireWhole(game);
+    return 0;
+}
+
+int Rankings(const std::uint8_t* data, std::size_t size) {
+    SilentHost host;
+    Game game(&host);
+    game.Seed(1);
+    if (!game.StartLayout(FirstLine(Text(data, size)), "fuzz")) return 0;
+    // The defender's ranking ranks the attacker's moves first.
+    game.GetDefenderRank();
+    RequireWhole(game);
+    return 0;
+}
+
+int GameOperations(const std::uint8_t* data, std::size_t size) {
+    SilentHost host;
+    Game game(&host);
+    game.Seed(1);
+    const std::string_view text = Text(data, size);
+    const std::string_view layout = FirstLine(text);
+    if (!game.StartLayout(layout, "fuzz")) game.StartLayout(files::kBuiltInLayout, "fuzz");
+    const std::string_view steps = text.substr(std::min(text.size(), layout.size() + 1));
+    PlayOperations(game, steps);
+    RequireWhole(game);
     return 0;
 }
 
@@ -104,7 +272,12 @@ int SchemeFile(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     const std::string path = WriteInput("all.col", data, size);
     files::SchemeColours table{};
-    for (const std::string& name : files::SchemeNames(path)) {
+    const std::vector<std::string> names = files::SchemeNames(path);
+    // Each scheme reads the whole file again: the first few and the last one show what all of
+    // them would, at a cost that does not grow with the square of the file.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i >= 3 && i + 1 != names.size()) continue;
+        const std::string& name = names[i];
         std::string scheme = name + ".col";
         files::LoadColourScheme(path, name + ".col", table, scheme, host);
         files::PreviewColourScheme(path, name + ".col", table, scheme, host);
@@ -119,8 +292,10 @@ int SchemeFile(const std::uint8_t* data, std::size_t size) {
 
 const std::vector<NamedTarget>& AllTargets() {
     static const std::vector<NamedTarget> targets = {
-        {"layout_file", LayoutFile}, {"board_state", BoardState},     {"config_file", ConfigFile},
-        {"moves_log", MovesLog},     {"message_style", MessageStyle}, {"scheme_file", SchemeFile},
+        {"layout_file", LayoutFile},     {"board_state", BoardState},
+        {"config_file", ConfigFile},     {"moves_log", MovesLog},
+        {"message_style", MessageStyle}, {"scheme_file", SchemeFile},
+        {"rankings", Rankings},          {"game_operations", GameOperations},
     };
     return targets;
 }

@@ -1,5 +1,6 @@
-// The readers of outside text, each as one entry point that takes arbitrary bytes: the fuzzers
-// call them, and the regression test feeds them every input a fuzzer ever found a fault with.
+// The readers of outside text and the game's operations, each as one entry point that takes
+// arbitrary bytes: the fuzzers call them, and the regression test feeds them every input a fuzzer
+// ever found a fault with.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,12 @@ int ConfigFile(const std::uint8_t* data, std::size_t size);
 int MovesLog(const std::uint8_t* data, std::size_t size);
 int MessageStyle(const std::uint8_t* data, std::size_t size);
 int SchemeFile(const std::uint8_t* data, std::size_t size);
+// The computer defender's ranking of a layout line, which ranks the attacker's moves first.
+int Rankings(const std::uint8_t* data, std::size_t size);
+// A layout line, then bytes that each pick one of the game's operations (computer moves of both
+// sides, random moves, undo, history clicks, redo, drags, rankings, a short automatic game), with
+// the position checked after every one.
+int GameOperations(const std::uint8_t* data, std::size_t size);
 
 struct NamedTarget {
     const char* name;

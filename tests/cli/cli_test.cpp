@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -218,6 +222,137 @@ TEST(CliTest, ErrorsGoToStandardErrorWithStatusTwo) {
         EXPECT_EQ(run.err.rfind("corvantis-cli: ", 0), 0u) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
     }
+}
+
+// A step is checked in the position it meets: a move that is not the side's is refused before
+// anything is printed, whatever steps came before it.
+TEST(CliTest, StepsThatAreNoLegalMoveOfTheirSideAreRefused) {
+    const std::string corner =
+        WriteLayout("cli-corner.txt",
+                    {"K.....H", ".......", "...a...", ".......", ".d.....", ".......", "H.....H"});
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"play", "patf.txt", "a:0101-0606"}, "not a legal move of the attackers: a:0101-0606"},
+        {{"play", "patf.txt", "d:0606-0101"}, "not a legal move of the defenders: d:0606-0101"},
+        {{"play", "patf.txt", "a:0406-0403"}, "not a legal move of the attackers: a:0406-0403"},
+        {{"play", "patf.txt", "d:0104-0103"}, "not a legal move of the defenders: d:0104-0103"},
+        {{"play", "patf.txt", "a:0104-0105"}, "not a legal move of the attackers: a:0104-0105"},
+        {{"play", "patf.txt", "a:0401-0411"}, "not a legal move of the attackers: a:0401-0411"},
+        {{"play", "patf.txt", "d:0406-0507"}, "not a legal move of the defenders: d:0406-0507"},
+        {{"play", "patf.txt", "d:0303-0304"}, "not a legal move of the defenders: d:0303-0304"},
+        // Only the King ends on the centre cell; the move before makes the way free.
+        {{"play", corner, "a:0304-0404"}, "not a legal move of the attackers: a:0304-0404"},
+        {{"play", corner, "d:0502-0504", "d:0504-0404"},
+         "not a legal move of the defenders: d:0504-0404"},
+        // A move that was legal before the one in front of it took its way.
+        {{"play", corner, "a:0304-0302", "d:0502-0102"},
+         "not a legal move of the defenders: d:0502-0102"},
+    };
+    for (const auto& [args, error] : cases) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.status, 2) << args.back();
+        EXPECT_EQ(run.out, "") << args.back();
+        EXPECT_EQ(run.err, "corvantis-cli: " + error + "\n");
+    }
+    // The same sides' legal moves play, the King onto a corner as the drag allows it too.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"play", "patf.txt", "a:0104-0103", "d:0406-0403"},
+             {"play", corner, "d:0101-0201", "a:0304-0301", "d:0502-0102"},
+         }) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+}
+
+TEST(CliTest, NumbersAreReadWholeAndOptionsNameTheirMissingValue) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error;  // empty: the run succeeds
+    } cases[] = {
+        {{"play", "patf.txt", "h:4294967297"}, "bad history line: 4294967297"},
+        {{"play", "patf.txt", "h:-1"}, "bad history line: -1"},
+        {{"play", "patf.txt", "h:1x"}, "bad history line: 1x"},
+        {{"--seed", "18446744073709551615", "state", "patf.txt"}, ""},
+        {{"--seed", "18446744073709551616", "state", "patf.txt"}, "bad seed: 18446744073709551616"},
+        {{"--seed", "+7", "state", "patf.txt"}, "bad seed: +7"},
+        {{"state", "patf.txt", "--seed"}, "missing value for --seed"},
+        {{"--seed"}, "missing value for --seed"},
+        {{"state", "patf.txt", "--app-path"}, "missing value for --app-path"},
+        {{"autogame", "patf.txt", "--max-plies"}, "missing value for --max-plies"},
+        {{"state", "patf.txt", "--level"}, "missing value for --level"},
+        {{"search", "patf.txt", "--depth"}, "missing value for --depth"},
+        {{"match", "patf.txt", "--games"}, "missing value for --games"},
+        {{"autogame", "patf.txt", "--max-plies", "4294967297"}, "bad plies: 4294967297"},
+        {{"autogame", "patf.txt", "--max-plies", "2147483647", "--seed", "3"}, ""},
+    };
+    for (const auto& [args, error] : cases) {
+        const CliRun run = Cli(args);
+        if (error.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+        } else {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "corvantis-cli: " + error + "\n");
+        }
+    }
+    // The largest seed is a seed like any other: the same one plays the same game.
+    const auto game = [] {
+        return Cli({"--seed", "18446744073709551615", "autogame", "patf.txt", "--max-plies", "6"})
+            .out;
+    };
+    EXPECT_EQ(game(), game());
+}
+
+TEST(CliTest, UnreadableLayoutsAndLogsSayWhy) {
+    const std::string folder = ::testing::TempDir();
+    const std::string big = folder + "/cli-big.txt";
+    const std::string cut = folder + "/cli-cut.txt";
+    FILE* f = std::fopen(big.c_str(), "w");
+    std::fputs("15110606\n", f);
+    std::fclose(f);
+    f = std::fopen(cut.c_str(), "w");
+    std::fputs("03030202H1H101H1H\n03030202H1H\n", f);
+    std::fclose(f);
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"state", "no-such-layout.txt"},
+         "cannot read layout: no-such-layout.txt: the file does not exist"},
+        {{"reach", big},
+         "cannot read layout: " + big + ": the board size 15 x 11 is outside 1..14"},
+        {{"state", folder}, "cannot read layout: " + folder + ": it is a folder, not a file"},
+        {{"replay", big},
+         "cannot read moves log: " + big + ": the board size 15 x 11 is outside 1..14"},
+        {{"replay", cut}, "moves log step 2 is shorter than the board: " + cut},
+    };
+    for (const auto& [args, error] : cases) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "corvantis-cli: " + error + "\n");
+    }
+}
+
+// The console only reads: with a program folder it may not write, it makes no folder of the
+// user's either.
+TEST(CliTest, ReadOnlyCommandsCreateNothing) {
+    const std::string home = ::testing::TempDir() + "/cli-home-" + std::to_string(::getpid());
+    std::filesystem::create_directories(home);
+    const std::string layout = WriteLayout("cli-readonly.txt", {"HaH", "aKa", "HaH"});
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    std::ostringstream out, err;
+    // Root may write anywhere, but not into a process's folder of the system.
+    const int status = RunCli({"--app-path", "/proc/1/", "state", layout}, out, err);
+    ::setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(home + "/.config"));
+    std::filesystem::remove_all(home);
 }
 
 TEST(CliTest, ReachSections) {

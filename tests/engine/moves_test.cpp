@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/consistency.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -114,6 +117,82 @@ TEST_F(MovesTest, KingDraggedOntoCornerWinsWithoutHistory) {
     const auto before = RowsOf(game);
     Drag(4, 4, 4, 5);
     EXPECT_EQ(RowsOf(game), before);
+}
+
+// A hand-made layout may put the King on a corner; every way of leaving it gives the corner back
+// as Home, and undo puts the King back on it.
+TEST_F(MovesTest, KingLeavingACornerLeavesItHome) {
+    const std::vector<std::string> rows = {"K.....H", ".......", "...a...", ".......",
+                                           ".......", ".......", "H.....H"};
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } ways[] = {
+        {"a defender move next to the corner", [&] { game.PlayDefenderMove(1, 1, 2, 1); }},
+        {"a defender move along the edge", [&] { game.PlayDefenderMove(1, 1, 1, 5); }},
+        {"a random move", [&] { game.RandomMove(CellDefender); }},
+        {"random moves of both sides",
+         [&] {
+             game.RandomMove(CellAttacker);
+             game.RandomMove(CellDefender);
+         }},
+        {"a person's drag", [&] { Drag(1, 1, 5, 1); }},
+    };
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        LoadRows(game, rows);
+        leave();
+        EXPECT_FALSE(game.board().IsKingCell(1, 1));
+        EXPECT_EQ(game.board().at(1, 1), CellHome);
+        EXPECT_EQ(PositionProblem(game), "");
+        game.UndoLastMove();
+        EXPECT_TRUE(game.board().IsKingCell(1, 1));
+        EXPECT_EQ(game.board().at(1, 1), CellDefender);
+        EXPECT_EQ(PositionProblem(game), "");
+    }
+}
+
+// After a release the pointer moves on without a button: no cell it passes may become a target
+// measured from the cell the last drag started on, whatever stands there now.
+TEST_F(MovesTest, DragEndsWithTheRelease) {
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;
+        int from[2], to[2];                  // the person's move
+        std::function<void()> meanwhile;     // what changes the old origin
+        int hover[2], press[2], release[2];  // the next gesture, on empty cells
+    } cases[] = {
+        {"the King left its corner",
+         {"K.....H", ".......", "...d...", ".......", ".......", "...a...", "H.....H"},
+         {1, 1},
+         {1, 5},
+         [] {},
+         {3, 1},
+         {3, 1},
+         {3, 1}},
+        {"an attacker moved in",
+         {"H.....H", ".a.....", ".......", ".d.....", ".......", "...K...", "H.....H"},
+         {4, 2},
+         {4, 5},
+         [&] { game.PlayAttackerMove(2, 2, 4, 2); },
+         {4, 3},
+         {4, 3},
+         {4, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadRows(game, c.rows);
+        Drag(c.from[0], c.from[1], c.to[0], c.to[1]);
+        c.meanwhile();
+        const auto before = RowsOf(game);
+        game.PointerOverBoard(c.hover[0], c.hover[1]);
+        EXPECT_FALSE(game.overlay().lineVisible);
+        game.PressOnBoard(MouseButton::Left, c.press[0], c.press[1]);
+        game.PointerOverBoard(c.release[0], c.release[1]);
+        game.ReleaseOnBoard(MouseButton::Left);
+        EXPECT_EQ(RowsOf(game), before);
+        EXPECT_EQ(PositionProblem(game), "");
+    }
 }
 
 TEST_F(MovesTest, RefusedDrags) {

@@ -2,6 +2,8 @@
 
 #include "tests/support/temp_folder.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -54,41 +56,65 @@ TEST_F(LayoutFileTest, LoadStartsAFreshGame) {
     EXPECT_TRUE(game.BoardEnabled());
 }
 
-TEST_F(LayoutFileTest, UnreadableLayoutsAreRefusedAndThePreviousOneComesBack) {
+TEST_F(LayoutFileTest, UnreadableLayoutsAreRefusedWithTheirReasonAndThePreviousOneComesBack) {
     ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("tablut9.txt")));
     const std::string previousLine = game.LayoutLine();
-    const std::string bad[] = {
-        Write("empty.txt", ""),
-        Write("big.txt",
-              "1515"
-              "0808" +
-                  std::string(225, 'E')),
-        Write("zero.txt",
-              "0005"
-              "0101EEEEE"),
-        Write("letters.txt",
-              "xx11"
-              "0101"),
-        Write("kingoff.txt",
-              "0303"
-              "0404EEEEEEEEE"),
-        Write("kingzero.txt",
-              "0303"
-              "0000EEEEEEEEE"),
-        Write("nosize.txt", "03"),
-        Write("binary.txt", std::string("\x00\x01\x02\xff\xfe", 5)),
-        (folder / "missing.txt").string(),
-        folder.string(),
+    fs::create_symlink("/dev/null", folder / "device.txt");
+    const struct {
+        std::string path;
+        std::string reason;
+    } bad[] = {
+        {Write("empty.txt", ""), "The file is empty"},
+        {Write("blank.txt",
+               "\n0303"
+               "0202H1H101H1H\n"),
+         "The first line is empty"},
+        {Write("big.txt",
+               "1515"
+               "0808" +
+                   std::string(225, 'E')),
+         "The board size 15 x 15 is outside 1..14"},
+        {Write("zero.txt",
+               "0005"
+               "0101EEEEE"),
+         "The board size 0 x 5 is outside 1..14"},
+        {Write("letters.txt",
+               "xx11"
+               "0101"),
+         "The board size 0 x 11 is outside 1..14"},
+        {Write("kingoff.txt",
+               "0303"
+               "0404EEEEEEEEE"),
+         "The King at row 4, column 4 is not on a playing cell of the 3 x 3 board"},
+        {Write("kingzero.txt",
+               "0303"
+               "0000EEEEEEEEE"),
+         "The King at row 0, column 0 is not on a playing cell of the 3 x 3 board"},
+        {Write("nosize.txt", "03"), "The board size 3 x 0 is outside 1..14"},
+        {Write("binary.txt", std::string("\x00\x01\x02\xff\xfe", 5)),
+         "The board size 0 x 0 is outside 1..14"},
+        {(folder / "missing.txt").string(), "The file does not exist"},
+        {folder.string(), "It is a folder, not a file"},
+        {(folder / "device.txt").string(), "It is not a regular file"},
     };
-    for (const std::string& path : bad) {
+    for (const auto& [path, reason] : bad) {
         host.messages.clear();
         EXPECT_FALSE(LoadLayout(game, settings, paths, path)) << path;
         EXPECT_EQ(game.LayoutLine(), previousLine) << path;
         EXPECT_EQ(settings.CurrentLayoutPath, testing::DataFile("tablut9.txt"));
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].prompt, "Error reading Layout File:\n" + path);
+        EXPECT_EQ(host.messages[0].prompt, "Error reading Layout File:\n" + path + "\n" + reason);
         EXPECT_EQ(host.messages[0].style, "vbcritical+vbok");
     }
+}
+
+TEST_F(LayoutFileTest, UnreadableFileSaysSo) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const std::string path = Write("locked.txt", testing::LayoutOf({"HaH", "aKa", "HaH"}));
+    fs::permissions(path, fs::perms::none);
+    std::string problem;
+    EXPECT_EQ(LoadLayoutFile(game, path, path, &problem), -1);
+    EXPECT_EQ(problem, "the file cannot be read (Permission denied)");
 }
 
 TEST_F(LayoutFileTest, WhenThePreviousLayoutFailsTooTheBuiltInDefaultIsPlayed) {
@@ -139,7 +165,7 @@ TEST_F(LayoutFileTest, OverwriteIsAskedOnlyForANonEmptyFile) {
     EXPECT_TRUE(FileExists(full));
     host.answers = {6};
     EXPECT_TRUE(ConfirmOverwrite(game, full));
-    EXPECT_FALSE(FileExists(full));
+    EXPECT_TRUE(FileExists(full)) << "the old file stays until the new one replaces it";
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[0].prompt, "OverWrite file?\n" + full);
     EXPECT_EQ(host.messages[0].style, "vbYesNo+vbquestion");

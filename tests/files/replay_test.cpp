@@ -115,7 +115,8 @@ TEST_F(ReplayTest, EmptyOrUnreadableLogsAreReported) {
     EXPECT_EQ(host.messages[0].style, "vbcritical+vbok");
     ReplayMovesLog(game, settings, paths, Path("nowhere.txt"));
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_NE(host.messages[1].prompt.find("could not be opened"), std::string::npos);
+    EXPECT_EQ(host.messages[1].prompt, "The Moves Log File could not be opened:\n" +
+                                           Path("nowhere.txt") + "\nThe file does not exist");
     EXPECT_EQ(game.LayoutLine(), before);
     EXPECT_TRUE(FileExists(paths.WritablePath(kTempLayout)));
 }
@@ -127,8 +128,36 @@ TEST_F(ReplayTest, LogThatIsNotALayoutIsReportedAndThePositionKept) {
     const std::string junk = Path("junk.txt");
     std::ofstream(junk) << "this is not a layout\n";
     ReplayMovesLog(game, settings, paths, junk);
-    EXPECT_EQ(host.messages.front().prompt, "Error reading Layout File:\n" + junk);
+    EXPECT_EQ(host.messages.front().prompt,
+              "Error reading Layout File:\n" + junk + "\nThe board size 0 x 0 is outside 1..14");
     EXPECT_EQ(game.LayoutLine(), before);
+}
+
+TEST_F(ReplayTest, StepShorterThanTheBoardIsReportedNotMixedWithThePreviousOne) {
+    std::vector<std::string> positions;
+    const std::string whole = RecordGame(&positions);
+    auto lines = *ReadLines(whole);
+    ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("brandubh7.txt")));
+    const std::string before = game.LayoutLine();
+    // Cut in the middle of the board, and cut before the first cell.
+    for (const std::size_t keep : {std::size_t{60}, std::size_t{8}}) {
+        auto cut = lines;
+        cut[3].resize(keep);
+        const std::string log = Path("cut.txt");
+        std::ofstream out(log, std::ios::binary);
+        for (const std::string& line : cut) out << line << "\n";
+        out.close();
+        host.messages.clear();
+        host.answers.assign(7, 7);
+        ReplayMovesLog(game, settings, paths, log);
+        ASSERT_EQ(host.messages.size(), 4u) << keep;
+        EXPECT_EQ(host.messages[2].prompt, "Step 3 of 7\nStop ?");
+        EXPECT_EQ(host.messages[3].prompt,
+                  "The Moves Log File has a step shorter than the board:\n" + log +
+                      "\nStep 4 of 7 holds " + std::to_string(keep) + " of 129 characters");
+        EXPECT_EQ(host.messages[3].style, "vbcritical+vbok");
+        EXPECT_EQ(game.LayoutLine(), before) << "the replay ends as Cancel ends it";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "files/settings.h"
 #include "files/text_file.h"
@@ -82,21 +83,92 @@ TEST_F(SettingsTest, FilesFromOtherSystemsReadTheSame) {
     EXPECT_EQ(s.ShowGridLetters, 1);
 }
 
-TEST_F(SettingsTest, BadFilesAreReplacedByDefaults) {
-    for (const std::string& text :
-         {std::string("xp.col\npatf.txt\n"),
-          std::string(kDefaultFile).replace(std::string(kDefaultFile).find("128"), 3, "abc"),
-          std::string("\0\1\2\3", 4)}) {
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+    return text.replace(text.find(what), what.size(), with);
+}
+
+// A file that cannot be read is kept beside itself before the defaults take its place, and the
+// reason is told; the next bad file replaces the copy.
+TEST_F(SettingsTest, BadFilesAreKeptAsTheBadCopyAndReplacedByDefaults) {
+    const struct {
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        {"xp.col\npatf.txt\n", "it has 2 lines instead of eight"},
+        {Replaced(kDefaultFile, " 0 \n", " 0"), "it has 7 lines instead of eight"},
+        {Replaced(kDefaultFile, "128", "abc"), "line 7 does not hold four colour numbers"},
+        {Replaced(kDefaultFile, "8421504", "4294967296"),
+         "line 7 does not hold four colour numbers"},
+        {Replaced(kDefaultFile, " 0  1 ", " 0  1x "), "line 8 does not hold five display numbers"},
+        {std::string(kDefaultFile) + "\f", ""},
+        {std::string(kDefaultFile).insert(std::string(kDefaultFile).size() - 1, "\f"),
+         "line 8 does not hold five display numbers"},
+        {std::string("\0\1\2\3", 4), "it has 1 line instead of eight"},
+        // A layout name with a line break, as an older version wrote it: nine lines.
+        {Replaced(kDefaultFile, "patf.txt", "my\nlayout.txt"),
+         "line 7 does not hold four colour numbers"},
+    };
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(problem);
         Write(text);
         Settings s;
         s.SchemeName = "ocean.col";
         s.ShowGridLetters = 1;
         const ConfigResult result = ReadConfig(path, s, AllExist);
+        if (problem.empty()) {  // what follows the eighth line is not read
+            EXPECT_TRUE(result.read);
+            continue;
+        }
         EXPECT_FALSE(result.read);
+        EXPECT_TRUE(result.unreadable);
+        EXPECT_EQ(result.problem, problem);
+        EXPECT_EQ(result.keptAs, path + ".bad");
         EXPECT_EQ(s.SchemeName, "xp.col");
+        std::ifstream kept(path + ".bad", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text);
         Settings again;
-        EXPECT_TRUE(ReadConfig(path, again, AllExist).read) << "a fresh default file was written";
+        const ConfigResult next = ReadConfig(path, again, AllExist);
+        EXPECT_TRUE(next.read) << "a fresh default file was written";
+        EXPECT_FALSE(next.unreadable) << "so the next start is told nothing";
         EXPECT_EQ(again.ShowGridLetters, 1) << "the grid letters survive the reset";
+    }
+}
+
+TEST_F(SettingsTest, MissingFileIsAFirstStartNotABadOne) {
+    Settings s;
+    const ConfigResult result = ReadConfig(path, s, AllExist);
+    EXPECT_FALSE(result.unreadable);
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+}
+
+TEST_F(SettingsTest, BadFileBehindALinkIsCopiedAndTheLinkStays) {
+    const std::string target = (folder / "elsewhere.cfg").string();
+    std::ofstream(target, std::ios::binary) << "seven\nlines\n";
+    fs::create_symlink(target, path);
+    Settings s;
+    const ConfigResult result = ReadConfig(path, s, AllExist);
+    EXPECT_TRUE(result.unreadable);
+    EXPECT_EQ(result.keptAs, path + ".bad");
+    EXPECT_EQ(*ReadFirstLine(path + ".bad"), "seven");
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(*ReadFirstLine(target), "xp.col") << "the defaults went through the link";
+}
+
+TEST_F(SettingsTest, NameWithALineBreakIsNeverWritten) {
+    for (const std::string broken : {"my\nlayout.txt", "my\rlayout.txt", "layout.txt\n"}) {
+        Settings s;
+        s.CurrentLayoutPath = broken;
+        s.SymbolFiles[2] = broken;
+        s.SchemeName = broken;
+        s.GridStyle = 2;
+        ASSERT_TRUE(WriteConfig(path, s));
+        EXPECT_EQ(ReadLines(path)->size(), 8u);
+        Settings read;
+        ASSERT_TRUE(ReadConfig(path, read, AllExist).read);
+        EXPECT_EQ(read.CurrentLayoutPath, "patf.txt");
+        EXPECT_EQ(read.SymbolFiles[2], "home0.ico");
+        EXPECT_EQ(read.SchemeName, "xp.col");
+        EXPECT_EQ(read.GridStyle, 2) << "the other settings are kept";
     }
 }
 

@@ -1,6 +1,7 @@
 // Soak run: many seeded automatic games on every shipped layout and on random positions, with
 // the position's consistency check after every refresh (checked builds stop at the first fault).
 //   corvantis_soak DATA_DIR GAMES_PER_LAYOUT RANDOM_POSITIONS [FIRST_SEED]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,9 +27,13 @@ struct Tally {
     long games = 0;
     long plies = 0;
     long failures = 0;
+    long kingOnCorner = 0;  // games that started with the King on a corner
+    long kingLeftCorner = 0;
 };
 
 // A random position: any size, Home corners, the King on a free playing cell, pieces scattered.
+// One in four has the King on a corner, as only a hand-made layout can have it, with a piece on
+// each of its edges a few cells away, so that it is not simply home and dry.
 std::string RandomLayout(std::mt19937_64& rng) {
     auto pick = [&rng](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(rng);
@@ -42,10 +47,20 @@ std::string RandomLayout(std::mt19937_64& rng) {
     };
     at(1, 1) = at(1, cols) = at(rows, 1) = at(rows, cols) = 'H';
     int kingRow = 0, kingCol = 0;
-    do {
-        kingRow = pick(1, rows);
-        kingCol = pick(1, cols);
-    } while (at(kingRow, kingCol) != 'E');
+    if (pick(0, 3) == 0) {
+        kingRow = pick(0, 1) ? 1 : rows;
+        kingCol = pick(0, 1) ? 1 : cols;
+        const int alongRow = std::min(cols - 2, pick(2, 4)),
+                  alongCol = std::min(rows - 2, pick(2, 4));
+        const char pieces[2] = {'0', '1'};
+        at(kingRow, kingCol == 1 ? 1 + alongRow : cols - alongRow) = pieces[pick(0, 1)];
+        at(kingRow == 1 ? 1 + alongCol : rows - alongCol, kingCol) = pieces[pick(0, 1)];
+    } else {
+        do {
+            kingRow = pick(1, rows);
+            kingCol = pick(1, cols);
+        } while (at(kingRow, kingCol) != 'E');
+    }
     at(kingRow, kingCol) = '0';
     for (const auto& [count, letter] :
          {std::pair{attackers, '1'}, {defenders, '0'}, {homes, 'H'}}) {
@@ -66,8 +81,13 @@ void Play(const std::string& line, std::uint64_t seed, Tally& tally) {
         ++tally.failures;
         return;
     }
+    const bool onCorner = game.board().KingOnCorner() == 99;
     game.AutoGame(300);
     ++tally.games;
+    if (onCorner) {
+        ++tally.kingOnCorner;
+        if (game.board().KingOnCorner() != 99) ++tally.kingLeftCorner;
+    }
     tally.plies += game.autoGamePlies();
     if (const std::string problem = PositionProblem(game); !problem.empty()) {
         std::fprintf(stderr, "seed %llu, %s: %s\n", static_cast<unsigned long long>(seed),
@@ -100,6 +120,7 @@ int main(int argc, char** argv) {
     std::mt19937_64 rng(firstSeed);
     for (long p = 0; p < positions; ++p)
         Play(RandomLayout(rng), firstSeed + static_cast<std::uint64_t>(p), tally);
-    std::printf("games %ld, plies %ld, failures %ld\n", tally.games, tally.plies, tally.failures);
+    std::printf("games %ld, plies %ld, failures %ld, King on a corner %ld (left it %ld)\n",
+                tally.games, tally.plies, tally.failures, tally.kingOnCorner, tally.kingLeftCorner);
     return tally.failures == 0 ? 0 : 1;
 }

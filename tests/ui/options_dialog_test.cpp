@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <memory>
 
 #include "files/colour_scheme.h"
@@ -201,6 +202,49 @@ QByteArray BitmapHeaderOnly(int side) {
     put(22, static_cast<quint32>(side), 4);
     put(26, 1, 2);
     put(28, 24, 2);
+    return bytes;
+}
+
+// The check sum of PNG chunks.
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFU;
+    for (const char byte : bytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+// The signature and the header chunk of a PNG picture of that size, a little data and its end.
+QByteArray PngHeaderOnly(quint32 side) {
+    QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+    auto chunk = [&bytes](const QByteArray& type, const QByteArray& data) {
+        QByteArray length(4, '\0');
+        qToBigEndian(static_cast<quint32>(data.size()), length.data());
+        QByteArray crc(4, '\0');
+        qToBigEndian(Crc32(type + data), crc.data());
+        bytes += length + type + data + crc;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(side, header.data());
+    qToBigEndian(side, header.data() + 4);
+    header[8] = 8;  // bits per sample
+    header[9] = 2;  // red, green, blue
+    chunk("IHDR", header);
+    // A few compressed bytes: without pixel data the reader does not take the file at all.
+    chunk("IDAT", QByteArray("\x78\x9c\x63\x60\x60\x60\x00\x00\x00\x04\x00\x01", 12));
+    chunk("IEND", {});
+    return bytes;
+}
+
+// A GIF header and one image descriptor of that size, without pixels.
+QByteArray GifHeaderOnly(quint16 side) {
+    QByteArray bytes("GIF89a");
+    QByteArray size(4, '\0');
+    qToLittleEndian(side, size.data());
+    qToLittleEndian(side, size.data() + 2);
+    bytes +=
+        size + QByteArray("\0\0\0,\0\0\0\0", 8) + size + QByteArray("\0\x02\x02\x44\x01\0;", 7);
     return bytes;
 }
 
@@ -490,6 +534,14 @@ private slots:
             << "large.bmp" << BitmapHeaderOnly(5000) << "too large";
         QTest::newRow("bitmap of absurd size")
             << "huge.bmp" << BitmapHeaderOnly(60000) << "cannot be used";
+        // Headers claiming 50000 x 50000 pixels: an area beyond 32 bits is still too large.
+        QTest::newRow("PNG of 50000 by 50000") << "vast.bmp" << PngHeaderOnly(50000) << "too large";
+        QTest::newRow("GIF of 50000 by 50000") << "vast.gif" << GifHeaderOnly(50000) << "too large";
+        QFile king(QStringLiteral(CORVANTIS_TEST_DATA_DIR "/king0.ico"));
+        king.open(QIODevice::ReadOnly);
+        // A good picture whose name the configuration could not keep.
+        QTest::newRow("name with a line break")
+            << "king\ntwo.ico" << king.readAll() << "line break";
         QTest::newRow("metafile") << "drawing.wmf" << QByteArray("\xD7\xCD\xC6\x9A", 4)
                                   << "metafiles";
     }

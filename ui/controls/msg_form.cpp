@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 
 #include "engine/message_style.h"
 #include "ui/controls/message_icons.h"
@@ -36,6 +37,47 @@ QString PlainLines(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// A line longer than `limit` pixels is broken, after the last folder separator or blank that
+// still fits, or where the room ends when there is none; no character is lost or added but the
+// line breaks.
+QString WrappedToWidth(const QString& text, const QFontMetrics& metrics, int limit) {
+    QStringList lines;
+    for (QString rest : text.split(QLatin1Char('\n'))) {
+        while (rest.size() > 1 && metrics.horizontalAdvance(rest) > limit) {
+            // The longest start that fits, at least one character.
+            int fits = 1, over = static_cast<int>(rest.size());
+            while (over - fits > 1) {
+                const int middle = (fits + over) / 2;
+                (metrics.horizontalAdvance(rest.left(middle)) <= limit ? fits : over) = middle;
+            }
+            int cut = fits;
+            for (int i = fits - 1; i > 0; --i) {
+                const QChar c = rest.at(i);
+                if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(' ')) {
+                    cut = i + 1;
+                    break;
+                }
+            }
+            lines << rest.left(cut);
+            rest.remove(0, cut);
+        }
+        lines << rest;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The widest label the screen has room for, in pixels.
+int WidestLabel(const QWidget* box) {
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active && active != box ? active->screen() : box->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return std::numeric_limits<int>::max();
+    // The label's margins on both sides and the window system's frame.
+    constexpr int kFrame = 16;
+    return std::max(Px(3 * kButtonWidth),
+                    screen->availableGeometry().width() - Px(2 * kLabelLeft) - kFrame);
 }
 
 }  // namespace
@@ -140,7 +182,9 @@ int MsgForm::FillButtons(const QString& style) {
 
 void MsgForm::LayOut(int lastPlace) {
     const QFontMetrics metrics(label_->font());
-    const QString text = label_->text();
+    // A long path must not make the box wider than the screen.
+    const QString text = WrappedToWidth(label_->text(), metrics, WidestLabel(this));
+    label_->setText(text);
     const QRect textBox = metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text);
     const double labelWidth = Twips(textBox.width());
     const double labelHeight = Twips(std::max(textBox.height(), metrics.height())) + kLabelPadding;

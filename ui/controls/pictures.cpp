@@ -19,19 +19,22 @@ QImage LoadPicture(const QString& path, QString* problem) {
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         return fail(QStringLiteral("The file is not a picture that can be read."));
-    // An icon file holds several sizes; the largest draws best when scaled to a cell.
+    // An icon file holds several sizes; the largest draws best when scaled to a cell. Each size
+    // is checked before its area is taken, and the area is taken in 64 bits: a header may claim
+    // any size at all.
     int best = 0;
-    QSize bestSize;
+    qint64 bestArea = -1;
     for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
         if (i > 0 && !reader.jumpToImage(i)) break;
         const QSize size = reader.size();
-        if (size.width() * size.height() > bestSize.width() * bestSize.height()) {
-            bestSize = size;
+        if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+            return fail(QStringLiteral("The picture is too large."));
+        }
+        const qint64 area = qint64{size.width()} * size.height();
+        if (area > bestArea) {
+            bestArea = area;
             best = i;
         }
-    }
-    if (bestSize.width() > kMaxPictureSide || bestSize.height() > kMaxPictureSide) {
-        return fail(QStringLiteral("The picture is too large."));
     }
     QImageReader chosen(path);
     chosen.setDecideFormatFromContent(true);

@@ -97,7 +97,19 @@ QString MainWindow::ToQ(const std::string& text) const {
 }
 
 std::string MainWindow::ConfigPath() const {
-    return paths_.WritablePath(files::kConfigFileName);
+    // Read at start-up, where a missing file is written at once, and written at exit.
+    return paths_.PrepareWritablePath(files::kConfigFileName);
+}
+
+// No name with a line break may become a setting: the configuration holds one name a line.
+bool MainWindow::RefuseLineBreak(const QString& path) {
+    if (!files::HasLineBreak(path.toStdString())) return false;
+    QString shown = path;
+    shown.replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+        .replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    host_.MsgboxA("File name:\n" + shown.toStdString() + "\nholds a line break and cannot be used",
+                  "vbexclamation+vbok");
+    return true;
 }
 
 // ---- Start-up and exit ---------------------------------------------------------------------
@@ -119,8 +131,11 @@ bool MainWindow::Startup() {
     box.SetButtonColor(QColor(128, 255, 128));
 
     const std::string allCol = paths_.AppFile("all.col");
-    if (!files::FileExists(allCol)) {
-        host_.MsgboxA("File: all.col is missing\nProgram cannot run without this file",
+    if (const std::string problem = files::FileProblem(allCol); !problem.empty()) {
+        host_.MsgboxA(problem == files::kNoSuchFile
+                          ? "File: all.col is missing\nProgram cannot run without this file"
+                          : "File: all.col cannot be read\n" + files::CapitalisedProblem(problem) +
+                                "\nProgram cannot run without this file",
                       "vbok+vbcritical");
         return false;
     }
@@ -130,9 +145,18 @@ bool MainWindow::Startup() {
     // Read again when first needed.
     builtInSymbols_ = {};
     settings_.SchemeName = files::kDefaultScheme;
-    files::ReadConfig(ConfigPath(), settings_, [this](const std::string& path) {
-        return files::FileExists(paths_.Resolve(path));
-    });
+    const std::string configPath = ConfigPath();
+    const files::ConfigResult config = files::ReadConfig(
+        configPath, settings_,
+        [this](const std::string& path) { return files::FileExists(paths_.Resolve(path)); });
+    if (config.unreadable) {
+        host_.MsgboxA(
+            "Configuration file:\n" + configPath +
+                "\ncould not be read, the default options are in use\n" +
+                files::CapitalisedProblem(config.problem) +
+                (config.keptAs.empty() ? "" : "\nThe old file is kept as:\n" + config.keptAs),
+            "vbok+vbexclamation");
+    }
     // The custom button colour lives in the scheme table's last entry.
     schemeColours_[files::kCustomButtonEntry] = settings_.ButtonColour;
     LoadColourScheme();

@@ -150,6 +150,9 @@ private:
     void OnBoardReleased(Qt::MouseButton button);
     bool LoadLayout(const std::string& path);
     std::string ConfigPath() const;
+    // A name with a line break is refused with a notice (true): the configuration holds one
+    // name a line.
+    bool RefuseLineBreak(const QString& path);
     QString ToQ(const std::string& text) const;
 
     // ---- GameView ----------------------------------------------------------------------

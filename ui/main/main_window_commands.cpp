@@ -129,7 +129,7 @@ void MainWindow::LoadLayoutFromFile() {
     const QString path = prompter_->GetFileName(
         QStringLiteral("Select an input file to load"), QStringLiteral("*.txt"),
         QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || RefuseLineBreak(path)) return;
     if (LoadLayout(path.toStdString())) {
         host_.MsgboxA("Layout loaded from file:\n" + path.toStdString(), "vbinformation+vbok");
     }
@@ -154,7 +154,8 @@ void MainWindow::ReplayMovesLog() {
     const QString path = prompter_->GetFileName(
         QStringLiteral("Select a MovesLog file to load"), QStringLiteral("*.txt"),
         QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
-    if (path.isEmpty()) return;
+    // Stopping at a step makes the log the current layout.
+    if (path.isEmpty() || RefuseLineBreak(path)) return;
     replaying_ = true;
     files::ReplayMovesLog(game_, settings_, paths_, path.toStdString());
     replaying_ = false;

@@ -46,7 +46,10 @@ void Form2::ChooseSymbolFile() {
 // before stays.
 bool Form2::ShowPickedSymbol(const QString& path) {
     QString problem;
-    const QImage picture = LoadPicture(path, &problem);
+    // The configuration keeps one name a line: a name with a line break cannot be kept.
+    const bool lineBreak = path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
+    if (lineBreak) problem = QStringLiteral("Its name holds a line break.");
+    const QImage picture = lineBreak ? QImage() : LoadPicture(path, &problem);
     if (picture.isNull()) {
         ++ownWindowsClosing_;
         context_.prompter.MsgboxA(

@@ -66,7 +66,9 @@ for layout in "${layouts[@]}"; do
     # A person's move, refused drags (onto a piece, from an attacker), the computer's answer.
     record "play-$layout-person" play "$file" "u:$defender" "u:$attacker" u:0101-0102
     record "play-$layout-reply" --seed 5 --auto-reply play "$file" "u:$defender" A D
+    # The second d: starts from the cell the first one left, empty again after z: refused.
     record "play-$layout-moves" play "$file" "d:$defender" "a:$attacker" z "d:$defender"
+    record "play-$layout-moves-redo" play "$file" "d:$defender" "a:$attacker" z y
     record "play-$layout-computer" --seed 6 play "$file" $(turns 8) z z h:1 h:0 h:99
     record "play-$layout-random" --seed 7 play "$file" r:0 r:1 r:1 A r:0 D z h:2
     # Steps go on after the end of the game.
@@ -101,10 +103,16 @@ for layout in patf brandubh7 hnefatafl13; do
     } >"logs/$layout.txt"
     record "replay-$layout" replay "logs/$layout.txt"
 done
-# A log whose later lines are of another size and length: each is read with the first size.
+# A log whose later lines are of another size and length: each is read with the first size, and
+# the first line too short for that size is refused.
 {
     head -n 3 logs/patf.txt
     head -n 2 logs/brandubh7.txt
     echo "0909"
 } >logs/mixed.txt
 record replay-mixed replay logs/mixed.txt
+{
+    head -n 2 logs/brandubh7.txt
+    head -n 2 logs/patf.txt
+} >logs/mixed-longer.txt
+record replay-mixed-longer replay logs/mixed-longer.txt

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/support/full_disk.h"
 #include "tests/support/position.h"
 #include "tests/ui/modal_helper.h"
 #include "tests/ui/support/ui_test_main.h"
@@ -363,14 +364,16 @@ private slots:
             QCOMPARE(again.settings().SchemeName, std::string("ocean.col"));
         }
         WindowFixture f;
-        QFile::link(QStringLiteral("/dev/full"), f.file(QStringLiteral("corvantis.cfg.new")));
         QFile before(f.file(QStringLiteral("corvantis.cfg")));
         QVERIFY(before.open(QIODevice::ReadOnly));
         const QByteArray old = before.readAll();
         before.close();
         f.window().settings().GridStyle = 2;
         f.prompter.answers = {6};
-        f.window().Run(Command::Exit);
+        {
+            const corvantis::testing::FullDisk full;
+            f.window().Run(Command::Exit);
+        }
         QVERIFY(f.prompter.LastPrompt().startsWith(QStringLiteral("Configuration file:\n")));
         QVERIFY(f.prompter.LastPrompt().endsWith(
             QStringLiteral("could not be accessed, options not saved")));
