@@ -77,6 +77,21 @@ void Game::HideMoveOverlay() {
     host_->OverlayChanged();
 }
 
+void Game::ShowHint(int fromRow, int fromCol, int toRow, int toCol) {
+    overlay_.hintVisible = true;
+    overlay_.hintFromRow = fromRow;
+    overlay_.hintFromCol = fromCol;
+    overlay_.hintToRow = toRow;
+    overlay_.hintToCol = toCol;
+    host_->OverlayChanged();
+}
+
+void Game::HideHint() {
+    if (!overlay_.hintVisible) return;
+    overlay_.hintVisible = false;
+    host_->OverlayChanged();
+}
+
 void Game::AddEventLine(std::string text, int textColour, int markerColour) {
     eventLog_.InsertFirst({std::move(text), textColour, markerColour});
     host_->EventLogChanged();
@@ -112,8 +127,10 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     board_.SetupBoard(static_cast<int>(rows), static_cast<int>(cols));
     PlaceBoardState(line.substr(4));
     HideMoveOverlay();
+    HideHint();
     litTargets_.clear();
     SetGameOver(false, false);
+    SetToMove(CellDefender);
     undo_.Clear();
     redo_.clear();
     host_->HistoryChanged();

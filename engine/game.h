@@ -35,7 +35,15 @@ struct MoveOverlay {
     int lineFromRow = 0, lineFromCol = 0, lineToRow = 0, lineToCol = 0;
     bool markerVisible = false;
     int markerRow = 0, markerCol = 0;
+    // The searcher's suggestion for the person: drawn apart from the drag's line, so that it
+    // never stands in for a drag under way.
+    bool hintVisible = false;
+    int hintFromRow = 0, hintFromCol = 0, hintToRow = 0, hintToCol = 0;
 };
+
+// Who the computer plays for: the attackers (the person plays the defenders, as the game always
+// has), the defenders (the person plays the attackers), or nobody (two people share the board).
+enum class ComputerSide { Attackers, Defenders, Nobody };
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -115,6 +123,8 @@ public:
     struct HistoryLine {
         std::string position;
         GameEnd end;
+        // The side to move there.
+        CellCode toMove = CellDefender;
         friend bool operator==(const HistoryLine&, const HistoryLine&) = default;
     };
     // The saved positions, newest first.
@@ -161,6 +171,27 @@ public:
     bool editorShowing = false;
     const MoveOverlay& overlay() const { return overlay_; }
     void HideMoveOverlay();
+    // Shows a suggested move until the person presses on the board or a piece moves.
+    void ShowHint(int fromRow, int fromCol, int toRow, int toCol);
+    void HideHint();
+
+    // ---- Turns and sides ---------------------------------------------------------------
+    // The side to move: the defenders on a new layout, then the other side after every move;
+    // an undo or a history click brings back the side of its position.
+    CellCode SideToMove() const { return toMove_; }
+    ComputerSide computerSide() const { return computerSide_; }
+    // With the computer on the attackers the person drags defenders as the game always has;
+    // on the defenders the person drags attackers; with nobody, only the side to move.
+    void SetComputerSide(ComputerSide side);
+    // The side the person plays: the other one than the computer's, or the side to move when
+    // two people play.
+    CellCode PersonSide() const;
+    // A fresh layout or a new choice of sides leaves the computer to move: it should move
+    // without waiting for the person (when it answers moves at all).
+    bool ComputerIsDue() const;
+    // The computer's move for `side`: the host's player when it has one (a searching level),
+    // else the rule-based player of that side.
+    void AnswerMove(CellCode side);
 
     // ---- The person's drag --------------------------------------------------------------
     // Cells may lie off the board (any row and column); presses there start nothing.
@@ -263,6 +294,7 @@ private:
         std::optional<HistoryLine> historyLine;  // the line an undo took off the history
         GameEnd end;
         bool boardEnabled = true;
+        CellCode toMove = CellDefender;
     };
 
     void EndGame(const std::string& prompt, const std::string& style, bool kingCaptured = false);
@@ -272,9 +304,14 @@ private:
     void EndComputerMove();
     // A side's move: the position saved in the history (and the moves log), the move's arrow
     // shown, the move made.
-    void MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol);
-    // An attacker's or a defender's move, recorded and made, and the end it may bring.
-    void PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol);
+    void MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol, bool showArrow = true);
+    // An attacker's or a defender's move, recorded and made, and the end it may bring. The
+    // person's own move shows no arrow: the drag has just shown it.
+    void PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
+                      bool showArrow = true);
+    // Whether the person may start a drag on a piece of this code.
+    bool PersonMayDrag(CellCode code) const;
+    void SetToMove(CellCode side);
     // The King has reached a corner, or nothing can stop it now: "King at Home !".
     void EndGameKingAtHome();
     void SetGameOver(bool over, bool kingCaptured);
@@ -312,6 +349,8 @@ private:
     int DragFromRow = -1, DragFromCol = -1;
     int DragOverRow = -1, DragOverCol = -1;
     bool autoReply_ = true;
+    CellCode toMove_ = CellDefender;
+    ComputerSide computerSide_ = ComputerSide::Attackers;
     bool boardEnabled_ = true;
     bool gameOver_ = false;
     bool kingCaptured_ = false;  // how the game that is over ended

@@ -14,8 +14,22 @@ void Game::LightTargets(int row, int col) {
     host_->OverlayChanged();
 }
 
+bool Game::PersonMayDrag(CellCode code) const {
+    switch (computerSide_) {
+        case ComputerSide::Attackers:
+            // As the game always has: any cell but an attacker's or a Home cell starts a drag.
+            return code != CellAttacker && code != CellHome;
+        case ComputerSide::Defenders:
+            return code == CellAttacker;
+        case ComputerSide::Nobody:
+            break;
+    }
+    return code == toMove_;
+}
+
 void Game::PressOnBoard(MouseButton button, int row, int col) {
     if (!boardEnabled_ || Busy()) return;
+    HideHint();
     if (button == MouseButton::Right && !overlay_.lineVisible) {
         // The reach shown is that of the cell last under the pointer.
         LightTargets(DragOverRow, DragOverCol);
@@ -27,8 +41,7 @@ void Game::PressOnBoard(MouseButton button, int row, int col) {
     }
     DragFromRow = -1;
     if (!board_.IsPlayingCell(row, col)) return;
-    const CellCode code = board_.at(row, col);
-    if (code == CellAttacker || code == CellHome) return;
+    if (!PersonMayDrag(board_.at(row, col))) return;
     DragFromRow = row;
     DragFromCol = col;
     overlay_.lineFromRow = overlay_.lineToRow = row;
@@ -44,6 +57,12 @@ bool Game::IsAcceptableTarget(int fromRow, int fromCol, int targetRow, int targe
     const Board& b = board_;
     if (!b.IsPlayingCell(fromRow, fromCol) || !b.IsPlayingCell(targetRow, targetCol)) return false;
     const bool sameRow = targetRow == fromRow, sameCol = targetCol == fromCol;
+    if (b.at(fromRow, fromCol) == CellAttacker) {
+        // An attacker stops on an empty cell in its reach, never on the centre.
+        return (sameRow || sameCol) && b.at(targetRow, targetCol) == CellEmpty &&
+               !b.IsCentreCell(targetRow, targetCol) &&
+               reach_.Contains(fromRow, fromCol, targetRow, targetCol);
+    }
     if (b.IsKingCell(fromRow, fromCol)) {
         // The King may go on to a Home cell at the end of its line when the way is clear.
         const int row = fromRow, col = fromCol;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cell.h"
 #include "engine/event_log.h"
 
 namespace corvantis {
@@ -44,6 +45,11 @@ public:
     virtual void GameOverChanged() {}
     // Recording stopped by itself (the moves log could not be written).
     virtual void RecordingStopped() {}
+    // The side to move changed (`Game::SideToMove`).
+    virtual void TurnChanged() {}
+    // The computer is to move for `side`: true when the host's own player takes it on, perhaps
+    // later; false leaves it to the game's rule-based player, at once.
+    virtual bool AnswerMove(CellCode /*side*/) { return false; }
 };
 
 }  // namespace corvantis

@@ -17,10 +17,12 @@ constexpr Offset kCaptureOrder[4] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
 void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
     const bool kingMoves = board_.IsKingCell(fromRow, fromCol);
     board_.MovePiece(fromRow, fromCol, toRow, toCol);
+    HideHint();
     host_->CellChanged(fromRow, fromCol);
     host_->CellChanged(toRow, toCol);
 
     const CellCode code = board_.at(toRow, toCol);
+    SetToMove(code == CellAttacker ? CellDefender : CellAttacker);
     const std::string mover = kingMoves ? "King " : "Player" + SignedText(PieceNumber(code)) + " ";
     AddEventLine(
         "  " + mover + "Move " + CellName(fromRow, fromCol) + " > " + CellName(toRow, toCol), 0,
@@ -62,6 +64,8 @@ void Game::CompleteUserMove(int row, int col) {
 
     if (board_.at(row, col) == CellHome && kingMoves) {
         board_.MovePiece(fromRow, fromCol, row, col);
+        HideHint();
+        SetToMove(CellAttacker);
         // A move without a history line: what could be redone no longer follows.
         redo_.clear();
         host_->HistoryChanged();
@@ -76,6 +80,12 @@ void Game::CompleteUserMove(int row, int col) {
         HideMoveOverlay();
         return;
     }
+    if (board_.at(fromRow, fromCol) == CellAttacker) {
+        HideMoveOverlay();
+        PlaySideMove(CellAttacker, fromRow, fromCol, row, col, false);
+        if (autoReply_ && computerSide_ == ComputerSide::Defenders) AnswerMove(CellDefender);
+        return;
+    }
     SaveUndoState();
     MakeMove(fromRow, fromCol, row, col);
     if (board_.KingOnCorner() == 99) {
@@ -86,7 +96,47 @@ void Game::CompleteUserMove(int row, int col) {
     ResolveCaptures(row, col);
     RefreshAnalysis();
     HideMoveOverlay();
-    if (autoReply_) MakeRedAutoMove();
+    if (autoReply_ && computerSide_ == ComputerSide::Attackers) AnswerMove(CellAttacker);
+}
+
+void Game::AnswerMove(CellCode side) {
+    if (gameOver_ || host_->AnswerMove(side)) return;
+    if (side == CellAttacker) {
+        MakeRedAutoMove();
+    } else {
+        MakeGreenAutoMove();
+    }
+}
+
+void Game::SetToMove(CellCode side) {
+    if (toMove_ == side) return;
+    toMove_ = side;
+    host_->TurnChanged();
+}
+
+void Game::SetComputerSide(ComputerSide side) {
+    if (computerSide_ == side) return;
+    computerSide_ = side;
+    CancelDrag();
+    host_->TurnChanged();
+}
+
+CellCode Game::PersonSide() const {
+    switch (computerSide_) {
+        case ComputerSide::Attackers:
+            return CellDefender;
+        case ComputerSide::Defenders:
+            return CellAttacker;
+        case ComputerSide::Nobody:
+            break;
+    }
+    return toMove_;
+}
+
+bool Game::ComputerIsDue() const {
+    if (gameOver_ || !autoReply_ || editorShowing) return false;
+    return (computerSide_ == ComputerSide::Attackers && toMove_ == CellAttacker) ||
+           (computerSide_ == ComputerSide::Defenders && toMove_ == CellDefender);
 }
 
 void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {
@@ -97,16 +147,17 @@ void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
     PlaySideMove(CellDefender, fromRow, fromCol, toRow, toCol);
 }
 
-void Game::MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol) {
+void Game::MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol, bool showArrow) {
     SaveUndoState();
-    ShowMoveArrow(fromRow, fromCol, toRow, toCol);
+    if (showArrow) ShowMoveArrow(fromRow, fromCol, toRow, toCol);
     MakeMove(fromRow, fromCol, toRow, toCol);
 }
 
-void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) {
+void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
+                        bool showArrow) {
     if (gameOver_) return;
     BusyScope busy(*this);
-    MakeRecordedMove(fromRow, fromCol, toRow, toCol);
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol, showArrow);
     // An attacker's move can trap the King, a defender's bring it beside a corner.
     const bool attacker = side == CellAttacker;
     if (attacker ? IsKingCaptured() == 99 : board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
@@ -199,7 +250,7 @@ void Game::MarkCaptured(int row, int col) {
 // ---- History -------------------------------------------------------------------------
 
 void Game::SaveUndoStateOnly() {
-    undo_.InsertFirst({EncodeBoardState(), {gameOver_, kingCaptured_}});
+    undo_.InsertFirst({EncodeBoardState(), {gameOver_, kingCaptured_}, toMove_});
     redo_.clear();
     host_->HistoryChanged();
 }
@@ -221,7 +272,7 @@ void Game::AppendToMovesLog() {
 }
 
 Game::RedoStep Game::RedoStepHere() const {
-    return {EncodeBoardState(), std::nullopt, {gameOver_, kingCaptured_}, boardEnabled_};
+    return {EncodeBoardState(), std::nullopt, {gameOver_, kingCaptured_}, boardEnabled_, toMove_};
 }
 
 void Game::ResumeAt(GameEnd end) {
@@ -236,6 +287,7 @@ void Game::UndoLastMove() {
     DecodeBoardState(step.historyLine->position);
     undo_.RemoveAt(0);
     ResumeAt(step.historyLine->end);
+    SetToMove(step.historyLine->toMove);
     redo_.push_back(std::move(step));
     host_->HistoryChanged();
 }
@@ -246,6 +298,7 @@ void Game::RestoreHistoryLine(int index) {
     redo_.push_back(RedoStepHere());
     DecodeBoardState(line.position);
     ResumeAt(line.end);
+    SetToMove(line.toMove);
     host_->HistoryChanged();
 }
 
@@ -262,6 +315,7 @@ void Game::Redo() {
     DecodeBoardState(step.position);
     SetGameOver(step.end.over, step.end.kingCaptured);
     SetBoardEnabled(step.boardEnabled);
+    SetToMove(step.toMove);
     host_->HistoryChanged();
 }
 

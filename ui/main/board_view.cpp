@@ -194,27 +194,39 @@ void BoardView::paintOverlay(QPainter& painter) const {
         painter.setBrush(QColor(255, 255, 255, 90));
         painter.drawEllipse(centre, s * 0.42, s * 0.42);
     }
-    if (o.lineVisible) {
-        const QPointF from = centreOf(o.lineFromRow, o.lineFromCol);
-        const QPointF to = centreOf(o.lineToRow, o.lineToCol);
-        painter.setPen(QPen(QColor(20, 20, 20, 220), 3, Qt::SolidLine, Qt::RoundCap));
+    auto arrow = [&](const QPointF& from, const QPointF& to, const QColor& colour,
+                     Qt::PenStyle style) {
+        painter.setPen(QPen(colour, 3, style, Qt::RoundCap));
         painter.drawLine(from, to);
-        if (from != to) {
-            // An arrow head at the target end.
-            const QLineF shaft(to, from);
-            QLineF wing1 = shaft, wing2 = shaft;
-            wing1.setLength(s * 0.3);
-            wing2.setLength(s * 0.3);
-            wing1.setAngle(shaft.angle() + 25);
-            wing2.setAngle(shaft.angle() - 25);
-            QPainterPath head;
-            head.moveTo(to);
-            head.lineTo(wing1.p2());
-            head.lineTo(wing2.p2());
-            head.closeSubpath();
-            painter.setBrush(QColor(20, 20, 20, 220));
-            painter.drawPath(head);
-        }
+        if (from == to) return;
+        // An arrow head at the target end.
+        const QLineF shaft(to, from);
+        QLineF wing1 = shaft, wing2 = shaft;
+        wing1.setLength(s * 0.3);
+        wing2.setLength(s * 0.3);
+        wing1.setAngle(shaft.angle() + 25);
+        wing2.setAngle(shaft.angle() - 25);
+        QPainterPath head;
+        head.moveTo(to);
+        head.lineTo(wing1.p2());
+        head.lineTo(wing2.p2());
+        head.closeSubpath();
+        painter.setPen(QPen(colour, 1));
+        painter.setBrush(colour);
+        painter.drawPath(head);
+    };
+    if (o.hintVisible) {
+        // A suggestion, not a drag: dashed and blue, with a ring on the piece to move.
+        const QColor hint(30, 90, 220, 230);
+        const QPointF from = centreOf(o.hintFromRow, o.hintFromCol);
+        painter.setPen(QPen(hint, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(from, s * 0.45, s * 0.45);
+        arrow(from, centreOf(o.hintToRow, o.hintToCol), hint, Qt::DashLine);
+    }
+    if (o.lineVisible) {
+        arrow(centreOf(o.lineFromRow, o.lineFromCol), centreOf(o.lineToRow, o.lineToCol),
+              QColor(20, 20, 20, 220), Qt::SolidLine);
     }
     painter.setPen(QPen(kCaptureRed, 3));
     for (const QPoint& cell : captureMarks_) {
