@@ -32,6 +32,9 @@ enum class Command {
     MakeRedAutoMove,
     MakeGreenAutoMove,
     AutoGame,
+    // The Level menu.
+    SuggestMove,
+    MoveNow,
     // The hidden trigger `Command2` of the options dialog: reload the scheme, redraw everything.
     ApplySettings,
 };

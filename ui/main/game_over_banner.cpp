@@ -29,10 +29,23 @@ QString GameOverBanner::TextFor(bool kingCaptured) {
 }
 
 void GameOverBanner::ShowState(bool over, bool kingCaptured) {
-    if (over) setText(TextFor(kingCaptured));
+    over_ = over;
+    kingCaptured_ = kingCaptured;
+    Refresh();
+}
+
+void GameOverBanner::ShowStatus(const QString& status) {
+    if (status == status_) return;
+    status_ = status;
+    Refresh();
+}
+
+void GameOverBanner::Refresh() {
+    const bool shown = over_ || !status_.isEmpty();
+    if (shown) setText(over_ ? TextFor(kingCaptured_) : status_);
     FitToBoard();
-    setVisible(over);
-    if (over) raise();
+    setVisible(shown);
+    if (shown) raise();
 }
 
 void GameOverBanner::FitToBoard() {

@@ -77,7 +77,9 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
       prompter_(prompter ? prompter : ownPrompter_.get()),
       host_(*this, *prompter_),
-      game_(&host_) {
+      game_(&host_),
+      // Half the searcher's default table: the whole game stays under 100 MiB at Master.
+      thinker_(std::make_unique<ComputerThinker>(search::kDefaultTableBytes / 2)) {
     MsgForm::SetHomeWindow(this);
     // Whatever "all.col" holds, the windows never take their colours from an empty table.
     files::FillBuiltInScheme(schemeColours_);
@@ -163,6 +165,7 @@ bool MainWindow::Startup() {
     ApplyColourScheme();
     ShowLayoutName();
     BuildSymbols();
+    ReadPlayChoices();
     LoadLayout(settings_.CurrentLayoutPath);
     game_.AddEventLine("  Player" + SignedText(1) + " to move ...", 0, 1);
     return true;
@@ -184,6 +187,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // From here every pause returns at once and every question answers Cancel, so whatever is
     // under way finishes at once and the program ends.
     host_.BeginClosing();
+    thinker_->Abandon();
     game_.StopAutoGame();
     if (helpWindow_) helpWindow_->close();
     if (optionsDialog_) optionsDialog_->close();
@@ -343,6 +347,7 @@ void MainWindow::CellChanged(int row, int col) {
 
 void MainWindow::OverlayChanged() {
     board_->update();
+    RefreshStatusLine();
 }
 
 void MainWindow::MarkCaptured(int row, int col) {
@@ -371,6 +376,8 @@ void MainWindow::HistoryChanged() {
 void MainWindow::LayoutLoaded(const std::string& /*path*/) {
     // Every load names its layout at once, a replay's steps included.
     ShowLayoutName();
+    thinker_->NewGame();
+    PlayDueMoveLater();
 }
 
 void MainWindow::BoardEnabledChanged(bool enabled) {
@@ -379,6 +386,7 @@ void MainWindow::BoardEnabledChanged(bool enabled) {
 
 void MainWindow::GameOverChanged() {
     gameOverBanner_->ShowState(game_.GameOver(), game_.KingWasCaptured());
+    RefreshStatusLine();
 }
 
 void MainWindow::RecordingStopped() {

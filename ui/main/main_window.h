@@ -15,11 +15,13 @@
 #include "files/colour_scheme.h"
 #include "files/layout_editor.h"
 #include "files/moves_log.h"
+#include "files/play_choices.h"
 #include "files/program_paths.h"
 #include "files/settings.h"
 #include "ui/controls/prompter.h"
 #include "ui/main/board_view.h"
 #include "ui/main/command.h"
+#include "ui/main/computer_thinker.h"
 #include "ui/main/window_host.h"
 
 class QCheckBox;
@@ -75,6 +77,13 @@ public:
     // Draws the board's symbols and the counters' pictures as the settings name them.
     void BuildSymbols();
 
+    // The Level menu's choices, kept in their own file at once (main_window_play.cpp). A new
+    // side may leave the computer to move: it does, once the moment allows.
+    void ChooseLevel(search::Level level);
+    void ChooseComputerSide(ComputerSide side);
+    const files::PlayChoices& playChoices() const { return choices_; }
+    ComputerThinker& thinker() { return *thinker_; }
+
     // The widgets, for tests and for the other windows.
     QCheckBox* autoReplyBox() const;
     QCheckBox* recordBox() const { return check2_; }
@@ -89,6 +98,7 @@ public:
     EditorSurface* editor() const { return editor_; }
     // The line over the board that says the game is over.
     QLabel* gameOverLine() const;
+    QMenu* levelMenu() const { return levelMenu_; }
     bool closing() const { return host_.closing(); }
 
 protected:
@@ -126,6 +136,22 @@ private:
     void OpenAbout();
     void ApplySettings();
     void ShowRankedMove(Move move);
+    void SuggestMove();
+    void MoveNow();
+
+    // The computer's thinking (main_window_play.cpp).
+    void BuildLevelMenu();
+    void ReadPlayChoices();
+    void ApplyPlayChoices();
+    void SavePlayChoices();
+    // Starts the searcher for the side to move of the game's position.
+    void StartThinking(ComputerThinker::Purpose purpose, CellCode side);
+    void ThinkingDone(const search::Result& result);
+    // The positions the game has passed through since its last capture, for repetitions.
+    std::vector<std::uint64_t> SearchHistory() const;
+    // The computer moves when it is its turn and the moment allows it.
+    void PlayDueMoveLater();
+    void RefreshStatusLine();
 
     // Building (main_window_layout.cpp).
     void BuildWindow();
@@ -168,6 +194,8 @@ private:
     void BoardEnabledChanged(bool enabled) override;
     void GameOverChanged() override;
     void RecordingStopped() override;
+    void TurnChanged() override;
+    bool AnswerMove(CellCode side) override;
 
     files::ProgramPaths paths_;
     files::Settings settings_;
@@ -181,6 +209,11 @@ private:
     std::array<QImage, 4> builtInSymbols_;
     QStringList schemeNames_;
     QString symbolFolder_;
+    files::PlayChoices choices_;
+    std::unique_ptr<ComputerThinker> thinker_;
+    // The position the thinker started from: a move found for another is not played.
+    std::string thinkingFrom_;
+    QString hintText_;
     bool showingListedMove_ = false;
     bool replaying_ = false;
 
@@ -204,6 +237,10 @@ private:
     QMenu* layoutMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QMenu* levelMenu_ = nullptr;
+    std::array<QAction*, 4> levelActions_{};
+    std::array<QAction*, 3> sideActions_{};
+    QAction* moveNowAction_ = nullptr;
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> optionsDialog_;
 };

@@ -69,6 +69,8 @@ const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
          [](W& w) {
              if (w.game_.AutoGameRunning()) w.game_.StopAutoGame();
          }},
+        {Command::SuggestMove, When::UnlockedNoEditor, [](W& w) { w.SuggestMove(); }, nullptr},
+        {Command::MoveNow, When::Always, [](W& w) { w.MoveNow(); }, nullptr},
         {Command::ApplySettings, When::Always, [](W& w) { w.ApplySettings(); }, nullptr},
     };
     for (const CommandRow& row : kRows) {
@@ -80,7 +82,7 @@ const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
 
 bool MainWindow::BoardLocked() const {
     return game_.Busy() || game_.AutoGameRunning() || replaying_ || showingListedMove_ ||
-           host_.closing();
+           thinker_->thinking() || host_.closing();
 }
 
 bool MainWindow::Allows(When when) const {

@@ -160,6 +160,8 @@ void MainWindow::BuildMenus() {
     layoutMenu_->addSeparator();
     QAction* cancel = layoutMenu_->addAction(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("can4"));
+
+    BuildLevelMenu();
 }
 
 void MainWindow::BuildTopRow(QWidget* form) {

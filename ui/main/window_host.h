@@ -29,6 +29,8 @@ public:
     virtual void BoardEnabledChanged(bool enabled) = 0;
     virtual void GameOverChanged() = 0;
     virtual void RecordingStopped() = 0;
+    virtual void TurnChanged() = 0;
+    virtual bool AnswerMove(CellCode side) = 0;
 
 protected:
     ~GameView() = default;
@@ -69,6 +71,8 @@ public:
     void BoardEnabledChanged(bool enabled) override { view_.BoardEnabledChanged(enabled); }
     void GameOverChanged() override { view_.GameOverChanged(); }
     void RecordingStopped() override { view_.RecordingStopped(); }
+    void TurnChanged() override { view_.TurnChanged(); }
+    bool AnswerMove(CellCode side) override { return !closing_ && view_.AnswerMove(side); }
 
 signals:
     // The program is ending: every pause under way returns.

@@ -1,0 +1,244 @@
+// The Level menu: the computer's strength and side, the hint and "Move now", and the searching
+// levels' thinking on the worker thread, played through the game's own operations when done.
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "engine/search/computer_player.h"
+#include "files/text_file.h"
+#include "ui/main/game_over_banner.h"
+#include "ui/main/main_window.h"
+
+namespace corvantis::ui {
+
+namespace {
+
+using search::Level;
+
+constexpr Level kLevels[] = {Level::Classic, Level::Good, Level::Strong, Level::Master};
+constexpr ComputerSide kSides[] = {ComputerSide::Attackers, ComputerSide::Defenders,
+                                   ComputerSide::Nobody};
+
+search::Side SearchSide(CellCode side) {
+    return side == CellAttacker ? search::Side::Attackers : search::Side::Defenders;
+}
+
+// As the event log names a move: "D6 > C6".
+QString MoveName(search::Move move) {
+    const int from = search::FromOf(move), to = search::ToOf(move);
+    return QString::fromStdString(CellName(search::RowOf(from), search::ColOf(from)) + " > " +
+                                  CellName(search::RowOf(to), search::ColOf(to)));
+}
+
+}  // namespace
+
+void MainWindow::BuildLevelMenu() {
+    levelMenu_ = menuBar()->addMenu(QStringLiteral("Level"));
+    levelMenu_->setObjectName(QStringLiteral("mnulevel"));
+    auto* levels = new QActionGroup(levelMenu_);
+    for (std::size_t i = 0; i < std::size(kLevels); ++i) {
+        const Level level = kLevels[i];
+        QAction* action = levelMenu_->addAction(QString::fromStdString(search::LevelName(level)));
+        action->setObjectName(QStringLiteral("mnulevel%1").arg(i));
+        action->setCheckable(true);
+        levels->addAction(action);
+        connect(action, &QAction::triggered, this, [this, level] { ChooseLevel(level); });
+        levelActions_[i] = action;
+    }
+    levelMenu_->addSeparator();
+    QMenu* sides = levelMenu_->addMenu(QStringLiteral("Computer plays"));
+    sides->setObjectName(QStringLiteral("mnucomputerplays"));
+    auto* sideGroup = new QActionGroup(sides);
+    for (std::size_t i = 0; i < std::size(kSides); ++i) {
+        const ComputerSide side = kSides[i];
+        QAction* action = sides->addAction(QString::fromStdString(files::ComputerSideName(side)));
+        action->setObjectName(QStringLiteral("mnucomputer%1").arg(i));
+        action->setCheckable(true);
+        sideGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, side] { ChooseComputerSide(side); });
+        sideActions_[i] = action;
+    }
+    levelMenu_->addSeparator();
+    QAction* hint = levelMenu_->addAction(QStringLiteral("Suggest a move"));
+    hint->setObjectName(QStringLiteral("mnusuggest"));
+    hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(hint, &QAction::triggered, this, [this] { Run(Command::SuggestMove); });
+    moveNowAction_ = levelMenu_->addAction(QStringLiteral("Move now"));
+    moveNowAction_->setObjectName(QStringLiteral("mnumovenow"));
+    moveNowAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    moveNowAction_->setEnabled(false);
+    connect(moveNowAction_, &QAction::triggered, this, [this] { Run(Command::MoveNow); });
+    connect(thinker_.get(), &ComputerThinker::progressed, this, [this] { RefreshStatusLine(); });
+    connect(thinker_.get(), &ComputerThinker::finished, this,
+            [this](const search::Result& result) { ThinkingDone(result); });
+    ApplyPlayChoices();
+}
+
+// ---- The choices -------------------------------------------------------------------------------
+
+void MainWindow::ReadPlayChoices() {
+    choices_ = files::ReadPlayChoices(paths_.PrepareWritablePath(files::kPlayChoicesFileName));
+    ApplyPlayChoices();
+}
+
+void MainWindow::ApplyPlayChoices() {
+    for (std::size_t i = 0; i < std::size(kLevels); ++i)
+        levelActions_[i]->setChecked(kLevels[i] == choices_.level);
+    for (std::size_t i = 0; i < std::size(kSides); ++i)
+        sideActions_[i]->setChecked(kSides[i] == choices_.computer);
+    game_.SetComputerSide(choices_.computer);
+    RefreshStatusLine();
+}
+
+void MainWindow::SavePlayChoices() {
+    const std::string path = paths_.PrepareWritablePath(files::kPlayChoicesFileName);
+    if (!files::WritePlayChoices(path, choices_)) {
+        host_.MsgboxA(
+            "Level file:\n" + path + "\ncould not be written, the choice holds until exit",
+            "vbok+vbexclamation");
+    }
+}
+
+void MainWindow::ChooseLevel(Level level) {
+    if (choices_.level != level) {
+        choices_.level = level;
+        SavePlayChoices();
+    }
+    // A search under way keeps the budget it started with.
+    ApplyPlayChoices();
+}
+
+void MainWindow::ChooseComputerSide(ComputerSide side) {
+    if (choices_.computer != side) {
+        // The side it was thinking for may be the person's now.
+        if (thinker_->thinking()) {
+            thinker_->Abandon();
+            host_.SetBusy(false);
+        }
+        choices_.computer = side;
+        SavePlayChoices();
+    }
+    ApplyPlayChoices();
+    PlayDueMoveLater();
+}
+
+// ---- Thinking ----------------------------------------------------------------------------------
+
+bool MainWindow::AnswerMove(CellCode side) {
+    if (!search::IsSearching(choices_.level)) return false;
+    StartThinking(ComputerThinker::Purpose::Move, side);
+    return true;
+}
+
+void MainWindow::PlayDueMoveLater() {
+    // After the load or the click that made it due has finished.
+    QTimer::singleShot(0, this, [this] {
+        if (BoardLocked() || !game_.ComputerIsDue()) return;
+        game_.AnswerMove(game_.SideToMove());
+    });
+}
+
+std::vector<std::uint64_t> MainWindow::SearchHistory() const {
+    const auto lines = game_.Undo().OldestFirst();
+    search::GameRecord record;
+    Board board = game_.board();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        board.DecodeBoardState(lines[i].position);
+        const search::Side side = SearchSide(lines[i].toMove);
+        if (i == 0) {
+            record.Reset(board, side);
+        } else {
+            record.Add(board, side);
+        }
+    }
+    if (lines.empty()) return {};
+    record.Add(game_.board(), SearchSide(game_.SideToMove()));
+    return record.Before();
+}
+
+void MainWindow::StartThinking(ComputerThinker::Purpose purpose, CellCode side) {
+    if (thinker_->thinking() || game_.GameOver()) return;
+    // A hint at Classic thinks as long as Strong does.
+    const Level level = search::IsSearching(choices_.level) ? choices_.level : Level::Strong;
+    thinkingFrom_ = game_.LayoutLine();
+    const search::Position root = search::Position::FromBoard(game_.board(), SearchSide(side));
+    thinker_->Start(purpose, root, SearchHistory(), search::LimitsOf(level));
+    moveNowAction_->setEnabled(purpose == ComputerThinker::Purpose::Move);
+    // The pointer says the computer is at work; the window goes on answering.
+    host_.SetBusy(true);
+    RefreshStatusLine();
+}
+
+void MainWindow::ThinkingDone(const search::Result& result) {
+    host_.SetBusy(false);
+    moveNowAction_->setEnabled(false);
+    const search::Side side = thinker_->side();
+    // Nothing may have moved meanwhile; should anything have, the move belongs to another game.
+    if (game_.LayoutLine() != thinkingFrom_ || game_.GameOver()) {
+        RefreshStatusLine();
+        return;
+    }
+    if (thinker_->purpose() == ComputerThinker::Purpose::Hint) {
+        if (result.best != search::kNoMove) {
+            const search::Move m = result.best;
+            game_.ShowHint(search::RowOf(search::FromOf(m)), search::ColOf(search::FromOf(m)),
+                           search::RowOf(search::ToOf(m)), search::ColOf(search::ToOf(m)));
+            hintText_ = QStringLiteral("Suggested move: %1").arg(MoveName(m));
+        }
+        RefreshStatusLine();
+        return;
+    }
+    RefreshStatusLine();
+    if (result.best == search::kNoMove) {
+        // As the rule-based attacker tells it; the rule-based defender says nothing either.
+        if (side == search::Side::Attackers) {
+            host_.MsgboxA("No move for the Attacker\nClick Reset to start another Game",
+                          "Vbcritical+vbok");
+        }
+        return;
+    }
+    search::PlaySearchedMove(game_, side, result.best);
+}
+
+void MainWindow::SuggestMove() {
+    if (game_.GameOver()) return;
+    game_.HideHint();
+    StartThinking(ComputerThinker::Purpose::Hint, game_.PersonSide());
+}
+
+void MainWindow::MoveNow() {
+    if (thinker_->thinking() && thinker_->purpose() == ComputerThinker::Purpose::Move)
+        thinker_->MoveNow();
+}
+
+void MainWindow::TurnChanged() {
+    RefreshStatusLine();
+}
+
+void MainWindow::RefreshStatusLine() {
+    if (gameOverBanner_ == nullptr || thinker_ == nullptr) return;
+    QString status;
+    if (thinker_->thinking()) {
+        const search::Progress& p = thinker_->progress();
+        const bool hint = thinker_->purpose() == ComputerThinker::Purpose::Hint;
+        const QString who =
+            hint ? QStringLiteral("Looking for a move for you")
+                 : QStringLiteral("%1 is thinking")
+                       .arg(QString::fromStdString(search::LevelName(choices_.level)));
+        status = p.depth == 0 ? who + QStringLiteral(" ...")
+                              : QStringLiteral("%1: depth %2, best %3")
+                                    .arg(who)
+                                    .arg(p.depth)
+                                    .arg(MoveName(p.best));
+        if (!hint) status += QStringLiteral("   (Ctrl+M: Move now)");
+    } else if (game_.overlay().hintVisible) {
+        status = hintText_;
+    } else if (game_.computerSide() == ComputerSide::Nobody) {
+        status = game_.SideToMove() == CellAttacker ? QStringLiteral("Red to move")
+                                                    : QStringLiteral("Green to move");
+    }
+    gameOverBanner_->ShowStatus(status);
+}
+
+}  // namespace corvantis::ui
