@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/game.h"
 #include "files/colour_scheme.h"
@@ -83,6 +84,9 @@ public:
     void ChooseComputerSide(ComputerSide side);
     const files::PlayChoices& playChoices() const { return choices_; }
     ComputerThinker& thinker() { return *thinker_; }
+    // Limits every search takes instead of its level's (for tests: a search that ends only when
+    // told, or one that always finds the same move).
+    void setSearchLimits(std::optional<search::Limits> limits) { searchLimits_ = limits; }
 
     // The widgets, for tests and for the other windows.
     QCheckBox* autoReplyBox() const;
@@ -214,6 +218,7 @@ private:
     // The position the thinker started from: a move found for another is not played.
     std::string thinkingFrom_;
     QString hintText_;
+    std::optional<search::Limits> searchLimits_;
     bool showingListedMove_ = false;
     bool replaying_ = false;
 

@@ -163,7 +163,8 @@ void MainWindow::StartThinking(ComputerThinker::Purpose purpose, CellCode side) 
     const Level level = search::IsSearching(choices_.level) ? choices_.level : Level::Strong;
     thinkingFrom_ = game_.LayoutLine();
     const search::Position root = search::Position::FromBoard(game_.board(), SearchSide(side));
-    thinker_->Start(purpose, root, SearchHistory(), search::LimitsOf(level));
+    thinker_->Start(purpose, root, SearchHistory(),
+                    searchLimits_ ? *searchLimits_ : search::LimitsOf(level));
     moveNowAction_->setEnabled(purpose == ComputerThinker::Purpose::Move);
     // The pointer says the computer is at work; the window goes on answering.
     host_.SetBusy(true);
