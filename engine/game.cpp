@@ -78,6 +78,7 @@ void Game::HideMoveOverlay() {
 }
 
 void Game::ShowHint(int fromRow, int fromCol, int toRow, int toCol) {
+    if (!board_.IsPlayingCell(fromRow, fromCol) || !board_.IsPlayingCell(toRow, toCol)) return;
     overlay_.hintVisible = true;
     overlay_.hintFromRow = fromRow;
     overlay_.hintFromCol = fromCol;

@@ -116,8 +116,21 @@ void PlayOperations(Game& game, std::string_view steps) {
     game.SetAutoReply(false);
     while (at < steps.size() && done++ < kMostOperations) {
         int move[4];
-        // Eighteen operations take fourteen byte values each; the four values left over redo.
+        // Eighteen operations take fourteen byte values each; of the four values left over two
+        // redo, one chooses the side the computer plays (and so which pieces the drag takes),
+        // one shows a hint.
         const unsigned char operation = next();
+        if (operation == 254) {
+            game.SetComputerSide(static_cast<ComputerSide>(next() % 3));
+            RequireWhole(game);
+            continue;
+        }
+        if (operation == 255) {
+            const int fromRow = CellNumber(next()), fromCol = CellNumber(next());
+            game.ShowHint(fromRow, fromCol, CellNumber(next()), CellNumber(next()));
+            RequireWhole(game);
+            continue;
+        }
         switch (operation >= 18 * 14 ? 18 : operation % 18) {
             case 0:
                 if (computerTurn()) game.MakeRedAutoMove();
