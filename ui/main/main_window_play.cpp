@@ -36,15 +36,22 @@ QString MoveName(search::Move move) {
 void MainWindow::BuildLevelMenu() {
     levelMenu_ = menuBar()->addMenu(QStringLiteral("Level"));
     levelMenu_->setObjectName(QStringLiteral("mnulevel"));
+    // One checkable choice of a group, named after the group and its place in it.
+    auto addChoice = [this](QMenu* menu, QActionGroup* group, const std::string& caption,
+                            const QString& name, auto choose) {
+        QAction* action = menu->addAction(QString::fromStdString(caption));
+        action->setObjectName(name);
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, choose);
+        return action;
+    };
     auto* levels = new QActionGroup(levelMenu_);
     for (std::size_t i = 0; i < std::size(kLevels); ++i) {
         const Level level = kLevels[i];
-        QAction* action = levelMenu_->addAction(QString::fromStdString(search::LevelName(level)));
-        action->setObjectName(QStringLiteral("mnulevel%1").arg(i));
-        action->setCheckable(true);
-        levels->addAction(action);
-        connect(action, &QAction::triggered, this, [this, level] { ChooseLevel(level); });
-        levelActions_[i] = action;
+        levelActions_[i] =
+            addChoice(levelMenu_, levels, search::LevelName(level),
+                      QStringLiteral("mnulevel%1").arg(i), [this, level] { ChooseLevel(level); });
     }
     levelMenu_->addSeparator();
     QMenu* sides = levelMenu_->addMenu(QStringLiteral("Computer plays"));
@@ -52,12 +59,9 @@ void MainWindow::BuildLevelMenu() {
     auto* sideGroup = new QActionGroup(sides);
     for (std::size_t i = 0; i < std::size(kSides); ++i) {
         const ComputerSide side = kSides[i];
-        QAction* action = sides->addAction(QString::fromStdString(files::ComputerSideName(side)));
-        action->setObjectName(QStringLiteral("mnucomputer%1").arg(i));
-        action->setCheckable(true);
-        sideGroup->addAction(action);
-        connect(action, &QAction::triggered, this, [this, side] { ChooseComputerSide(side); });
-        sideActions_[i] = action;
+        sideActions_[i] = addChoice(sides, sideGroup, files::ComputerSideName(side),
+                                    QStringLiteral("mnucomputer%1").arg(i),
+                                    [this, side] { ChooseComputerSide(side); });
     }
     levelMenu_->addSeparator();
     QAction* hint = levelMenu_->addAction(QStringLiteral("Suggest a move"));
