@@ -153,7 +153,9 @@ void PlayOperations(Game& game, std::string_view steps) {
             case 6: {  // a person's drag, anywhere; the computer may answer it
                 const int fromRow = CellNumber(next()), fromCol = CellNumber(next());
                 const int toRow = CellNumber(next()), toCol = CellNumber(next());
-                if (game.AutoReply() && !computerTurn()) break;
+                // A defender's answer ranks the attacker's moves first, as it always does.
+                const int answer = game.computerSide() == ComputerSide::Defenders ? 2 : 1;
+                if (game.AutoReply() && !computerTurn(answer)) break;
                 game.PointerOverBoard(fromRow, fromCol);
                 game.PressOnBoard(MouseButton::Left, fromRow, fromCol);
                 game.PointerOverBoard(toRow, toCol);
