@@ -119,6 +119,7 @@ void MainWindow::ChooseComputerSide(ComputerSide side) {
         if (thinker_->thinking()) {
             thinker_->Abandon();
             host_.SetBusy(false);
+            moveNowAction_->setEnabled(false);
         }
         choices_.computer = side;
         SavePlayChoices();

@@ -103,6 +103,30 @@ private slots:
         QTRY_VERIFY(f.game().Undo().size() >= 3u);
     }
 
+    void anotherSideForTheComputerDropsItsThinking() {
+        WindowFixture f;
+        f.window().ChooseLevel(Level::Good);
+        f.window().setSearchLimits(Endless());
+        f.Drag(4, 6, 3, 6);
+        QVERIFY(f.window().thinker().thinking());
+        QAction* moveNow = f.window().findChild<QAction*>(QStringLiteral("mnumovenow"));
+        QVERIFY(moveNow->isEnabled());
+        // The attackers it was thinking for are the person's now: nothing is played for them.
+        f.window().ChooseComputerSide(ComputerSide::Defenders);
+        QVERIFY(!f.window().thinker().thinking());
+        QVERIFY(!moveNow->isEnabled());
+        QTest::qWait(20);
+        QCOMPARE(f.game().Undo().size(), 1u);
+        QCOMPARE(f.game().SideToMove(), CellAttacker);
+        const auto [r, c, tr, tc] = APersonMove(f);
+        f.Drag(r, c, tr, tc);
+        QCOMPARE(f.game().Undo().size(), 2u);
+        // And the defenders' answer is thought about in its turn.
+        QVERIFY(f.window().thinker().thinking());
+        f.window().Run(Command::MoveNow);
+        QTRY_COMPARE(f.game().SideToMove(), CellAttacker);
+    }
+
     void closingDuringASearchEndsItAtOnceAndPlaysNothing() {
         WindowFixture f;
         f.window().ChooseLevel(Level::Strong);
