@@ -152,6 +152,15 @@ int Evaluate(const Position& p, const Weights& w) {
     }
     score -= w.defenderMobility * room;
 
+    int pressure = 0;
+    const std::uint16_t* attackers = p.pieceList(Side::Attackers);
+    for (int n = 0; n < p.pieces(Side::Attackers); ++n) {
+        const int i = attackers[n];
+        const int d = std::abs(RowOf(i) - kr) + std::abs(ColOf(i) - kc);
+        if (d < w.pressureReach) pressure += w.pressureReach - d;
+    }
+    score += w.kingPressure * pressure;
+
     auto hostile = [&](int i) {
         const std::uint8_t piece = p.at(i);
         return piece == kAttacker || piece == kCorner;

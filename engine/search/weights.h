@@ -21,6 +21,10 @@ struct Weights {
     int allSealed = 600;             // every corner closed: the King can never get Home
     int freeAttackerShortage = 250;  // each attacker short of the four not on guard cells
     int defenderMobility = 2;        // each cell a defender (the King too) can move to
+    // Each attacker within `pressureReach` steps of the King, by how much nearer than that it
+    // stands: the free attackers close in, which is how a siege is won.
+    int kingPressure = 8;
+    int pressureReach = 4;
     int tempo = 10;                  // the side to move
     // What a repeated position is worth to the side that searches: a little less than an even
     // game, so that it plays on rather than repeat (the game itself knows no repetition).
