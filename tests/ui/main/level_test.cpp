@@ -54,6 +54,14 @@ std::array<int, 4> APersonMove(WindowFixture& f) {
     return {0, 0, 0, 0};
 }
 
+// The person's first move, answered at `level` by a search that ends only when told to.
+void ThinkEndlessly(WindowFixture& f, Level level) {
+    f.window().ChooseLevel(level);
+    f.window().setSearchLimits(Endless());
+    f.Drag(4, 6, 3, 6);
+    QVERIFY(f.window().thinker().thinking());
+}
+
 bool LogHolds(WindowFixture& f, const QString& text) {
     for (int i = 0; i < f.window().eventLog()->ListCount(); ++i) {
         if (f.window().eventLog()->list(i).contains(text)) return true;
@@ -69,10 +77,7 @@ class LevelTest : public QObject {
 private slots:
     void theWindowGoesOnWhileTheComputerThinksAndMoveNowPlays() {
         WindowFixture f;
-        f.window().ChooseLevel(Level::Master);
-        f.window().setSearchLimits(Endless());
-        f.Drag(4, 6, 3, 6);
-        QVERIFY(f.window().thinker().thinking());
+        ThinkEndlessly(f, Level::Master);
         QCOMPARE(f.game().Undo().size(), 1u);
 
         // Timers fire, the depth reached shows over the board, and board commands wait.
@@ -105,10 +110,7 @@ private slots:
 
     void anotherSideForTheComputerDropsItsThinking() {
         WindowFixture f;
-        f.window().ChooseLevel(Level::Good);
-        f.window().setSearchLimits(Endless());
-        f.Drag(4, 6, 3, 6);
-        QVERIFY(f.window().thinker().thinking());
+        ThinkEndlessly(f, Level::Good);
         QAction* moveNow = f.window().findChild<QAction*>(QStringLiteral("mnumovenow"));
         QVERIFY(moveNow->isEnabled());
         // The attackers it was thinking for are the person's now: nothing is played for them.
@@ -129,10 +131,7 @@ private slots:
 
     void closingDuringASearchEndsItAtOnceAndPlaysNothing() {
         WindowFixture f;
-        f.window().ChooseLevel(Level::Strong);
-        f.window().setSearchLimits(Endless());
-        f.Drag(4, 6, 3, 6);
-        QVERIFY(f.window().thinker().thinking());
+        ThinkEndlessly(f, Level::Strong);
         const auto rows = RowsOf(f.game());
         // Were the search not stopped, closing would wait for it for ever.
         f.window().close();
