@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "ui/controls/box_control.h"
-#include "ui/controls/c_list.h"
+#include "ui/controls/colour_list.h"
 #include "ui/controls/units.h"
 #include "ui/main/analysis_panel.h"
 #include "ui/main/editor_surface.h"
@@ -75,7 +75,7 @@ void MainWindow::BuildWindow() {
         layoutEditor_.Click(right, row, col, game_.board());
     });
 
-    eventLog_ = new cList(form);
+    eventLog_ = new ColourList(form);
     eventLog_->setObjectName(QStringLiteral("EventLog"));
     eventLogMirror_ = std::make_unique<EventLogMirror>(eventLog_);
 
