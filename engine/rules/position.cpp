@@ -62,6 +62,21 @@ std::string MoveText(Move m) {
     return CellText(RowOf(from), ColOf(from)) + "-" + CellText(RowOf(to), ColOf(to));
 }
 
+void Position::SetCell(int index, std::uint8_t piece) {
+    const auto i = static_cast<std::size_t>(index);
+    const int r = RowOf(index), c = ColOf(index);
+    const auto slot = RowSlot(r);
+    const std::uint8_t old = cell_[i];
+    const auto bit = static_cast<std::uint16_t>(1u << c);
+    kindRow_[old][slot] &= static_cast<std::uint16_t>(~bit);
+    kindRow_[piece][slot] |= bit;
+    if (old == kEmpty)
+        emptyCol_[static_cast<std::size_t>(c)] &= static_cast<std::uint16_t>(~(1u << r));
+    if (piece == kEmpty)
+        emptyCol_[static_cast<std::size_t>(c)] |= static_cast<std::uint16_t>(1u << r);
+    cell_[i] = piece;
+}
+
 Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rules) {
     Position p;
     p.rules_ = rules;
@@ -92,7 +107,8 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
             if (board.IsCorner(r, c)) flags |= kCornerFlag;
             if (board.IsBesideCorner(r, c)) flags |= kNextToHomeFlag;
             p.cell_[static_cast<std::size_t>(i)] = kEmpty;
-            p.SetEmptyBit(i, true);
+            p.kindRow_[kEmpty][RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
+            p.emptyCol_[static_cast<std::size_t>(c)] |= static_cast<std::uint16_t>(1u << r);
             std::uint8_t piece = kEmpty;
             switch (board.at(r, c)) {
                 case CellEmpty:
@@ -115,21 +131,9 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
     return p;
 }
 
-void Position::SetEmptyBit(int index, bool empty) {
-    const int r = RowOf(index), c = ColOf(index);
-    if (empty) {
-        emptyRow_[r] |= static_cast<std::uint16_t>(1u << c);
-        emptyCol_[c] |= static_cast<std::uint16_t>(1u << r);
-    } else {
-        emptyRow_[r] &= static_cast<std::uint16_t>(~(1u << c));
-        emptyCol_[c] &= static_cast<std::uint16_t>(~(1u << r));
-    }
-}
-
 void Position::Put(int index, std::uint8_t piece) {
     const auto i = static_cast<std::size_t>(index);
-    cell_[i] = piece;
-    SetEmptyBit(index, false);
+    SetCell(index, piece);
     if (piece == kAttacker || piece == kDefender || piece == kKing) {
         hash_ ^= PieceKey(piece, index);
         const int side = SideOf(piece);
@@ -146,8 +150,7 @@ void Position::Remove(int index) {
     const std::uint16_t last = list_[side][static_cast<std::size_t>(--count_[side])];
     list_[side][where_[i]] = last;
     where_[last] = where_[i];
-    cell_[i] = kEmpty;
-    SetEmptyBit(index, true);
+    SetCell(index, kEmpty);
 }
 
 bool Position::MayStop(std::uint8_t piece, int to) const {
@@ -224,19 +227,34 @@ bool Position::IsDropTarget(int from, int to) const {
 }
 
 void Position::GenerateMoves(MoveList& list) const {
-    list.size = 0;
     const int side = static_cast<int>(toMove_);
-    for (int n = 0; n < count_[side]; ++n) {
-        const int from = list_[side][static_cast<std::size_t>(n)];
-        const std::uint8_t piece = Cell(from);
-        for (const int d : kReachOrder) {
-            int t = from + d;
-            for (; Cell(t) == kEmpty; t += d) {
-                if (MayStop(piece, t)) list.Add(MakeMoveOf(from, t));
-            }
-            if (piece == kKing && EntersHome(from, d, t)) list.Add(MakeMoveOf(from, t));
+    Move* out = list.moves.data();
+    for (int n = 0; n < count_[side]; ++n)
+        out = AddPieceMoves(list_[side][static_cast<std::size_t>(n)], out);
+    list.size = static_cast<int>(out - list.moves.data());
+}
+
+void Position::PieceMoves(int from, MoveList& list) const {
+    list.size =
+        static_cast<int>(AddPieceMoves(from, list.moves.data() + list.size) - list.moves.data());
+}
+
+Move* Position::AddPieceMoves(int from, Move* out) const {
+    const std::uint8_t piece = Cell(from);
+    // The centre is the one empty cell a piece may have to pass over without stopping.
+    const Move skip = MayStop(piece, centre_) ? kNoMove : MakeMoveOf(from, centre_);
+    for (const int d : kReachOrder) {
+        // Each next move's number is the last one's with the target one step on.
+        const Move next = static_cast<Move>(d) << 16;
+        Move m = MakeMoveOf(from, from + d);
+        int t = from + d;
+        for (; Cell(t) == kEmpty; t += d, m += next) {
+            *out = m;
+            out += m != skip;
         }
+        if (piece == kKing && EntersHome(from, d, t)) *out++ = m;
     }
+    return out;
 }
 
 bool Position::DefenderCanMoveBesideKing() const {
@@ -309,12 +327,10 @@ void Position::Make(Move m, Undo& undo) {
     hash_ ^= PieceKey(piece, from) ^ PieceKey(piece, to);
     list_[side][where_[fi]] = static_cast<std::uint16_t>(to);
     where_[ti] = where_[fi];
-    cell_[ti] = piece;
-    SetEmptyBit(to, false);
+    SetCell(to, piece);
     // A corner the King leaves is Home again.
     undo.originAfter = (flags_[fi] & kCornerFlag) ? kCorner : kEmpty;
-    cell_[fi] = undo.originAfter;
-    if (undo.originAfter == kEmpty) SetEmptyBit(from, true);
+    SetCell(from, undo.originAfter);
     if (piece == kKing) king_ = to;
 
     undo.captured = 0;
@@ -356,17 +372,14 @@ void Position::Unmake(const Undo& undo) {
         ++count_[enemySide];
         list[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(at);
         where_[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(slot);
-        cell_[static_cast<std::size_t>(at)] = enemy;
-        SetEmptyBit(at, false);
+        SetCell(at, enemy);
     }
     const std::uint8_t piece = cell_[ti];
     const int side = SideOf(piece);
     list_[side][where_[ti]] = static_cast<std::uint16_t>(from);
     where_[fi] = where_[ti];
-    cell_[fi] = piece;
-    SetEmptyBit(from, false);
-    cell_[ti] = undo.targetBefore;
-    SetEmptyBit(to, undo.targetBefore == kEmpty);
+    SetCell(from, piece);
+    SetCell(to, undo.targetBefore);
     if (piece == kKing) king_ = from;
     end_ = undo.end;
     hash_ = undo.hash;
@@ -394,23 +407,65 @@ void Position::MovesTo(int to, MoveList& list) const {
     }
 }
 
+Move Position::FirstMoveOnto(const CellSet& cells) const {
+    const std::uint8_t own = toMove_ == Side::Attackers ? kAttacker : kDefender;
+    // The list's order: the piece's place in its side's list, then the direction, then the
+    // distance. A piece met walking from the cell in direction k moves the other way.
+    constexpr int kOpposite[4] = {1, 0, 3, 2};
+    Move first = kNoMove;
+    int firstOrder = 1 << 30;
+    ForEachCell(cells, [&](int to) {
+        for (int k = 0; k < 4; ++k) {
+            const int d = kReachOrder[k];
+            int s = to + d, distance = 1;
+            for (; Cell(s) == kEmpty; s += d) ++distance;
+            const std::uint8_t piece = Cell(s);
+            if (!(piece == own || (piece == kKing && own == kDefender)) || !MayStop(piece, to))
+                continue;
+            const int order =
+                (where_[static_cast<std::size_t>(s)] * 4 + kOpposite[k]) * 32 + distance;
+            if (order < firstOrder) {
+                firstOrder = order;
+                first = MakeMoveOf(s, to);
+            }
+        }
+    });
+    return first;
+}
+
 void Position::CaptureCells(CellSet& cells) const {
     cells.fill(0);
     const int side = static_cast<int>(toMove_);
-    const int enemySide = 1 - side;
     const auto& encloses = encloses_[static_cast<std::size_t>(side)];
-    for (int n = 0; n < count_[enemySide]; ++n) {
-        const int e = list_[static_cast<std::size_t>(enemySide)][static_cast<std::size_t>(n)];
-        if (Cell(e) == kKing) {
-            switch (rules_.kingCapture) {
-                case KingCapture::Surrounded:
-                    continue;  // never taken by enclosing
-            }
+    // The enemy pieces that enclosing takes, and the cells that close them in for the mover.
+    const RowBits* enemies = &kindRow_[side == 1 ? kDefender : kAttacker];
+    switch (rules_.kingCapture) {
+        case KingCapture::Surrounded:
+            break;  // the King is never taken by enclosing: he is not among the defenders' rows
+    }
+    RowBits hostile{};
+    for (int kind = 0; kind < kPieceKinds; ++kind) {
+        if (!encloses[static_cast<std::size_t>(kind)]) continue;
+        for (int r = 1; r <= rows_; ++r) {
+            hostile[RowSlot(r)] |= kindRow_[static_cast<std::size_t>(kind)][RowSlot(r)];
         }
-        for (const int d : kCaptureOrder) {
-            if (Cell(e - d) != kEmpty) continue;
-            if (encloses[Cell(e + d)]) Insert(cells, e - d);
-        }
+    }
+    const RowBits& empty = kindRow_[kEmpty];
+    for (int r = 1; r <= rows_; ++r) {
+        const auto at = RowSlot(r);
+        const unsigned e = (*enemies)[at], h = hostile[at];
+        // Empty beside an enemy with a hostile cell beyond it: along the row either way, then
+        // from the rows below and above.
+        const unsigned found = empty[at] & (((e >> 1) & (h >> 2)) | ((e << 1) & (h << 2)) |
+                                            ((*enemies)[at + 1] & hostile[at + 2]) |
+                                            ((*enemies)[at - 1] & hostile[at - 2]));
+        if (found == 0) continue;
+        // Row r's cells in the set, column c at bit IndexOf(r, c).
+        const int base = IndexOf(r, 0);
+        const auto word = static_cast<std::size_t>(base >> 6);
+        const int shift = base & 63;
+        cells[word] |= static_cast<std::uint64_t>(found) << shift;
+        if (shift > 64 - 16) cells[word + 1] |= static_cast<std::uint64_t>(found) >> (64 - shift);
     }
 }
 
@@ -558,8 +613,11 @@ std::string Position::Problem() const {
         for (int c = 1; c <= cols_; ++c) {
             const std::uint8_t piece = Cell(IndexOf(r, c));
             if (piece >= kAttacker && piece <= kKing) ++pieces;
-            const bool empty = (emptyRow_[r] >> c & 1) != 0;
-            if (empty != (piece == kEmpty) || empty != ((emptyCol_[c] >> r & 1) != 0))
+            for (std::uint8_t kind = 0; kind < kWall; ++kind) {
+                if (((kindRow(kind, r) >> c & 1) != 0) != (piece == kind))
+                    return "row bits at " + CellText(r, c);
+            }
+            if ((piece == kEmpty) != ((emptyCol_[static_cast<std::size_t>(c)] >> r & 1) != 0))
                 return "empty bits at " + CellText(r, c);
         }
     }

@@ -21,11 +21,23 @@ inline constexpr int kCells = kStride * kStride;
 constexpr int IndexOf(int row, int col) {
     return Board::Index(row, col);
 }
+// Each cell's row and column, looked up rather than divided out.
+struct CellCoordinates {
+    std::array<std::int8_t, kCells> row{}, col{};
+};
+inline constexpr CellCoordinates kCellCoordinates = [] {
+    CellCoordinates c;
+    for (int i = 0; i < kCells; ++i) {
+        c.row[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(Board::RowOfIndex(i));
+        c.col[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(Board::ColOfIndex(i));
+    }
+    return c;
+}();
 constexpr int RowOf(int index) {
-    return Board::RowOfIndex(index);
+    return kCellCoordinates.row[static_cast<std::size_t>(index)];
 }
 constexpr int ColOf(int index) {
-    return Board::ColOfIndex(index);
+    return kCellCoordinates.col[static_cast<std::size_t>(index)];
 }
 
 enum Piece : std::uint8_t {
@@ -139,8 +151,11 @@ public:
     bool IsNextToHome(int index) const { return (flags_[index] & kNextToHomeFlag) != 0; }
     bool IsPlaying(int index) const { return (flags_[index] & kPlayingFlag) != 0; }
     // Empty cells of a row (bit c for column c) and of a column (bit r for row r).
-    std::uint16_t emptyRow(int row) const { return emptyRow_[row]; }
-    std::uint16_t emptyCol(int col) const { return emptyCol_[col]; }
+    std::uint16_t emptyRow(int row) const { return kindRow(kEmpty, row); }
+    std::uint16_t emptyCol(int col) const { return emptyCol_[static_cast<std::size_t>(col)]; }
+    // The cells of a row holding one kind of piece or cell, bit c for column c; rows from three
+    // beyond the board's edges hold none.
+    std::uint16_t kindRow(std::uint8_t kind, int row) const { return kindRow_[kind][RowSlot(row)]; }
 
     // The movement rule alone: the cells a piece on `from` slides to over empty cells, up, down,
     // left, right, each way from the nearest cell outwards. A Home cell's walk is its own.
@@ -163,8 +178,13 @@ public:
     // Every legal move of the side to move, piece by piece: an attacker's as the computer
     // attacker lists them, a defender's as the person's drag accepts them.
     void GenerateMoves(MoveList& list) const;
+    // Adds the legal moves of the piece on `from`, in the order GenerateMoves lists them.
+    void PieceMoves(int from, MoveList& list) const;
     // The moves of the side to move that end on `to`.
     void MovesTo(int to, MoveList& list) const;
+    // The first of the side to move's moves onto a cell of `cells` in the order GenerateMoves
+    // lists them; kNoMove when there is none.
+    Move FirstMoveOnto(const CellSet& cells) const;
     // The empty cells on which a piece of the side to move would enclose an enemy piece.
     void CaptureCells(CellSet& cells) const;
     // The side to move wins with its next move.
@@ -193,10 +213,20 @@ private:
     static constexpr std::uint8_t kNextToHomeFlag = 2;
     static constexpr std::uint8_t kCornerFlag = 4;
 
+    static constexpr int kRowPad = 3;
+    using RowBits = std::array<std::uint16_t, kMaxBoardSize + 2 * kRowPad + 1>;
+    static constexpr std::size_t RowSlot(int row) {
+        const int slot = row + kRowPad;
+        return static_cast<std::size_t>(slot);
+    }
+
     std::uint8_t Cell(int index) const { return cell_[static_cast<std::size_t>(index)]; }
+    // Every write of a playing cell: the cell, its kind's row and the empty columns.
+    [[gnu::always_inline]] inline void SetCell(int index, std::uint8_t piece);
     void Put(int index, std::uint8_t piece);
     void Remove(int index);
-    void SetEmptyBit(int index, bool empty);
+    // Writes the legal moves of the piece on `from` from `out` on; the end of them.
+    [[gnu::always_inline]] inline Move* AddPieceMoves(int from, Move* out) const;
     // The walk from `from` in direction `d` stopped on `t`: whether the King may go on into it.
     bool EntersHome(int from, int d, int t) const;
     // Whether the King standing on `index` after a defender move has reached Home.
@@ -215,7 +245,7 @@ private:
     std::array<std::uint8_t, kCells> where_{};  // a piece's place in its side's list
     std::array<std::array<std::uint16_t, kMaxBoardSize * kMaxBoardSize>, 2> list_{};
     std::array<int, 2> count_{};
-    std::array<std::uint16_t, kMaxBoardSize + 2> emptyRow_{};
+    std::array<RowBits, kPieceKinds> kindRow_{};
     std::array<std::uint16_t, kMaxBoardSize + 2> emptyCol_{};
     int rows_ = 0, cols_ = 0, centre_ = 0, king_ = 0;
     Side toMove_ = Side::Defenders;

@@ -30,6 +30,49 @@ bool Contains(int low, int high, int at, int value) {
     return value >= low && value <= high && value != at;
 }
 
+// The pressure of the attackers within `reach` steps of the King, read a row at a time: for the
+// row `rowsAway` from the King's, each seven-cell window of attackers around his column (bit 3
+// his column) is worth the sum of reach - steps over its attackers.
+constexpr int kMostPressureReach = 4;
+constexpr int kWindowHalf = kMostPressureReach - 1;
+using PressureTable =
+    std::array<std::array<std::uint8_t, 1 << (2 * kWindowHalf + 1)>, kMostPressureReach>;
+constexpr PressureTable MakePressureTable(int reach) {
+    PressureTable table{};
+    for (int rowsAway = 0; rowsAway < reach; ++rowsAway) {
+        for (unsigned window = 0; window < table[0].size(); ++window) {
+            int sum = 0;
+            for (int b = 0; b <= 2 * kWindowHalf; ++b) {
+                const int steps = rowsAway + (b > kWindowHalf ? b - kWindowHalf : kWindowHalf - b);
+                if ((window >> b & 1) != 0 && steps < reach) sum += reach - steps;
+            }
+            table[static_cast<std::size_t>(rowsAway)][window] = static_cast<std::uint8_t>(sum);
+        }
+    }
+    return table;
+}
+constexpr PressureTable kPressure = MakePressureTable(kWeights.pressureReach);
+
+int Pressure(const Position& p, int kr, int kc, int reach) {
+    if (reach != kWeights.pressureReach || reach > kMostPressureReach) {
+        int pressure = 0;
+        const std::uint16_t* attackers = p.pieceList(Side::Attackers);
+        for (int n = 0; n < p.pieces(Side::Attackers); ++n) {
+            const int i = attackers[n];
+            const int d = std::abs(RowOf(i) - kr) + std::abs(ColOf(i) - kc);
+            if (d < reach) pressure += reach - d;
+        }
+        return pressure;
+    }
+    int pressure = 0;
+    for (int away = -(reach - 1); away < reach; ++away) {
+        const unsigned row = p.kindRow(kAttacker, kr + away);
+        const unsigned window = (row << kWindowHalf) >> kc & ((2u << (2 * kWindowHalf)) - 1);
+        pressure += kPressure[static_cast<std::size_t>(std::abs(away))][window];
+    }
+    return pressure;
+}
+
 }  // namespace
 
 KingEscapes CountKingEscapes(const Position& p) {
@@ -128,17 +171,15 @@ int Evaluate(const Position& p, const Weights& w) {
     // Attackers that guard a corner cannot help to take the King, which needs four of them.
     const int free = p.pieces(Side::Attackers) - guarding;
     if (free < 4) score -= w.freeAttackerShortage * (4 - free);
-    const int homeCells[4][2][2] = {{{1, 2}, {2, 1}},
-                                    {{1, cols - 1}, {2, cols}},
-                                    {{rows, 2}, {rows - 1, 1}},
-                                    {{rows, cols - 1}, {rows - 1, cols}}};
+    // The steps to the nearer of a corner's two cells beside it: with a and b the King's
+    // steps to the corner's two edges, the lesser of a + |b - 1| and |a - 1| + b is |a + b - 1|.
+    const int toTop = kr - 1, toBottom = rows - kr, toLeft = kc - 1, toRight = cols - kc;
+    const int toCorner[4] = {std::abs(toTop + toLeft - 1), std::abs(toTop + toRight - 1),
+                             std::abs(toBottom + toLeft - 1), std::abs(toBottom + toRight - 1)};
     int distance = -1;
     for (std::size_t corner = 0; corner < 4; ++corner) {
         if (sealed[corner]) continue;
-        for (const auto& cell : homeCells[corner]) {
-            const int d = std::abs(kr - cell[0]) + std::abs(kc - cell[1]);
-            if (distance < 0 || d < distance) distance = d;
-        }
+        if (distance < 0 || toCorner[corner] < distance) distance = toCorner[corner];
     }
     score += distance < 0 ? w.allSealed : w.kingDistance * distance;
 
@@ -154,14 +195,7 @@ int Evaluate(const Position& p, const Weights& w) {
     }
     score -= w.defenderMobility * room;
 
-    int pressure = 0;
-    const std::uint16_t* attackers = p.pieceList(Side::Attackers);
-    for (int n = 0; n < p.pieces(Side::Attackers); ++n) {
-        const int i = attackers[n];
-        const int d = std::abs(RowOf(i) - kr) + std::abs(ColOf(i) - kc);
-        if (d < w.pressureReach) pressure += w.pressureReach - d;
-    }
-    score += w.kingPressure * pressure;
+    score += w.kingPressure * Pressure(p, kr, kc, w.pressureReach);
 
     auto hostile = [&](int i) {
         const std::uint8_t piece = p.at(i);
