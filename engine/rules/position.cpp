@@ -1,5 +1,7 @@
 #include "engine/rules/position.h"
 
+#include <cstring>
+
 namespace corvantis::rules {
 
 namespace {
@@ -70,10 +72,10 @@ void Position::SetCell(int index, std::uint8_t piece) {
     const auto bit = static_cast<std::uint16_t>(1u << c);
     kindRow_[old][slot] &= static_cast<std::uint16_t>(~bit);
     kindRow_[piece][slot] |= bit;
-    if (old == kEmpty)
-        emptyCol_[static_cast<std::size_t>(c)] &= static_cast<std::uint16_t>(~(1u << r));
-    if (piece == kEmpty)
-        emptyCol_[static_cast<std::size_t>(c)] |= static_cast<std::uint16_t>(1u << r);
+    const auto colSlot = RowSlot(c);
+    const auto rowBit = static_cast<std::uint16_t>(1u << r);
+    kindCol_[old][colSlot] &= static_cast<std::uint16_t>(~rowBit);
+    kindCol_[piece][colSlot] |= rowBit;
     cell_[i] = piece;
 }
 
@@ -108,7 +110,7 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
             if (board.IsBesideCorner(r, c)) flags |= kNextToHomeFlag;
             p.cell_[static_cast<std::size_t>(i)] = kEmpty;
             p.kindRow_[kEmpty][RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
-            p.emptyCol_[static_cast<std::size_t>(c)] |= static_cast<std::uint16_t>(1u << r);
+            p.kindCol_[kEmpty][RowSlot(c)] |= static_cast<std::uint16_t>(1u << r);
             std::uint8_t piece = kEmpty;
             switch (board.at(r, c)) {
                 case CellEmpty:
@@ -438,34 +440,48 @@ void Position::CaptureCells(CellSet& cells) const {
     const int side = static_cast<int>(toMove_);
     const auto& encloses = encloses_[static_cast<std::size_t>(side)];
     // The enemy pieces that enclosing takes, and the cells that close them in for the mover.
-    const RowBits* enemies = &kindRow_[side == 1 ? kDefender : kAttacker];
+    const RowBits& enemies = kindRow_[side == 1 ? kDefender : kAttacker];
     switch (rules_.kingCapture) {
         case KingCapture::Surrounded:
             break;  // the King is never taken by enclosing: he is not among the defenders' rows
     }
+    // Four rows at a time, one in each quarter of a word: a shift along the rows carries
+    // nothing from one row into the next, for column 0 and the columns past the board hold no
+    // piece and no empty cell.
+    auto rows4 = [](const RowBits& bits, std::size_t at) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, bits.data() + at, sizeof v);
+        return v;
+    };
     RowBits hostile{};
-    for (int kind = 0; kind < kPieceKinds; ++kind) {
-        if (!encloses[static_cast<std::size_t>(kind)]) continue;
-        for (int r = 1; r <= rows_; ++r) {
-            hostile[RowSlot(r)] |= kindRow_[static_cast<std::size_t>(kind)][RowSlot(r)];
+    for (std::size_t at = 0; at + 4 <= hostile.size(); at += 4) {
+        std::uint64_t h = 0;
+        for (int kind = 0; kind < kPieceKinds; ++kind) {
+            if (encloses[static_cast<std::size_t>(kind)])
+                h |= rows4(kindRow_[static_cast<std::size_t>(kind)], at);
         }
+        std::memcpy(hostile.data() + at, &h, sizeof h);
     }
     const RowBits& empty = kindRow_[kEmpty];
-    for (int r = 1; r <= rows_; ++r) {
-        const auto at = RowSlot(r);
-        const unsigned e = (*enemies)[at], h = hostile[at];
+    for (std::size_t at = RowSlot(1); at <= RowSlot(rows_); at += 4) {
+        const std::uint64_t e = rows4(enemies, at), h = rows4(hostile, at);
         // Empty beside an enemy with a hostile cell beyond it: along the row either way, then
         // from the rows below and above.
-        const unsigned found = empty[at] & (((e >> 1) & (h >> 2)) | ((e << 1) & (h << 2)) |
-                                            ((*enemies)[at + 1] & hostile[at + 2]) |
-                                            ((*enemies)[at - 1] & hostile[at - 2]));
+        const std::uint64_t found =
+            rows4(empty, at) & (((e >> 1) & (h >> 2)) | ((e << 1) & (h << 2)) |
+                                (rows4(enemies, at + 1) & rows4(hostile, at + 2)) |
+                                (rows4(enemies, at - 1) & rows4(hostile, at - 2)));
         if (found == 0) continue;
-        // Row r's cells in the set, column c at bit IndexOf(r, c).
-        const int base = IndexOf(r, 0);
-        const auto word = static_cast<std::size_t>(base >> 6);
-        const int shift = base & 63;
-        cells[word] |= static_cast<std::uint64_t>(found) << shift;
-        if (shift > 64 - 16) cells[word + 1] |= static_cast<std::uint64_t>(found) >> (64 - shift);
+        for (int lane = 0; lane < 4; ++lane) {
+            const auto row = static_cast<std::uint16_t>(found >> (16 * lane));
+            if (row == 0) continue;
+            // The row's cells in the set, column c at bit IndexOf(r, c).
+            const int base = IndexOf(static_cast<int>(at) + lane - kRowPad, 0);
+            const auto word = static_cast<std::size_t>(base >> 6);
+            const int shift = base & 63;
+            cells[word] |= static_cast<std::uint64_t>(row) << shift;
+            if (shift > 64 - 16) cells[word + 1] |= static_cast<std::uint64_t>(row) >> (64 - shift);
+        }
     }
 }
 
@@ -506,6 +522,11 @@ bool Position::AttackersCanWinNow() const {
     const int r = RowOf(k), c = ColOf(k);
     const int around[4] = {k - kStride, k + kStride, k - 1, k + 1};  // up, down, left, right
     const bool edge = rules_.edgeHostileToKing;
+    // One move adds one side at most: all four need three held already, three on an edge two.
+    const int held = hostileToKing_[Cell(around[0])] + hostileToKing_[Cell(around[1])] +
+                     hostileToKing_[Cell(around[2])] + hostileToKing_[Cell(around[3])];
+    const bool onEdge = edge && (r == 1 || r == rows_ || c == 1 || c == cols_);
+    if (held < 2 || (held == 2 && !onEdge)) return false;
     // The sides each way of capturing needs: all four, or three on an edge.
     const bool patterns[5][4] = {
         {true, true, true, true},
@@ -614,11 +635,10 @@ std::string Position::Problem() const {
             const std::uint8_t piece = Cell(IndexOf(r, c));
             if (piece >= kAttacker && piece <= kKing) ++pieces;
             for (std::uint8_t kind = 0; kind < kWall; ++kind) {
-                if (((kindRow(kind, r) >> c & 1) != 0) != (piece == kind))
-                    return "row bits at " + CellText(r, c);
+                if (((kindRow(kind, r) >> c & 1) != 0) != (piece == kind) ||
+                    ((kindCol(kind, c) >> r & 1) != 0) != (piece == kind))
+                    return "row or column bits at " + CellText(r, c);
             }
-            if ((piece == kEmpty) != ((emptyCol_[static_cast<std::size_t>(c)] >> r & 1) != 0))
-                return "empty bits at " + CellText(r, c);
         }
     }
     if (pieces != count_[0] + count_[1]) return "piece count";

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/board.h"
@@ -152,10 +153,24 @@ public:
     bool IsPlaying(int index) const { return (flags_[index] & kPlayingFlag) != 0; }
     // Empty cells of a row (bit c for column c) and of a column (bit r for row r).
     std::uint16_t emptyRow(int row) const { return kindRow(kEmpty, row); }
-    std::uint16_t emptyCol(int col) const { return emptyCol_[static_cast<std::size_t>(col)]; }
+    std::uint16_t emptyCol(int col) const { return kindCol(kEmpty, col); }
     // The cells of a row holding one kind of piece or cell, bit c for column c; rows from three
     // beyond the board's edges hold none.
     std::uint16_t kindRow(std::uint8_t kind, int row) const { return kindRow_[kind][RowSlot(row)]; }
+    // The same for a column, bit r for row r.
+    std::uint16_t kindCol(std::uint8_t kind, int col) const { return kindCol_[kind][RowSlot(col)]; }
+    // Rows `row` to `row` + 3 (columns `col` to `col` + 3) of one kind in the quarters of a
+    // word, the first lowest.
+    std::uint64_t kindRows4(std::uint8_t kind, int row) const {
+        std::uint64_t rows = 0;
+        std::memcpy(&rows, kindRow_[kind].data() + RowSlot(row), sizeof rows);
+        return rows;
+    }
+    std::uint64_t kindCols4(std::uint8_t kind, int col) const {
+        std::uint64_t cols = 0;
+        std::memcpy(&cols, kindCol_[kind].data() + RowSlot(col), sizeof cols);
+        return cols;
+    }
 
     // The movement rule alone: the cells a piece on `from` slides to over empty cells, up, down,
     // left, right, each way from the nearest cell outwards. A Home cell's walk is its own.
@@ -214,7 +229,8 @@ private:
     static constexpr std::uint8_t kCornerFlag = 4;
 
     static constexpr int kRowPad = 3;
-    using RowBits = std::array<std::uint16_t, kMaxBoardSize + 2 * kRowPad + 1>;
+    // Room for reading four rows at a time from any row of the board three rows either way.
+    using RowBits = std::array<std::uint16_t, kMaxBoardSize + 2 * kRowPad + 4>;
     static constexpr std::size_t RowSlot(int row) {
         const int slot = row + kRowPad;
         return static_cast<std::size_t>(slot);
@@ -245,8 +261,7 @@ private:
     std::array<std::uint8_t, kCells> where_{};  // a piece's place in its side's list
     std::array<std::array<std::uint16_t, kMaxBoardSize * kMaxBoardSize>, 2> list_{};
     std::array<int, 2> count_{};
-    std::array<RowBits, kPieceKinds> kindRow_{};
-    std::array<std::uint16_t, kMaxBoardSize + 2> emptyCol_{};
+    std::array<RowBits, kPieceKinds> kindRow_{}, kindCol_{};
     int rows_ = 0, cols_ = 0, centre_ = 0, king_ = 0;
     Side toMove_ = Side::Defenders;
     End end_ = End::None;

@@ -53,6 +53,61 @@ constexpr PressureTable MakePressureTable(int reach) {
 }
 constexpr PressureTable kPressure = MakePressureTable(kWeights.pressureReach);
 
+// The cells of `open` that a piece in `from` reaches along its row towards higher columns, for
+// four rows at once (a doubling flood: each step lets the reach jump twice as far). Column 0 and
+// the columns past the board are never open, so nothing flows from one row into the next.
+std::uint64_t FillUp(std::uint64_t from, std::uint64_t open) {
+    from |= open & (from << 1);
+    open &= open << 1;
+    from |= open & (from << 2);
+    open &= open << 2;
+    from |= open & (from << 4);
+    open &= open << 4;
+    return from | (open & (from << 8));
+}
+std::uint64_t FillDown(std::uint64_t from, std::uint64_t open) {
+    from |= open & (from >> 1);
+    open &= open >> 1;
+    from |= open & (from >> 2);
+    open &= open >> 2;
+    from |= open & (from >> 4);
+    open &= open >> 4;
+    return from | (open & (from >> 8));
+}
+
+// The set bits of each byte, counted into the byte (eight at most, so that the sixteen counts
+// of the defenders' room add up in the bytes of one word before they are summed).
+std::uint64_t ByteCounts(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    return (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+}
+// The sum of the bytes, by way of four sums of two bytes each: the total may pass 255.
+int SumOfBytes(std::uint64_t x) {
+    x = (x & 0x00ff00ff00ff00ffULL) + ((x >> 8) & 0x00ff00ff00ff00ffULL);
+    return static_cast<int>((x * 0x0001000100010001ULL) >> 48);
+}
+
+// The defenders' room, the King's included: how many moves they have, without the centre's rule.
+// Each empty cell counts once for every way its nearest piece is a defender.
+int DefendersRoom(const Position& p) {
+    std::uint64_t counts = 0;
+    // Along the rows, four at a time, then along the columns.
+    for (int r = 1; r <= p.rows(); r += 4) {
+        const std::uint64_t open = p.kindRows4(kEmpty, r);
+        const std::uint64_t defenders = p.kindRows4(kDefender, r) | p.kindRows4(kKing, r);
+        counts += ByteCounts(FillUp(defenders, open) & open);
+        counts += ByteCounts(FillDown(defenders, open) & open);
+    }
+    for (int c = 1; c <= p.cols(); c += 4) {
+        const std::uint64_t open = p.kindCols4(kEmpty, c);
+        const std::uint64_t defenders = p.kindCols4(kDefender, c) | p.kindCols4(kKing, c);
+        counts += ByteCounts(FillUp(defenders, open) & open);
+        counts += ByteCounts(FillDown(defenders, open) & open);
+    }
+    return SumOfBytes(counts);
+}
+
 int Pressure(const Position& p, int kr, int kc, int reach) {
     if (reach != kWeights.pressureReach || reach > kMostPressureReach) {
         int pressure = 0;
@@ -184,16 +239,7 @@ int Evaluate(const Position& p, const Weights& w) {
     score += distance < 0 ? w.allSealed : w.kingDistance * distance;
 
     // The defenders' room to move: a siege is won by taking it away.
-    int room = 0;
-    const std::uint16_t* defenders = p.pieceList(Side::Defenders);
-    for (int n = 0; n < p.pieces(Side::Defenders); ++n) {
-        const int i = defenders[n];
-        int lo = 0, hi = 0, up = 0, down = 0;
-        Run(p.emptyRow(RowOf(i)), ColOf(i), lo, hi);
-        Run(p.emptyCol(ColOf(i)), RowOf(i), up, down);
-        room += (hi - lo) + (down - up);
-    }
-    score -= w.defenderMobility * room;
+    score -= w.defenderMobility * DefendersRoom(p);
 
     score += w.kingPressure * Pressure(p, kr, kc, w.pressureReach);
 
