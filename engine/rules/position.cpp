@@ -4,79 +4,10 @@
 
 namespace corvantis::rules {
 
-namespace {
-
-// Captures are looked for left, right, down, up.
-constexpr int kCaptureOrder[4] = {-1, 1, kStride, -kStride};
-
-struct Keys {
-    std::array<std::array<std::uint64_t, kCells>, 4> piece{};
-    std::uint64_t attackersToMove = 0;
-    Keys() {
-        std::uint64_t x = 0x9E3779B97F4A7C15ULL;
-        auto next = [&x] {  // splitmix64: fixed keys, so hashes repeat from run to run
-            std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-            return z ^ (z >> 31);
-        };
-        // The keys are drawn cell by cell of a table 20 wide, as they always were: the same
-        // hashes fill the searcher's table the same way, so its searches stay as they were.
-        constexpr int kDrawnWidth = 20;
-        for (auto& table : piece) {
-            for (int drawn = 0; drawn < kDrawnWidth * kDrawnWidth; ++drawn) {
-                const std::uint64_t key = next();
-                const int row = drawn / kDrawnWidth - 2, col = drawn % kDrawnWidth - 2;
-                if (row < Board::kLow + Board::kSpan && col < Board::kLow + Board::kSpan)
-                    table[static_cast<std::size_t>(IndexOf(row, col))] = key;
-            }
-        }
-        attackersToMove = next();
-    }
-};
-
-const Keys& TheKeys() {
-    static const Keys keys;
-    return keys;
-}
-
-bool IsBlockedHome(std::uint8_t piece) {
-    return piece == kCorner || piece == kHome;
-}
-
-int SideOf(std::uint8_t piece) {
-    return piece == kAttacker ? 1 : 0;
-}
-
-}  // namespace
-
-std::uint64_t PieceKey(std::uint8_t piece, int index) {
-    return TheKeys().piece[piece][static_cast<std::size_t>(index)];
-}
-
-std::uint64_t AttackersToMoveKey() {
-    return TheKeys().attackersToMove;
-}
-
 std::string MoveText(Move m) {
     if (m == kNoMove) return "none";
     const int from = FromOf(m), to = ToOf(m);
     return CellText(RowOf(from), ColOf(from)) + "-" + CellText(RowOf(to), ColOf(to));
-}
-
-void Position::SetCell(int index, std::uint8_t piece) {
-    const auto i = static_cast<std::size_t>(index);
-    const int r = RowOf(index), c = ColOf(index);
-    const auto slot = RowSlot(r);
-    const std::uint8_t old = cell_[i];
-    const auto bit = static_cast<std::uint16_t>(1u << c);
-    kindRow_[old][slot] &= static_cast<std::uint16_t>(~bit);
-    kindRow_[piece][slot] |= bit;
-    const auto colSlot = RowSlot(c);
-    const auto rowBit = static_cast<std::uint16_t>(1u << r);
-    kindCol_[old][colSlot] &= static_cast<std::uint16_t>(~rowBit);
-    kindCol_[piece][colSlot] |= rowBit;
-    cell_[i] = piece;
 }
 
 Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rules) {
@@ -107,7 +38,11 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
             std::uint8_t& flags = p.flags_[static_cast<std::size_t>(i)];
             flags = kPlayingFlag;
             if (board.IsCorner(r, c)) flags |= kCornerFlag;
-            if (board.IsBesideCorner(r, c)) flags |= kNextToHomeFlag;
+            if (board.IsBesideCorner(r, c)) {
+                flags |= kNextToHomeFlag;
+                p.nextToHomeRow_[RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
+                p.nextToHomeCol_[RowSlot(c)] |= static_cast<std::uint16_t>(1u << r);
+            }
             p.cell_[static_cast<std::size_t>(i)] = kEmpty;
             p.kindRow_[kEmpty][RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
             p.kindCol_[kEmpty][RowSlot(c)] |= static_cast<std::uint16_t>(1u << r);
@@ -138,21 +73,10 @@ void Position::Put(int index, std::uint8_t piece) {
     SetCell(index, piece);
     if (piece == kAttacker || piece == kDefender || piece == kKing) {
         hash_ ^= PieceKey(piece, index);
-        const int side = SideOf(piece);
+        const int side = detail::SideOf(piece);
         where_[i] = static_cast<std::uint8_t>(count_[side]);
         list_[side][static_cast<std::size_t>(count_[side]++)] = static_cast<std::uint16_t>(index);
     }
-}
-
-void Position::Remove(int index) {
-    const auto i = static_cast<std::size_t>(index);
-    const std::uint8_t piece = cell_[i];
-    hash_ ^= PieceKey(piece, index);
-    const int side = SideOf(piece);
-    const std::uint16_t last = list_[side][static_cast<std::size_t>(--count_[side])];
-    list_[side][where_[i]] = last;
-    where_[last] = where_[i];
-    SetCell(index, kEmpty);
 }
 
 bool Position::MayStop(std::uint8_t piece, int to) const {
@@ -167,19 +91,9 @@ bool Position::EntersHome(int from, int d, int t) const {
     switch (rules_.homeEntry) {
         case HomeEntry::KingAtLineEnd:
             // At least one empty cell walked, and the Home cell at the outer end of the line.
-            return t != from + d && IsBlockedHome(Cell(t)) &&
+            return t != from + d && detail::IsBlockedHome(Cell(t)) &&
                    ((d == -1 && ColOf(t) == 1) || (d == 1 && ColOf(t) == cols_) ||
                     (d == -kStride && RowOf(t) == 1) || (d == kStride && RowOf(t) == rows_));
-    }
-    return false;
-}
-
-bool Position::KingHomeAt(int index) const {
-    switch (rules_.kingHome) {
-        case KingHome::HomeCell:
-            return IsCorner(index);
-        case KingHome::HomeOrBesideCorner:
-            return IsNextToHome(index);
     }
     return false;
 }
@@ -270,132 +184,6 @@ bool Position::DefenderCanMoveBesideKing() const {
         }
     }
     return false;
-}
-
-bool Position::KingCapturedNow() const {
-    switch (rules_.kingCapture) {
-        case KingCapture::Surrounded: {
-            const int k = king_;
-            const int r = RowOf(k), c = ColOf(k);
-            const bool up = hostileToKing_[Cell(k - kStride)];
-            const bool down = hostileToKing_[Cell(k + kStride)];
-            const bool left = hostileToKing_[Cell(k - 1)];
-            const bool right = hostileToKing_[Cell(k + 1)];
-            const bool edge = rules_.edgeHostileToKing;
-            return (edge &&
-                    ((c == 1 && up && down && right) || (c == cols_ && up && down && left) ||
-                     (r == 1 && left && right && down) || (r == rows_ && left && right && up))) ||
-                   (up && down && left && right);
-        }
-    }
-    return false;
-}
-
-int Position::CaptureFor(int to, std::uint8_t mover, std::array<std::uint16_t, 4>& at) const {
-    if (mover == kKing && !rules_.kingArmed) return 0;
-    const int side = SideOf(mover);
-    const auto& encloses = encloses_[static_cast<std::size_t>(side)];
-    int n = 0;
-    for (const int d : kCaptureOrder) {
-        const std::uint8_t next = Cell(to + d);
-        const std::uint8_t far = Cell(to + 2 * d);
-        if (side == 1) {
-            if ((next == kDefender || next == kKing) && encloses[far]) {
-                if (next == kKing) {
-                    switch (rules_.kingCapture) {
-                        case KingCapture::Surrounded:
-                            return n;
-                    }
-                }
-                at[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(to + d);
-            }
-        } else if (next == kAttacker && encloses[far]) {
-            at[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(to + d);
-        }
-    }
-    return n;
-}
-
-void Position::Make(Move m, Undo& undo) {
-    const int from = FromOf(m), to = ToOf(m);
-    const auto fi = static_cast<std::size_t>(from), ti = static_cast<std::size_t>(to);
-    undo.hash = hash_;
-    undo.move = m;
-    undo.end = end_;
-    undo.targetBefore = cell_[ti];
-    const std::uint8_t piece = cell_[fi];
-    const int side = SideOf(piece);
-    // The piece keeps its place in its side's list.
-    hash_ ^= PieceKey(piece, from) ^ PieceKey(piece, to);
-    list_[side][where_[fi]] = static_cast<std::uint16_t>(to);
-    where_[ti] = where_[fi];
-    SetCell(to, piece);
-    // A corner the King leaves is Home again.
-    undo.originAfter = (flags_[fi] & kCornerFlag) ? kCorner : kEmpty;
-    SetCell(from, undo.originAfter);
-    if (piece == kKing) king_ = to;
-
-    undo.captured = 0;
-    if (toMove_ == Side::Attackers) {
-        if (KingCapturedNow()) {
-            end_ = End::KingCaptured;
-        } else {
-            undo.captured = static_cast<std::uint8_t>(CaptureFor(to, piece, undo.capturedAt));
-        }
-    } else if (IsBlockedHome(undo.targetBefore)) {
-        end_ = End::KingEnteredHome;
-    } else if (KingHomeAt(king_)) {
-        end_ = rules_.kingHome == KingHome::HomeCell ? End::KingOnCorner : End::KingBesideCorner;
-    } else {
-        undo.captured = static_cast<std::uint8_t>(CaptureFor(to, piece, undo.capturedAt));
-    }
-    for (int n = 0; n < undo.captured; ++n) {
-        const int at = undo.capturedAt[static_cast<std::size_t>(n)];
-        undo.capturedSlot[static_cast<std::size_t>(n)] = where_[static_cast<std::size_t>(at)];
-        Remove(at);
-    }
-    toMove_ = Other(toMove_);
-    hash_ ^= AttackersToMoveKey();
-}
-
-void Position::Unmake(const Undo& undo) {
-    toMove_ = Other(toMove_);
-    const int from = FromOf(undo.move), to = ToOf(undo.move);
-    const auto fi = static_cast<std::size_t>(from), ti = static_cast<std::size_t>(to);
-    const std::uint8_t enemy = toMove_ == Side::Attackers ? kDefender : kAttacker;
-    const int enemySide = toMove_ == Side::Attackers ? 0 : 1;
-    for (int n = undo.captured - 1; n >= 0; --n) {
-        const int at = undo.capturedAt[static_cast<std::size_t>(n)];
-        const int slot = undo.capturedSlot[static_cast<std::size_t>(n)];
-        auto& list = list_[static_cast<std::size_t>(enemySide)];
-        const std::uint16_t moved = list[static_cast<std::size_t>(slot)];
-        list[static_cast<std::size_t>(count_[enemySide])] = moved;
-        where_[moved] = static_cast<std::uint8_t>(count_[enemySide]);
-        ++count_[enemySide];
-        list[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(at);
-        where_[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(slot);
-        SetCell(at, enemy);
-    }
-    const std::uint8_t piece = cell_[ti];
-    const int side = SideOf(piece);
-    list_[side][where_[ti]] = static_cast<std::uint16_t>(from);
-    where_[fi] = where_[ti];
-    SetCell(from, piece);
-    SetCell(to, undo.targetBefore);
-    if (piece == kKing) king_ = from;
-    end_ = undo.end;
-    hash_ = undo.hash;
-}
-
-void Position::MakeNull(Undo& undo) {
-    undo.hash = hash_;
-    toMove_ = Other(toMove_);
-    hash_ ^= AttackersToMoveKey();
-}
-
-void Position::UnmakeNull(const Undo& undo) {
-    toMove_ = Other(toMove_);
-    hash_ = undo.hash;
 }
 
 void Position::MovesTo(int to, MoveList& list) const {

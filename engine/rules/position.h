@@ -150,6 +150,9 @@ public:
     bool IsCorner(int index) const { return (flags_[index] & kCornerFlag) != 0; }
     // An edge cell orthogonally next to a corner.
     bool IsNextToHome(int index) const { return (flags_[index] & kNextToHomeFlag) != 0; }
+    // The same cells of a row (bit c for column c) and of a column (bit r for row r).
+    std::uint16_t nextToHomeRow(int row) const { return nextToHomeRow_[RowSlot(row)]; }
+    std::uint16_t nextToHomeCol(int col) const { return nextToHomeCol_[RowSlot(col)]; }
     bool IsPlaying(int index) const { return (flags_[index] & kPlayingFlag) != 0; }
     // Empty cells of a row (bit c for column c) and of a column (bit r for row r).
     std::uint16_t emptyRow(int row) const { return kindRow(kEmpty, row); }
@@ -262,6 +265,7 @@ private:
     std::array<std::array<std::uint16_t, kMaxBoardSize * kMaxBoardSize>, 2> list_{};
     std::array<int, 2> count_{};
     std::array<RowBits, kPieceKinds> kindRow_{}, kindCol_{};
+    RowBits nextToHomeRow_{}, nextToHomeCol_{};
     int rows_ = 0, cols_ = 0, centre_ = 0, king_ = 0;
     Side toMove_ = Side::Defenders;
     End end_ = End::None;
@@ -273,7 +277,41 @@ private:
 std::uint64_t Perft(Position& p, int depth);
 
 // Zobrist keys: one per piece kind and cell, one for the attackers to move.
-std::uint64_t PieceKey(std::uint8_t piece, int index);
-std::uint64_t AttackersToMoveKey();
+struct ZobristKeys {
+    std::array<std::array<std::uint64_t, kCells>, 4> piece{};
+    std::uint64_t attackersToMove = 0;
+};
+constexpr ZobristKeys MakeZobristKeys() {
+    ZobristKeys keys;
+    std::uint64_t x = 0x9E3779B97F4A7C15ULL;
+    auto next = [&x] {  // splitmix64: fixed keys, so hashes repeat from run to run
+        std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    };
+    // The keys are drawn cell by cell of a table 20 wide, as they always were: the same hashes
+    // fill the searcher's table the same way, so its searches stay as they were.
+    constexpr int kDrawnWidth = 20;
+    for (auto& table : keys.piece) {
+        for (int drawn = 0; drawn < kDrawnWidth * kDrawnWidth; ++drawn) {
+            const std::uint64_t key = next();
+            const int row = drawn / kDrawnWidth - 2, col = drawn % kDrawnWidth - 2;
+            if (row < Board::kLow + Board::kSpan && col < Board::kLow + Board::kSpan)
+                table[static_cast<std::size_t>(IndexOf(row, col))] = key;
+        }
+    }
+    keys.attackersToMove = next();
+    return keys;
+}
+inline constexpr ZobristKeys kZobristKeys = MakeZobristKeys();
+inline std::uint64_t PieceKey(std::uint8_t piece, int index) {
+    return kZobristKeys.piece[piece][static_cast<std::size_t>(index)];
+}
+inline std::uint64_t AttackersToMoveKey() {
+    return kZobristKeys.attackersToMove;
+}
 
 }  // namespace corvantis::rules
+
+#include "engine/rules/position_make.h"

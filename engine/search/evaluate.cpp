@@ -53,17 +53,13 @@ constexpr PressureTable MakePressureTable(int reach) {
 }
 constexpr PressureTable kPressure = MakePressureTable(kWeights.pressureReach);
 
-// The cells of `open` that a piece in `from` reaches along its row towards higher columns, for
-// four rows at once (a doubling flood: each step lets the reach jump twice as far). Column 0 and
-// the columns past the board are never open, so nothing flows from one row into the next.
-std::uint64_t FillUp(std::uint64_t from, std::uint64_t open) {
-    from |= open & (from << 1);
-    open &= open << 1;
-    from |= open & (from << 2);
-    open &= open << 2;
-    from |= open & (from << 4);
-    open &= open << 4;
-    return from | (open & (from << 8));
+// The cells of `open` that a piece in `from` reaches along its row, four rows at once: towards
+// higher columns by the carry of adding each run's first cell to the run, towards lower columns
+// by a doubling flood (each step lets the reach jump twice as far). Column 0 and the columns past
+// the board are never open, so nothing flows from one row into the next.
+std::uint64_t ReachUp(std::uint64_t from, std::uint64_t open) {
+    const std::uint64_t starts = (from << 1) & open;
+    return ((open + starts) ^ open) & open;
 }
 std::uint64_t FillDown(std::uint64_t from, std::uint64_t open) {
     from |= open & (from >> 1);
@@ -96,13 +92,13 @@ int DefendersRoom(const Position& p) {
     for (int r = 1; r <= p.rows(); r += 4) {
         const std::uint64_t open = p.kindRows4(kEmpty, r);
         const std::uint64_t defenders = p.kindRows4(kDefender, r) | p.kindRows4(kKing, r);
-        counts += ByteCounts(FillUp(defenders, open) & open);
+        counts += ByteCounts(ReachUp(defenders, open));
         counts += ByteCounts(FillDown(defenders, open) & open);
     }
     for (int c = 1; c <= p.cols(); c += 4) {
         const std::uint64_t open = p.kindCols4(kEmpty, c);
         const std::uint64_t defenders = p.kindCols4(kDefender, c) | p.kindCols4(kKing, c);
-        counts += ByteCounts(FillUp(defenders, open) & open);
+        counts += ByteCounts(ReachUp(defenders, open));
         counts += ByteCounts(FillDown(defenders, open) & open);
     }
     return SumOfBytes(counts);
@@ -130,7 +126,58 @@ int Pressure(const Position& p, int kr, int kc, int reach) {
 
 }  // namespace
 
+namespace {
+
+// The cells from `low` to `high` of a bit row but `at`.
+unsigned Span(int low, int high, int at) {
+    return ((2u << high) - (1u << low)) & ~(1u << at);
+}
+
+// A word's bits, when it has two at most.
+int CountOfFew(unsigned bits) {
+    return (bits != 0) + ((bits & (bits - 1)) != 0);
+}
+
+// On a board of five rows and columns or more the rows (and the columns) next to the corners and
+// the edges are all different, so the King's lines may be read as sets of cells at once.
+[[gnu::always_inline]] inline KingEscapes CountKingEscapesOnLargeBoard(const Position& p) {
+    KingEscapes e;
+    const int k = p.king();
+    const int kr = RowOf(k), kc = ColOf(k);
+    const int rows = p.rows(), cols = p.cols();
+    int left = 0, right = 0, up = 0, down = 0;
+    Run(p.emptyRow(kr), kc, left, right);
+    Run(p.emptyCol(kc), kr, up, down);
+    e.mobility = (right - left) + (down - up);
+    const unsigned alongRow = Span(left, right, kc), alongCol = Span(up, down, kr);
+    // The cells next to a corner in a row (columns 2 and cols-1 on the top and bottom rows,
+    // columns 1 and cols on the second and last but one rows), and in a column likewise.
+    auto homeColsOfRow = [&](int r) { return static_cast<unsigned>(p.nextToHomeRow(r)); };
+    auto homeRowsOfCol = [&](int c) { return static_cast<unsigned>(p.nextToHomeCol(c)); };
+    e.now = CountOfFew(alongRow & homeColsOfRow(kr)) + CountOfFew(alongCol & homeRowsOfCol(kc));
+    // Second moves: from a target on an edge or beside one in the King's row, along its column
+    // to a cell next to a corner, and the other way round.
+    for (unsigned targets = alongRow & ((1u << 1) | (1u << 2) | (1u << (cols - 1)) | (1u << cols));
+         targets != 0; targets &= targets - 1) {
+        const int tc = __builtin_ctz(targets);
+        const unsigned bits = p.emptyCol(tc);
+        for (unsigned homes = homeRowsOfCol(tc) & ~(1u << kr); homes != 0; homes &= homes - 1)
+            e.twoMoves += ClearSpan(bits, kr, __builtin_ctz(homes));
+    }
+    for (unsigned targets = alongCol & ((1u << 1) | (1u << 2) | (1u << (rows - 1)) | (1u << rows));
+         targets != 0; targets &= targets - 1) {
+        const int tr = __builtin_ctz(targets);
+        const unsigned bits = p.emptyRow(tr);
+        for (unsigned homes = homeColsOfRow(tr) & ~(1u << kc); homes != 0; homes &= homes - 1)
+            e.twoMoves += ClearSpan(bits, kc, __builtin_ctz(homes));
+    }
+    return e;
+}
+
+}  // namespace
+
 KingEscapes CountKingEscapes(const Position& p) {
+    if (p.rows() >= 5 && p.cols() >= 5) return CountKingEscapesOnLargeBoard(p);
     KingEscapes e;
     const int k = p.king();
     const int kr = RowOf(k), kc = ColOf(k);
@@ -198,7 +245,8 @@ int Evaluate(const Position& p, const Weights& w) {
     int score =
         w.attacker * p.pieces(Side::Attackers) - w.defender * (p.pieces(Side::Defenders) - 1);
 
-    const KingEscapes e = CountKingEscapes(p);
+    const bool large = rows >= 5 && cols >= 5;
+    const KingEscapes e = large ? CountKingEscapesOnLargeBoard(p) : CountKingEscapes(p);
     score -= w.kingMobility * e.mobility + w.kingThreat * e.now + w.kingRoute * e.twoMoves;
 
     const int k = p.king();
@@ -207,21 +255,26 @@ int Evaluate(const Position& p, const Weights& w) {
     // defender can reach a cell from which to take one of them.
     std::array<bool, 4> sealed{};
     int guarding = 0;
-    if (rows >= 5 && cols >= 5) {
-        const int guards[4][3][2] = {
-            {{1, 3}, {2, 2}, {3, 1}},
-            {{1, cols - 2}, {2, cols - 1}, {3, cols}},
-            {{rows, 3}, {rows - 1, 2}, {rows - 2, 1}},
-            {{rows, cols - 2}, {rows - 1, cols - 1}, {rows - 2, cols}},
+    if (large) {
+        // The guard cells, read from the attackers' rows: (1, 3), (2, 2), (3, 1) and their
+        // turns to the other corners.
+        const unsigned top[3] = {p.kindRow(kAttacker, 1), p.kindRow(kAttacker, 2),
+                                 p.kindRow(kAttacker, 3)};
+        const unsigned bottom[3] = {p.kindRow(kAttacker, rows), p.kindRow(kAttacker, rows - 1),
+                                    p.kindRow(kAttacker, rows - 2)};
+        const int held[4] = {
+            static_cast<int>((top[0] >> 3 & 1) + (top[1] >> 2 & 1) + (top[2] >> 1 & 1)),
+            static_cast<int>((top[0] >> (cols - 2) & 1) + (top[1] >> (cols - 1) & 1) +
+                             (top[2] >> cols & 1)),
+            static_cast<int>((bottom[0] >> 3 & 1) + (bottom[1] >> 2 & 1) + (bottom[2] >> 1 & 1)),
+            static_cast<int>((bottom[0] >> (cols - 2) & 1) + (bottom[1] >> (cols - 1) & 1) +
+                             (bottom[2] >> cols & 1)),
         };
         for (std::size_t corner = 0; corner < 4; ++corner) {
-            int held = 0;
-            for (const auto& cell : guards[corner])
-                held += p.at(IndexOf(cell[0], cell[1])) == kAttacker;
-            score += w.cornerGuard[static_cast<std::size_t>(held)];
-            sealed[corner] = held == 3;
-            guarding += held;
+            score += w.cornerGuard[static_cast<std::size_t>(held[corner])];
+            sealed[corner] = held[corner] == 3;
         }
+        guarding = held[0] + held[1] + held[2] + held[3];
     }
     // Attackers that guard a corner cannot help to take the King, which needs four of them.
     const int free = p.pieces(Side::Attackers) - guarding;

@@ -58,20 +58,18 @@ constexpr int kCaptureKey = 1 << 28;
 constexpr int kKillerKey = 1 << 27;
 
 // A node's moves handed out best first, exactly as picking the first move of the highest key
-// among those left and swapping it into place hands them out. The moves keyed above every quiet
-// move (the table's move, captures, killers) are kept apart by place, so a node that ends after
-// one of them never looks through its quiet moves.
+// among those left and swapping it into place hands them out. Most keys are nothing (a quiet
+// move without history): the places of the others are kept apart, lowest first, and only they
+// are looked through; once none is left, the first move left is the one to hand out.
 struct MoveOrder {
     MoveOrder(MoveList& list, std::array<int, kMaxMoves>& orderKeys)
         : moves(list), keys(orderKeys) {}
 
     MoveList& moves;
     std::array<int, kMaxMoves>& keys;
-    std::array<int, kMaxMoves> special;  // the places of those moves, lowest first (not cleared)
+    std::array<int, kMaxMoves>
+        special;  // the places of the moves keyed above nothing (not cleared)
     int specials = 0;
-    // The quiet moves left with a history above nothing, once the others are all handed out:
-    // while there is none, the first move left is the one to hand out.
-    int scored = -1;
 
     void Pick(int i) {
         int best = i;
@@ -92,21 +90,6 @@ struct MoveOrder {
                     special[static_cast<std::size_t>(s)] = special[static_cast<std::size_t>(s) + 1];
                 special[static_cast<std::size_t>(s)] = best;
             }
-        } else {
-            if (scored < 0) {
-                scored = 0;
-                for (int j = i; j < moves.size; ++j)
-                    scored += keys[static_cast<std::size_t>(j)] > 0;
-            }
-            if (scored == 0) return;  // every move left has a history of nothing
-            int bestKey = keys[static_cast<std::size_t>(i)];
-            for (int j = i + 1; j < moves.size; ++j) {
-                if (keys[static_cast<std::size_t>(j)] > bestKey) {
-                    bestKey = keys[static_cast<std::size_t>(j)];
-                    best = j;
-                }
-            }
-            if (bestKey > 0) --scored;
         }
         std::swap(moves.moves[static_cast<std::size_t>(i)],
                   moves.moves[static_cast<std::size_t>(best)]);
@@ -505,8 +488,7 @@ struct Searcher::Worker {
                 } else {
                     k = history[static_cast<std::size_t>(HistorySlot(side, m))];
                 }
-                if (k >= kKillerKey)
-                    order.special[static_cast<std::size_t>(order.specials++)] = kept;
+                if (k > 0) order.special[static_cast<std::size_t>(order.specials++)] = kept;
                 moves.moves[static_cast<std::size_t>(kept)] = m;
                 keys[static_cast<std::size_t>(kept++)] = k;
             }
