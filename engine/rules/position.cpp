@@ -150,9 +150,8 @@ void Position::GenerateMoves(MoveList& list) const {
     list.size = static_cast<int>(out - list.moves.data());
 }
 
-void Position::PieceMoves(int from, MoveList& list) const {
-    list.size =
-        static_cast<int>(AddPieceMoves(from, list.moves.data() + list.size) - list.moves.data());
+int Position::PieceMoves(int from, std::array<Move, kMaxPieceMoves>& moves) const {
+    return static_cast<int>(AddPieceMoves(from, moves.data()) - moves.data());
 }
 
 Move* Position::AddPieceMoves(int from, Move* out) const {

@@ -83,8 +83,10 @@ constexpr int ToOf(Move m) {
 // "RRCC-RRCC".
 std::string MoveText(Move m);
 
-// At most four moves reach each empty cell, plus the King's four entries into Home.
+// At most four moves reach each empty cell, plus the King's four entries into Home; one piece
+// has at most the cells of its row and column, and the King his entries too.
 inline constexpr int kMaxMoves = 4 * kMaxBoardSize * kMaxBoardSize + 4;
+inline constexpr int kMaxPieceMoves = 2 * (kMaxBoardSize - 1) + 4;
 
 struct MoveList {
     std::array<Move, kMaxMoves> moves;
@@ -196,8 +198,8 @@ public:
     // Every legal move of the side to move, piece by piece: an attacker's as the computer
     // attacker lists them, a defender's as the person's drag accepts them.
     void GenerateMoves(MoveList& list) const;
-    // Adds the legal moves of the piece on `from`, in the order GenerateMoves lists them.
-    void PieceMoves(int from, MoveList& list) const;
+    // The legal moves of the piece on `from`, in the order GenerateMoves lists them: how many.
+    int PieceMoves(int from, std::array<Move, kMaxPieceMoves>& moves) const;
     // The moves of the side to move that end on `to`.
     void MovesTo(int to, MoveList& list) const;
     // The first of the side to move's moves onto a cell of `cells` in the order GenerateMoves

@@ -296,11 +296,14 @@ int Evaluate(const Position& p, const Weights& w) {
 
     score += w.kingPressure * Pressure(p, kr, kc, w.pressureReach);
 
-    auto hostile = [&](int i) {
-        const std::uint8_t piece = p.at(i);
-        return piece == kAttacker || piece == kCorner;
-    };
-    int hemmed = hostile(k - kStride) + hostile(k + kStride) + hostile(k - 1) + hostile(k + 1);
+    // The King's sides held by attackers or corners.
+    constexpr std::array<std::uint8_t, kPieceKinds> kHolds = [] {
+        std::array<std::uint8_t, kPieceKinds> holds{};
+        holds[kAttacker] = holds[kCorner] = 1;
+        return holds;
+    }();
+    int hemmed = kHolds[p.at(k - kStride)] + kHolds[p.at(k + kStride)] + kHolds[p.at(k - 1)] +
+                 kHolds[p.at(k + 1)];
     if (kr == 1 || kr == rows || kc == 1 || kc == cols) ++hemmed;
     score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
     const int view = p.toMove() == Side::Attackers ? score : -score;

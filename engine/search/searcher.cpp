@@ -308,10 +308,10 @@ struct Searcher::Worker {
         // The moves onto those cells first, then the King's moves that threaten to reach Home.
         int kept = moves.size;
         if (!threatened && qply == 0 && pos.toMove() == Side::Defenders) {
-            MoveList kingMoves;
-            kingMoves.size = 0;
-            pos.PieceMoves(pos.king(), kingMoves);
-            for (const Move m : kingMoves) {
+            std::array<Move, kMaxPieceMoves> kingMoves;
+            const int count = pos.PieceMoves(pos.king(), kingMoves);
+            for (int n = 0; n < count; ++n) {
+                const Move m = kingMoves[static_cast<std::size_t>(n)];
                 if (!KingMoveThreatens(m)) continue;
                 if (std::find(moves.begin(), moves.end(), m) != moves.end()) continue;
                 moves.moves[static_cast<std::size_t>(kept++)] = m;
@@ -413,6 +413,7 @@ struct Searcher::Worker {
         auto tryMove = [&](int i, Move m, bool quiet) {
             Undo undo;
             pos.Make(m, undo);
+            if (depth > 1) table.Prefetch(pos.hash());
             Played(ply, undo);
             int score = 0;
             if (i == 0) {
@@ -610,6 +611,7 @@ Result Searcher::Search(const Position& root, const std::vector<std::uint64_t>& 
                         const Limits& limits, const std::atomic<bool>* stop,
                         const std::function<void(const Progress&)>& progress) {
     const auto start = Clock::now();
+    table_.Reserve();
     table_.NextGeneration();
     helpersStop_ = false;
     // Only a search bounded by time alone may use helpers: bounded otherwise it must repeat.
