@@ -79,14 +79,6 @@ void Position::Put(int index, std::uint8_t piece) {
     }
 }
 
-bool Position::MayStop(std::uint8_t piece, int to) const {
-    switch (rules_.centre) {
-        case Restriction::KingOnly:
-            return to != centre_ || piece == kKing;
-    }
-    return false;
-}
-
 bool Position::EntersHome(int from, int d, int t) const {
     switch (rules_.homeEntry) {
         case HomeEntry::KingAtLineEnd:

@@ -21,6 +21,14 @@ constexpr int SideOf(std::uint8_t piece) {
 
 }  // namespace detail
 
+inline bool Position::MayStop(std::uint8_t piece, int to) const {
+    switch (rules_.centre) {
+        case Restriction::KingOnly:
+            return to != centre_ || piece == kKing;
+    }
+    return false;
+}
+
 inline void Position::SetCell(int index, std::uint8_t piece) {
     const auto i = static_cast<std::size_t>(index);
     const int r = RowOf(index), c = ColOf(index);
