@@ -413,7 +413,6 @@ struct Searcher::Worker {
         auto tryMove = [&](int i, Move m, bool quiet) {
             Undo undo;
             pos.Make(m, undo);
-            if (depth > 1) table.Prefetch(pos.hash());
             Played(ply, undo);
             int score = 0;
             if (i == 0) {

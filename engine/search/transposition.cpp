@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace corvantis::search {
 
@@ -26,9 +31,25 @@ TranspositionTable::TranspositionTable(std::size_t bytes)
 
 void TranspositionTable::Reserve() {
     if (table_) return;
+    const std::size_t bytes = slots_ * sizeof(Slot);
     // Zeroed memory: every slot empty.
-    table_.reset(static_cast<Slot*>(std::calloc(slots_, sizeof(Slot))));
-    if (!table_) throw std::bad_alloc();
+#ifdef __linux__
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    madvise(memory, bytes, MADV_HUGEPAGE);  // a hint only: small pages work too
+#else
+    void* memory = std::calloc(slots_, sizeof(Slot));
+    if (!memory) throw std::bad_alloc();
+#endif
+    table_ = std::unique_ptr<Slot[], FreeSlots>(static_cast<Slot*>(memory), FreeSlots{bytes});
+}
+
+void TranspositionTable::FreeSlots::operator()(Slot* table) const {
+#ifdef __linux__
+    munmap(table, bytes);
+#else
+    std::free(table);
+#endif
 }
 
 std::uint64_t TranspositionTable::Pack(const TableEntry& e, unsigned generation) {
@@ -97,7 +118,7 @@ void TranspositionTable::Store(std::uint64_t key, const TableEntry& entry) {
 }
 
 void TranspositionTable::Clear() {
-    table_.reset();
+    if (table_) std::memset(table_.get(), 0, slots_ * sizeof(Slot));
     generation_ = 0;
 }
 

@@ -33,13 +33,8 @@ public:
     bool reserved() const { return table_ != nullptr; }
 
     bool Probe(std::uint64_t key, TableEntry& entry) const;
-    // Starts reading the slots of `key` into the cache, for a probe soon after.
-    void Prefetch(std::uint64_t key) const {
-        __builtin_prefetch(&table_[static_cast<std::size_t>(key) & (slots_ - 1) & ~std::size_t{1}]);
-    }
     void Store(std::uint64_t key, const TableEntry& entry);
-    // Forgets every entry (and gives back the memory until the next Reserve); only between
-    // searches.
+    // Forgets every entry; only between searches.
     void Clear();
     // A new search: older entries give way first.
     void NextGeneration() { generation_ = (generation_ + 1) & 0x3f; }
@@ -63,8 +58,11 @@ private:
     static std::uint64_t Pack(const TableEntry& e, unsigned generation);
     static TableEntry Unpack(std::uint64_t data);
 
+    // The slots' memory comes straight from the system, zeroed, in large pages where it can:
+    // a search probes it at random, and small pages would cost a page-table walk on most probes.
     struct FreeSlots {
-        void operator()(Slot* table) const { std::free(table); }
+        std::size_t bytes;
+        void operator()(Slot* table) const;
     };
     std::size_t slots_ = 0;  // a power of two
     std::unique_ptr<Slot[], FreeSlots> table_;
