@@ -73,7 +73,7 @@ TEST(SearchCliTest, WinsAndLossesAreCountedInPlies) {
     const std::string path = ::testing::TempDir() + "/king_near_home.txt";
     FILE* f = std::fopen(path.c_str(), "w");
     // The King in column 2 with its way up to the cell next to the corner clear.
-    std::fputs("07070402HEEEEEHEEEEEEEEEEEEEE0E1EEEE1EEEEEEEEEEEEEEEEEH\n", f);
+    std::fputs("07070402HEEEEEHEEEEEEEEEEEEEE0E1EEEE1EEEEEEEEEEEEEHEEEEEH\n", f);
     std::fclose(f);
     const CliRun win = Cli({"search", path, "--depth", "2"});
     ASSERT_EQ(win.status, 0) << win.err;
