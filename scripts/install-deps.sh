@@ -14,10 +14,10 @@ build_packages=(build-essential cmake ninja-build)
 game_packages=("${build_packages[@]}" qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
                fonts-liberation fonts-dejavu-core)
 gtest_packages=(googletest libgtest-dev libgmock-dev)
-# xvfb and xauth for the screenshots; file and dpkg-dev for the Debian package; the validators,
-# groff and lintian check what the package installs.
-test_packages=("${game_packages[@]}" "${gtest_packages[@]}" libbenchmark-dev xvfb xauth file
-               dpkg-dev desktop-file-utils appstream groff-base lintian)
+# xvfb and xauth for the screenshots and the window's class (x11-utils reads it); file and
+# dpkg-dev for the Debian package; the validators, groff and lintian check what it installs.
+test_packages=("${game_packages[@]}" "${gtest_packages[@]}" libbenchmark-dev xvfb xauth x11-utils
+               file dpkg-dev desktop-file-utils appstream groff-base lintian)
 soak_packages=("${build_packages[@]}" "${gtest_packages[@]}")
 fuzz_packages=("${build_packages[@]}" clang-14 libclang-rt-14-dev)
 

@@ -42,4 +42,27 @@ before=$(ls "$root/usr/share/corvantis" | sort)
 HOME="$root/home" XDG_CONFIG_HOME="" QT_QPA_PLATFORM=offscreen "$root/usr/games/corvantis" --quit-after-paint 2>/dev/null
 [[ -f "$root/home/.config/corvantis/corvantis.cfg" ]] || { echo "no configuration in the user's folder"; exit 1; }
 [[ "$(ls "$root/usr/share/corvantis" | sort)" == "$before" ]] || { echo "the data folder was written"; exit 1; }
+# The window names the class its desktop entry expects (StartupWMClass), so that docks and task
+# bars show it under the entry's name and icon. Checked on a real X server when there is one.
+if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null; then
+    wanted=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/org.corvantis.Corvantis.desktop")
+    [[ -n $wanted ]] || { echo "the desktop entry names no StartupWMClass"; exit 1; }
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 100); do [[ -s "$root/display" ]] && break; sleep 0.1; done
+    display=:$(cat "$root/display")
+    HOME="$root/home" XDG_CONFIG_HOME="" DISPLAY=$display QT_QPA_PLATFORM=xcb \
+        "$root/usr/games/corvantis" 2>/dev/null &
+    game=$!
+    class=
+    for _ in $(seq 150); do
+        class=$(DISPLAY=$display xwininfo -root -children 2>/dev/null |
+                sed -n 's/.*("[^"]*" "\([^"]*\)").*/\1/p' | head -n 1)
+        [[ -n $class ]] && break
+        sleep 0.2
+    done
+    kill "$game" "$xvfb" 2>/dev/null || true
+    wait "$game" "$xvfb" 2>/dev/null || true
+    [[ $class == "$wanted" ]] || { echo "the window's class is '$class', its entry wants '$wanted'"; exit 1; }
+fi
 echo "installed console and game work"
