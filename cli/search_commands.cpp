@@ -8,6 +8,9 @@
 #include <stdexcept>
 
 #include "engine/search/match.h"
+#include "engine/search/signature.h"
+#include "files/layout_file.h"
+#include "files/program_paths.h"
 
 namespace corvantis::cli {
 
@@ -150,6 +153,23 @@ void CommandMatch(Game& game, const std::function<void()>& load, const SideLevel
         << "mean plies " << Fixed(static_cast<double>(plies) / games, 1) << '\n'
         << "mean seconds per move "
         << Fixed(timedMoves > 0 ? seconds / static_cast<double>(timedMoves) : 0.0, 3) << '\n';
+}
+
+void CommandSignature(const std::string& appPath, std::ostream& out) {
+    GameHost host;
+    Game game(&host);
+    search::Searcher searcher(search::kSignatureTableBytes);
+    out << "[Signature]\n";
+    for (const search::SignatureLayout& layout : search::kSignatureLayouts) {
+        const std::string path = files::WithTrailingSlash(appPath) + layout.file;
+        if (files::LoadLayoutFile(game, path, path) != 0)
+            throw std::runtime_error(std::string("cannot read layout: ") + layout.file);
+        for (const Side side : {Side::Defenders, Side::Attackers}) {
+            const search::SignatureLine line =
+                search::SignatureOf(game.board(), side, layout, searcher);
+            out << search::SignatureText(layout, side, line) << '\n';
+        }
+    }
 }
 
 void PlayLevelStep(Game& game, Side side, Level level) {
