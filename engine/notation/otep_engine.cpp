@@ -172,11 +172,10 @@ std::vector<std::string> OtepEngine::OpponentMove(std::string_view arguments) {
     StopTask();
     PlayPendingMove();
     const Side mover = ourSide_ ? Other(*ourSide_) : toMove_;
+    // Whatever the moves were, it is the other side's turn now.
+    toMove_ = Other(mover);
     // A repeat after a refused move brings a move the brain has already played.
-    if (position && brain_.Position() == *position) {
-        toMove_ = Other(mover);
-        return {};
-    }
+    if (position && brain_.Position() == *position) return {};
     for (const MoveRecord& move : moves) {
         const std::string refusal = brain_.PlayMove(move, mover);
         if (refusal.empty()) continue;
@@ -185,7 +184,6 @@ std::vector<std::string> OtepEngine::OpponentMove(std::string_view arguments) {
                     " cannot be played: " + Printable(refusal),
                 "position"};
     }
-    toMove_ = Other(mover);
     if (!position) return {};
     const std::string refusal = Resynchronise(*position, toMove_);
     if (!refusal.empty())

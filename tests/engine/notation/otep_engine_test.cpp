@@ -270,6 +270,21 @@ TEST(OtepEngine, APositionThatTheMovesDoNotReachIsTakenAsTheHostsWord) {
     EXPECT_EQ(WritePositionRecord(brain.position), "/3t1t1/2T4/3T3/tt1KTtt/3T3/3t3/3t3/");
 }
 
+TEST(OtepEngine, AMoveThatCannotBePlayedAsksForThePosition) {
+    FakeBrain brain;
+    OtepEngine engine(brain);
+    Converse(engine, brain,
+             {
+                 {kRules, {}},
+                 {"side defenders", {}},
+                 {"opponent-move d4-d5",
+                  {"error 0 the move d4-d5 cannot be played: no piece of the attackers there",
+                   "position"}},
+                 {"position /3t3/5t1/3T3/ttTKTtt/3T3/3t3/3t3/", {}},
+             });
+    EXPECT_EQ(brain.positionsSet, std::vector<Side>{Side::Defenders});
+}
+
 TEST(OtepEngine, WithoutSimpleMovesItWritesTheFullRecord) {
     FakeBrain brain;
     OtepEngine engine(brain, {.simpleMoves = false});
