@@ -84,7 +84,15 @@ private:
         std::string clean;
         clean.reserve(text.size());
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] == '\n')) continue;
+            if (text[i] == '\r') {
+                // CRs that end a line go; so reading the record written back gives the same text.
+                std::size_t end = i;
+                while (end < text.size() && text[end] == '\r') ++end;
+                if (end == text.size() || text[end] == '\n') {
+                    i = end - 1;
+                    continue;
+                }
+            }
             clean += text[i];
         }
         return clean;
@@ -175,6 +183,7 @@ private:
         const BoardSize size = SizeOf(*rules_);
         int expected = 1;
         bool ended = false;
+        bool resigned = false;
         for (std::size_t i = 0; i < record_.turns.size(); ++i) {
             const GameTurn& turn = record_.turns[i];
             line_ = turnLines_[i];
@@ -183,6 +192,10 @@ private:
                 if (!main && m == 0 && turn.moves[m] == kSkipped) continue;
                 const Result<MoveRecord> move = ReadMoveRecord(turn.moves[m], size);
                 if (!move) return Fail(move.error());
+                if (!main) continue;
+                if (resigned)
+                    return Fail("turn " + turn.address + " has a move after the resignation");
+                resigned = move->resigns;
             }
             if (!main) continue;
             if (ended) return Fail("turn " + turn.address + " follows a turn of one move");

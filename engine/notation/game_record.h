@@ -40,8 +40,9 @@ struct GameRecord {
 
 // Read and checked: a rules tag that ReadRulesRecord accepts, a position tag (when there is one)
 // of the rules' size, turns of the game's line numbered 1, 2, 3 ... with two moves each (the last
-// may have one), every move record readable on that board. A UTF-8 byte-order mark and CR line
-// ends are dropped. A damaged record is refused with the line and the reason.
+// may have one), every move record readable on that board, none after a resignation. A UTF-8
+// byte-order mark and CR line ends are dropped. A damaged record is refused with the line and the
+// reason.
 Result<GameRecord> ReadGameRecord(std::string_view text);
 // Each tag on its own line, a blank line, then one line a turn; a commented turn is followed by
 // its commentary and a blank line.
@@ -51,7 +52,8 @@ std::string WriteGameRecord(const GameRecord& record);
 RulesRecord RulesOf(const GameRecord& record);
 // The position the game starts from: the position tag's, or the rules' start.
 PositionGrid StartOf(const GameRecord& record);
-// The moves of the game's line in the order played.
+// The moves of the game's line in the order played; a resignation ("---"), the last of them if
+// there is one, has `resigns` set and names no cell.
 std::vector<MoveRecord> MainLine(const GameRecord& record);
 
 // A record of a game: the tags, the rules tag, the moves numbered by turn from the first mover.

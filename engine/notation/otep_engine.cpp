@@ -166,7 +166,8 @@ std::vector<std::string> OtepEngine::OpponentMove(std::string_view arguments) {
         const std::size_t bar = std::min(list.find('|', start), list.size());
         const Result<MoveRecord> move = ReadMoveRecord(list.substr(start, bar - start), size_);
         if (!move) return NonCritical(Printable(move.error()));
-        moves.push_back(move.value());
+        // A resignation moves nothing; the host ends the game.
+        if (!move->resigns) moves.push_back(move.value());
         start = bar + 1;
     }
     StopTask();
@@ -232,13 +233,22 @@ std::vector<std::string> OtepEngine::OnThought(const Thought& thought) {
         if (thought.lines.empty() || thought.lines.front().moves.empty()) {
             return {"error -1 the " + std::string(SideName(taskSide_)) + " have no move"};
         }
+        const MoveRecord& best = thought.lines.front().moves.front();
+        if (best.resigns || !size_.Contains(best.from) || !size_.Contains(best.to)) {
+            return {"error -1 the engine's move leaves the board"};
+        }
         pendingMove_ = thought.lines.front().moves.front();
         return {"move " + WriteMoveRecord(*pendingMove_, size_, form)};
     }
     std::string analysis;
     int count = 0;
+    auto onBoard = [this](const MoveRecord& move) {
+        return !move.resigns && size_.Contains(move.from) && size_.Contains(move.to);
+    };
     for (const ThoughtLine& line : thought.lines) {
-        if (line.moves.empty()) continue;
+        if (line.moves.empty() || !std::all_of(line.moves.begin(), line.moves.end(), onBoard)) {
+            continue;
+        }
         std::string moves;
         for (const MoveRecord& move : line.moves) {
             moves += (moves.empty() ? "" : "|") + WriteMoveRecord(move, size_, form);

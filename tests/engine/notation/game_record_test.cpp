@@ -79,6 +79,10 @@ TEST(GameRecord, OtherWaysOfWritingTheSameRecordAreRead) {
     EXPECT_EQ(record.turns[0].moves, (std::vector<std::string>{"d2-e2", "c4-c5"}));
     EXPECT_EQ(record.turns[0].comment, "a|b");
     EXPECT_EQ(*record.Tag("date"), "2024.03.01");
+    // Every CR before a line end goes, so the record written back reads the same.
+    const GameRecord spread = Read("[note:one\r\r\ntwo\rthree]\r\r\n" + kRules);
+    EXPECT_EQ(*spread.Tag("note"), "one\ntwo\rthree");
+    EXPECT_EQ(Read(WriteGameRecord(spread)), spread);
 }
 
 TEST(GameRecord, DamagedRecordsAreRefusedWithTheLineAndTheReason) {
@@ -108,6 +112,8 @@ TEST(GameRecord, DamagedRecordsAreRefusedWithTheLineAndTheReason) {
         {kRules + "\n1. ..... c4-c5\n", 3,
          "'.....' is no move record: no starting space on the board"},
         {kRules + "\n1. d2-e2 c4-c5\n[a]\n[b]\n", 5, "a second commentary after one turn"},
+        {kRules + "\n1. d2-e2 ---\n2. e2-e3\n", 4, "turn 2 has a move after the resignation"},
+        {kRules + "\n1. --- c4-c5\n", 3, "turn 1 has a move after the resignation"},
         {"[position:/7/]\n" + kRules, 1, "the position tag: not the size of the rules' board"},
         {"[position:/7]\n" + kRules, 1,
          "the position tag: a position record starts and ends with '/'"},

@@ -263,6 +263,8 @@ TEST(OtepEngine, APositionThatTheMovesDoNotReachIsTakenAsTheHostsWord) {
                  {"@thought c4-c2", {"move c4-c2"}},
                  // A host that does not answer the move: the next opponent move comes after it.
                  {"opponent-move f2-f1 /3t1t1/2T4/3T3/tt1KTtt/3T3/3t3/3t3/", {}},
+                 // A resignation in the list is no move to play.
+                 {"opponent-move ---", {}},
              });
     EXPECT_EQ(brain.positionsSet, std::vector<Side>{Side::Defenders});
     EXPECT_EQ(brain.played,
@@ -297,13 +299,15 @@ TEST(OtepEngine, WithoutSimpleMovesItWritesTheFullRecord) {
              });
 }
 
-TEST(OtepEngine, ANoMoveAnswerToPlayIsACriticalError) {
+TEST(OtepEngine, NoMoveOrAMoveOffTheBoardIsACriticalError) {
     FakeBrain brain;
     OtepEngine engine(brain);
     Converse(engine, brain,
              {{kRules, {}},
               {"play defenders", {}},
-              {"@nothing", {"error -1 the defenders have no move"}}});
+              {"@nothing", {"error -1 the defenders have no move"}},
+              {"play defenders", {}},
+              {"@thought ---", {"error -1 the engine's move leaves the board"}}});
 }
 
 TEST(OtepClock, ClocksAreReadAsTheHostWritesThem) {
