@@ -13,7 +13,7 @@
 #include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/about_form.h"
 #include "ui/controls/box_control.h"
-#include "ui/controls/help_form.h"
+#include "ui/controls/help_window.h"
 #include "ui/controls/menu_colour.h"
 #include "ui/controls/units.h"
 #include "ui/controls/web_browser.h"
@@ -76,7 +76,7 @@ void HelpAboutTest::helpAddress() {
 
 void HelpAboutTest::helpShowsThePageFromAFolderWithBlanks() {
     ProgramFolder folder(true);
-    QPointer<Form4> help = Form4::ShowHelp(folder.path);
+    QPointer<HelpWindow> help = HelpWindow::ShowHelp(folder.path);
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowTitle(), QStringLiteral("Corvantis Help"));
     QVERIFY(!help->isModal());
@@ -89,17 +89,17 @@ void HelpAboutTest::helpShowsThePageFromAFolderWithBlanks() {
     QVERIFY(view->toPlainText().contains(QStringLiteral("How to play")));
 
     // Help again brings up the same window; after closing, a new one.
-    QCOMPARE(Form4::ShowHelp(folder.path), help.data());
+    QCOMPARE(HelpWindow::ShowHelp(folder.path), help.data());
     help->close();
     QTRY_VERIFY(help.isNull());
-    QPointer<Form4> again = Form4::ShowHelp(folder.path);
+    QPointer<HelpWindow> again = HelpWindow::ShowHelp(folder.path);
     QVERIFY(again->isVisible());
     again->close();
 }
 
 void HelpAboutTest::missingPageIsReportedInTheView() {
     ProgramFolder folder(false);
-    Form4 help;
+    HelpWindow help;
     help.Browser()->SetUrl(HelpAddress(folder.path));
     const QString shown = help.Browser()->View()->toPlainText();
     QVERIFY2(shown.contains(QStringLiteral("not found"), Qt::CaseInsensitive), qPrintable(shown));
@@ -107,7 +107,7 @@ void HelpAboutTest::missingPageIsReportedInTheView() {
 }
 
 void HelpAboutTest::helpSurvivesATinySizeAndFollowsResizes() {
-    Form4 help;
+    HelpWindow help;
     help.show();
     auto* browser = help.Browser();
     auto* view = browser->View();

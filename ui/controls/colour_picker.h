@@ -15,14 +15,14 @@ class QSlider;
 
 namespace corvantis::ui {
 
-class ColPik : public QWidget {
+class ColourPicker : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor SchemeColor READ SchemeColor WRITE SetSchemeColor)
     Q_PROPERTY(QColor BackColor READ BackColor WRITE SetBackColor)
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
 
 public:
-    explicit ColPik(QWidget* parent = nullptr);
+    explicit ColourPicker(QWidget* parent = nullptr);
 
     // Each part × n / 256, halves to even: n 0 gives black, 256 the colour itself.
     static QColor clrBlackness(const QColor& colour, int n);

@@ -1,4 +1,4 @@
-#include "ui/controls/col_pik.h"
+#include "ui/controls/colour_picker.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -48,28 +48,28 @@ QFont ArialFont() {
 
 }  // namespace
 
-QColor ColPik::clrBlackness(const QColor& colour, int n) {
+QColor ColourPicker::clrBlackness(const QColor& colour, int n) {
     const auto shade = [n](int c) { return Part(DivideBy256(c * n)); };
     return {shade(colour.red()), shade(colour.green()), shade(colour.blue())};
 }
 
-QColor ColPik::clrWhiteness(const QColor& colour, int n) {
+QColor ColourPicker::clrWhiteness(const QColor& colour, int n) {
     const auto tint = [n](int c) { return Part(DivideBy256(c * 256 + (255 - c) * (256 - n))); };
     return {tint(colour.red()), tint(colour.green()), tint(colour.blue())};
 }
 
-ColPik::ColPik(QWidget* parent) : QWidget(parent) {
+ColourPicker::ColourPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ColPik"));
     BuildParts();
     resize(sizeHint());
     RebuildImage();
 }
 
-QSize ColPik::sizeHint() const {
+QSize ColourPicker::sizeHint() const {
     return PxSize(kWidth, kHeight);
 }
 
-void ColPik::BuildParts() {
+void ColourPicker::BuildParts() {
     static const char* const kSliderNames[3] = {"hsrRed", "hsrGreen", "hsrBlue"};
     static const char* const kDegreeNames[3] = {"lblRedDegree", "lblGreenDegree", "lblBlueDegree"};
     for (int part = 0; part < 3; ++part) {
@@ -112,33 +112,33 @@ void ColPik::BuildParts() {
     for (QWidget* child : findChildren<QWidget*>()) child->setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void ColPik::SetBoxColour(QWidget* box, const QColor& colour) {
+void ColourPicker::SetBoxColour(QWidget* box, const QColor& colour) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, colour);
     box->setPalette(palette);
     box->setAutoFillBackground(true);
 }
 
-void ColPik::SetSchemeColor(const QColor& colour) {
+void ColourPicker::SetSchemeColor(const QColor& colour) {
     redrawStrips_ = true;
     ShowColour(colour);
 }
 
-void ColPik::SetSchemeColorValue(std::int32_t value) {
+void ColourPicker::SetSchemeColorValue(std::int32_t value) {
     SetSchemeColor(ColourOf(value));
 }
 
-std::int32_t ColPik::SchemeColorValue() const {
+std::int32_t ColourPicker::SchemeColorValue() const {
     return ValueOf(selected_);
 }
 
-void ColPik::SetBackColor(const QColor& colour) {
+void ColourPicker::SetBackColor(const QColor& colour) {
     backColor_ = colour;
     SetBoxColour(label2_, colour);
     RebuildImage();
 }
 
-void ColPik::ShowColour(const QColor& colour) {
+void ColourPicker::ShowColour(const QColor& colour) {
     const QColor rgb = colour.isValid() ? colour.toRgb() : QColor(0, 0, 0);
     selected_ = rgb;
     SetBoxColour(label1_, rgb);
@@ -152,7 +152,7 @@ void ColPik::ShowColour(const QColor& colour) {
     }
 }
 
-void ColPik::SliderChanged(int part) {
+void ColourPicker::SliderChanged(int part) {
     for (int i = 0; i < 3; ++i) degrees_[i]->setText(QString::number(sliders_[i]->value()));
     const int value = sliders_[part]->value();
     SetBoxColour(picRgb_[part],
@@ -163,7 +163,7 @@ void ColPik::SliderChanged(int part) {
     emit SelColor(selected_);
 }
 
-void ColPik::RebuildImage() {
+void ColourPicker::RebuildImage() {
     const qreal ratio = devicePixelRatioF();
     image_ = QImage(size() * ratio, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
@@ -173,7 +173,7 @@ void ColPik::RebuildImage() {
     update();
 }
 
-void ColPik::DrawPalette(QImage& image) const {
+void ColourPicker::DrawPalette(QImage& image) const {
     QPainter painter(&image);
     painter.scale(kUnitWidth / kTwipsPerPixel, 1 / kTwipsPerPixel);
     int k = 0;
@@ -186,7 +186,7 @@ void ColPik::DrawPalette(QImage& image) const {
 
 // One line per shade, one unit apart, so several share a pixel: the pixel shows the last one
 // drawn into it, as on the original surface.
-void ColPik::DrawStrips(QImage& image, const QColor& colour) const {
+void ColourPicker::DrawStrips(QImage& image, const QColor& colour) const {
     const double twipsPerDevicePixel = kTwipsPerPixel / image.devicePixelRatio();
     const double unitsPerDevicePixel = twipsPerDevicePixel / kUnitWidth;
     const auto rows = [&](double top) {
@@ -210,7 +210,7 @@ void ColPik::DrawStrips(QImage& image, const QColor& colour) const {
     }
 }
 
-QColor ColPik::ColourAt(QPointF at) const {
+QColor ColourPicker::ColourAt(QPointF at) const {
     const qreal ratio = image_.devicePixelRatio();
     const QPoint pixel(static_cast<int>(std::floor(at.x() * ratio)),
                        static_cast<int>(std::floor(at.y() * ratio)));
@@ -218,17 +218,17 @@ QColor ColPik::ColourAt(QPointF at) const {
     return image_.pixelColor(pixel);
 }
 
-void ColPik::paintEvent(QPaintEvent* /*event*/) {
+void ColourPicker::paintEvent(QPaintEvent* /*event*/) {
     if (!qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatioF())) RebuildImage();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), image_);
 }
 
-void ColPik::resizeEvent(QResizeEvent* /*event*/) {
+void ColourPicker::resizeEvent(QResizeEvent* /*event*/) {
     RebuildImage();
 }
 
-void ColPik::mouseReleaseEvent(QMouseEvent* event) {
+void ColourPicker::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const QPointF at = event->position();
     if (!rect().contains(at.toPoint())) return;  // released away from the control

@@ -1,4 +1,4 @@
-#include "ui/controls/help_form.h"
+#include "ui/controls/help_window.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -24,7 +24,8 @@ QString HelpAddress(const QString& appPath) {
     return QStringLiteral("file:///") + folder + QStringLiteral("/corvantis.htm");
 }
 
-Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window), webBrowser1_(new WebBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), webBrowser1_(new WebBrowser(this)) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Corvantis Help"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -37,13 +38,13 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window), webBrowser1_(new We
 }
 
 // The view fills the window below its top; a window made very small gives it no size at all.
-void Form4::resizeEvent(QResizeEvent* /*event*/) {
+void HelpWindow::resizeEvent(QResizeEvent* /*event*/) {
     webBrowser1_->setGeometry(0, Px(kBrowserTop), width(), std::max(0, height() - Px(kBrowserTop)));
 }
 
-Form4* Form4::ShowHelp(const QString& appPath, QWidget* owner) {
-    static QPointer<Form4> window;
-    if (window.isNull()) window = new Form4(owner);
+HelpWindow* HelpWindow::ShowHelp(const QString& appPath, QWidget* owner) {
+    static QPointer<HelpWindow> window;
+    if (window.isNull()) window = new HelpWindow(owner);
     window->Browser()->SetUrl(HelpAddress(appPath));
     window->show();
     window->raise();

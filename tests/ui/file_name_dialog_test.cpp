@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "tests/ui/support/ui_test_main.h"
-#include "ui/controls/fn_dialog.h"
+#include "ui/controls/file_name_dialog.h"
 
 using namespace corvantis::ui;
 
@@ -66,7 +66,7 @@ void FnDialogTest::filterText() {
     QFETCH(QString, name);
     QFETCH(QString, types);
     ScriptedDialog dialog;
-    FNDialog control;
+    FileNameDialog control;
     control.SetRunner(&dialog);
     control.SetFileTypesName(name);
     control.SetFileTypes(types);
@@ -89,7 +89,7 @@ void FnDialogTest::mode() {
     QFETCH(QString, mode);
     QFETCH(bool, save);
     ScriptedDialog dialog;
-    FNDialog control;
+    FileNameDialog control;
     control.SetRunner(&dialog);
     control.GetFileName(mode);
     QCOMPARE(dialog.seen.mode == FileDialogRequest::Mode::Save, save);
@@ -123,7 +123,7 @@ void FnDialogTest::startFolderAndName() {
     QFETCH(QString, name);
     ScriptedDialog dialog;
     QWidget window;
-    auto* control = new FNDialog(&window);
+    auto* control = new FileNameDialog(&window);
     control->SetRunner(&dialog);
     control->SetDefaultDir(folder);
     control->SetDefFileName(name);
@@ -134,7 +134,7 @@ void FnDialogTest::startFolderAndName() {
     QCOMPARE(dialog.seen.title, QStringLiteral("Select an input file to load"));
     QCOMPARE(dialog.seen.parent, &window);
 
-    FNDialog untitled;
+    FileNameDialog untitled;
     untitled.SetRunner(&dialog);
     untitled.GetFileName({});
     QCOMPARE(dialog.seen.title, QStringLiteral("0"));  // the title's default is the number 0
@@ -145,7 +145,7 @@ void FnDialogTest::currentFolderIsRestored() {
     const QString before = QDir::currentPath();
     ScriptedDialog dialog;
     dialog.wanderTo = elsewhere.path();
-    FNDialog control;
+    FileNameDialog control;
     control.SetRunner(&dialog);
 
     QCOMPARE(control.GetFileName(QStringLiteral("OPEN")), QString());  // cancelled
@@ -158,28 +158,28 @@ void FnDialogTest::currentFolderIsRestored() {
 
 void FnDialogTest::defaultRunnerServesEveryControl() {
     ScriptedDialog shared, own;
-    FNDialog::SetDefaultRunner(&shared);
-    FNDialog first, second;
+    FileNameDialog::SetDefaultRunner(&shared);
+    FileNameDialog first, second;
     second.SetRunner(&own);
     first.GetFileName(QStringLiteral("OPEN"));
     second.GetFileName(QStringLiteral("OPEN"));
-    FNDialog::SetDefaultRunner(nullptr);
+    FileNameDialog::SetDefaultRunner(nullptr);
     QCOMPARE(shared.runs, 1);
     QCOMPARE(own.runs, 1);
 }
 
 void FnDialogTest::buttonFillsControlAndPassesEventsOn() {
-    FNDialog control;
+    FileNameDialog control;
     control.resize(30, 20);
     control.show();
     auto* button = control.findChild<QPushButton*>();
     QVERIFY(button != nullptr);
     QCOMPARE(button->geometry(), QRect(0, 0, 30, 20));
     QCOMPARE(control.Caption(), QStringLiteral("..."));
-    QSignalSpy click(&control, &FNDialog::Click);
-    QSignalSpy down(&control, &FNDialog::MouseDown);
-    QSignalSpy up(&control, &FNDialog::MouseUp);
-    QSignalSpy keyPress(&control, &FNDialog::KeyPress);
+    QSignalSpy click(&control, &FileNameDialog::Click);
+    QSignalSpy down(&control, &FileNameDialog::MouseDown);
+    QSignalSpy up(&control, &FileNameDialog::MouseUp);
+    QSignalSpy keyPress(&control, &FileNameDialog::KeyPress);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 6));
     QCOMPARE(click.count(), 1);
     QCOMPARE(down.count(), 1);
@@ -192,4 +192,4 @@ void FnDialogTest::buttonFillsControlAndPassesEventsOn() {
 }
 
 CORVANTIS_UI_TEST_MAIN(FnDialogTest)
-#include "fn_dialog_test.moc"
+#include "file_name_dialog_test.moc"

@@ -1,11 +1,11 @@
-#include "ui/controls/c_list.h"
+#include "ui/controls/colour_list.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "ui/controls/c_list_parts.h"
+#include "ui/controls/colour_list_parts.h"
 #include "ui/controls/units.h"
 
 namespace corvantis::ui {
@@ -32,7 +32,7 @@ Qt::PenStyle RuleStyle(int printLine) {
 
 }  // namespace
 
-cList::cList(QWidget* parent)
+ColourList::ColourList(QWidget* parent)
     : QWidget(parent),
       picList_(new ListSurface([this](QPainter& painter) { Paint(painter); }, this)),
       command2_(new ListScrollPart(ListScrollPart::Kind::Up, this)),
@@ -45,37 +45,37 @@ cList::cList(QWidget* parent)
     command2_->setObjectName(QStringLiteral("Command2"));
     command1_->setObjectName(QStringLiteral("command1"));
     command3_->setObjectName(QStringLiteral("command3"));
-    connect(picList_, &ListSurface::Released, this, &cList::PressOnList);
-    connect(command2_, &ListScrollPart::Released, this, &cList::ViewUp);
-    connect(command1_, &ListScrollPart::Released, this, &cList::ViewDown);
-    connect(command3_, &ListScrollPart::Released, this, &cList::JumpTo);
+    connect(picList_, &ListSurface::Released, this, &ColourList::PressOnList);
+    connect(command2_, &ListScrollPart::Released, this, &ColourList::ViewUp);
+    connect(command1_, &ListScrollPart::Released, this, &ColourList::ViewDown);
+    connect(command3_, &ListScrollPart::Released, this, &ColourList::JumpTo);
     LayOut();
 }
 
-void cList::SetBackColor(const QColor& colour) {
+void ColourList::SetBackColor(const QColor& colour) {
     backColor_ = colour;
     LayOut();
 }
 
-void cList::Refresh() {
+void ColourList::Refresh() {
     picList_->repaint();
     LayOut();
 }
 
-void cList::SetScrollCol(const QColor& colour) {
+void ColourList::SetScrollCol(const QColor& colour) {
     scrollCol_ = colour;
     LayOut();
 }
 
-void cList::SetFontSize(float points) {
+void ColourList::SetFontSize(float points) {
     if (points > 0) font_.setPointSizeF(points);
 }
 
-void cList::SetFColor(int index, const QColor& colour) {
+void ColourList::SetFColor(int index, const QColor& colour) {
     if (index >= 0 && index < kColours) colorTable_[index] = colour;
 }
 
-void cList::AddItem(const QString& text, int textColour, int markerColour, int atEnd) {
+void ColourList::AddItem(const QString& text, int textColour, int markerColour, int atEnd) {
     const Line line{textColour, markerColour, text};
     if (atEnd != 0) {
         if (lines_.size() >= kMaxLines) lines_.removeFirst();
@@ -87,20 +87,20 @@ void cList::AddItem(const QString& text, int textColour, int markerColour, int a
     UpdateList();
 }
 
-void cList::UpdateList() {
+void ColourList::UpdateList() {
     picList_->update();
 }
 
-QString cList::list(int index) const {
+QString ColourList::list(int index) const {
     if (index < 0 || index >= lines_.size()) return {};
     return lines_[index].text;
 }
 
-int cList::ListIndex() const {
+int ColourList::ListIndex() const {
     return selection_ >= 0 && selection_ < ListCount() ? selection_ : -1;
 }
 
-void cList::Clear() {
+void ColourList::Clear() {
     lines_.clear();
     topIndex_ = 0;
     selection_ = -1;
@@ -108,11 +108,11 @@ void cList::Clear() {
     MeasureLineHeight();
 }
 
-void cList::resizeEvent(QResizeEvent* /*event*/) {
+void ColourList::resizeEvent(QResizeEvent* /*event*/) {
     LayOut();
 }
 
-void cList::LayOut() {
+void ColourList::LayOut() {
     picList_->setGeometry(rect());
     const double width = Twips(picList_->width());
     const double height = Twips(picList_->height());
@@ -127,11 +127,11 @@ void cList::LayOut() {
     UpdateList();
 }
 
-QColor cList::TableColour(int index) const {
+QColor ColourList::TableColour(int index) const {
     return index >= 0 && index < kColours ? colorTable_[index] : QColor(0, 0, 0);
 }
 
-void cList::Paint(QPainter& painter) const {
+void ColourList::Paint(QPainter& painter) const {
     painter.fillRect(picList_->rect(), backColor_);
     const double lineHeight = PxF(lineHeight_);
     double y = 0;
@@ -145,7 +145,7 @@ void cList::Paint(QPainter& painter) const {
 }
 
 // Draws one line from `y` (pixels) and returns where the next one starts.
-double cList::PaintLine(QPainter& painter, const Line& line, double y) const {
+double ColourList::PaintLine(QPainter& painter, const Line& line, double y) const {
     const double top = std::round(y);
     const double lineHeight = PxF(lineHeight_);
     // The marker grows with the list up to the event log's designed width, never over the text.
@@ -167,11 +167,11 @@ double cList::PaintLine(QPainter& painter, const Line& line, double y) const {
     return next;
 }
 
-void cList::MeasureLineHeight() {
+void ColourList::MeasureLineHeight() {
     lineHeight_ = static_cast<int>(std::lround(Twips(QFontMetricsF(font_).height())));
 }
 
-void cList::PressOnList(Qt::MouseButton button, QPointF at) {
+void ColourList::PressOnList(Qt::MouseButton button, QPointF at) {
     MeasureLineHeight();
     const double y = Twips(at.y());
     const int index = lineHeight_ > 0 ? topIndex_ + static_cast<int>(y / lineHeight_) : -1;
@@ -181,7 +181,7 @@ void cList::PressOnList(Qt::MouseButton button, QPointF at) {
     emit ItemReleased(button, selection_, Twips(at.x()), y);
 }
 
-void cList::ViewUp() {
+void ColourList::ViewUp() {
     if (topIndex_ != 0) {
         --topIndex_;
         UpdateList();
@@ -189,7 +189,7 @@ void cList::ViewUp() {
     FocusSurface();
 }
 
-void cList::ViewDown() {
+void ColourList::ViewDown() {
     if (lines_.size() > topIndex_ + 1) {
         ++topIndex_;
         UpdateList();
@@ -199,7 +199,7 @@ void cList::ViewDown() {
 }
 
 // A release above or below the bar (the pointer having left it) still lands on a line.
-void cList::JumpTo(double barY) {
+void ColourList::JumpTo(double barY) {
     const double barHeight = Twips(command3_->height());
     if (barHeight > 0) {
         const auto line = static_cast<int>(std::floor(lines_.size() * barY / barHeight));
@@ -209,7 +209,7 @@ void cList::JumpTo(double barY) {
     FocusSurface();
 }
 
-void cList::FocusSurface() {
+void ColourList::FocusSurface() {
     picList_->setFocus(Qt::OtherFocusReason);
 }
 

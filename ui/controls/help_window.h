@@ -12,15 +12,15 @@ class WebBrowser;
 // "file:///", the program's folder, "/corvantis.htm"; blanks in the folder stay as they are.
 QString HelpAddress(const QString& appPath);
 
-class Form4 : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form4(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
     WebBrowser* Browser() const { return webBrowser1_; }
 
     // Opens the help window (creating it when it is not open), navigates it to the help page and
     // brings it up without blocking the caller.
-    static Form4* ShowHelp(const QString& appPath, QWidget* owner = nullptr);
+    static HelpWindow* ShowHelp(const QString& appPath, QWidget* owner = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

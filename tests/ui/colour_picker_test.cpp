@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "tests/ui/support/ui_test_main.h"
-#include "ui/controls/col_pik.h"
+#include "ui/controls/colour_picker.h"
 #include "ui/controls/units.h"
 
 using namespace corvantis::ui;
@@ -29,11 +29,11 @@ QPoint WhiteStrip(double share) {
     return {StripX(share), Px(1275)};
 }
 
-QImage StripArea(ColPik& picker) {
+QImage StripArea(ColourPicker& picker) {
     return picker.grab(QRect(0, Px(940), Px(1300), Px(450))).toImage();
 }
 
-QColor Frame(ColPik& picker, const char* name) {
+QColor Frame(ColourPicker& picker, const char* name) {
     return picker.findChild<QWidget*>(name)->palette().color(QPalette::Window);
 }
 
@@ -43,7 +43,7 @@ QList<QColor> Colours(const QSignalSpy& spy) {
     return colours;
 }
 
-void Click(ColPik& picker, QPoint at) {
+void Click(ColourPicker& picker, QPoint at) {
     QTest::mouseClick(&picker, Qt::LeftButton, {}, at);
 }
 
@@ -79,8 +79,8 @@ void ColPikTest::shades_data() {
 void ColPikTest::shades() {
     QFETCH(QColor, colour);
     QFETCH(int, n);
-    QTEST(ColPik::clrBlackness(colour, n), "blackness");
-    QTEST(ColPik::clrWhiteness(colour, n), "whiteness");
+    QTEST(ColourPicker::clrBlackness(colour, n), "blackness");
+    QTEST(ColourPicker::clrWhiteness(colour, n), "whiteness");
 }
 
 void ColPikTest::palettePlaces_data() {
@@ -96,8 +96,8 @@ void ColPikTest::palettePlaces_data() {
 
 void ColPikTest::palettePlaces() {
     QFETCH(QPoint, at);
-    ColPik picker;
-    QSignalSpy selected(&picker, &ColPik::SelColor);
+    ColourPicker picker;
+    QSignalSpy selected(&picker, &ColourPicker::SelColor);
     Click(picker, at);
     QTEST(picker.SchemeColor(), "colour");
     QVERIFY(!selected.isEmpty());
@@ -105,9 +105,9 @@ void ColPikTest::palettePlaces() {
 }
 
 void ColPikTest::topLeftBoxSelectsBlack() {
-    ColPik picker;
+    ColourPicker picker;
     picker.SetSchemeColor(QColor(255, 128, 0));
-    QSignalSpy selected(&picker, &ColPik::SelColor);
+    QSignalSpy selected(&picker, &ColourPicker::SelColor);
     Click(picker, PaletteBox(1, 1));
     for (const char* slider : {"hsrRed", "hsrGreen", "hsrBlue"}) {
         QCOMPARE(picker.findChild<QSlider*>(slider)->value(), 0);
@@ -123,12 +123,12 @@ void ColPikTest::topLeftBoxSelectsBlack() {
 }
 
 void ColPikTest::shadeClickKeepsStrips() {
-    ColPik picker;
+    ColourPicker picker;
     picker.SetSchemeColor(QColor(255, 128, 0));
     const QImage before = StripArea(picker);
     const QColor shade = picker.ColourAt(BlackStrip(0.5));
     QVERIFY(shade != QColor(255, 128, 0) && shade != QColor(0, 0, 0));
-    QSignalSpy selected(&picker, &ColPik::SelColor);
+    QSignalSpy selected(&picker, &ColourPicker::SelColor);
     Click(picker, BlackStrip(0.5));
     QCOMPARE(picker.SchemeColor(), shade);
     QCOMPARE(selected.last().at(0).value<QColor>(), shade);
@@ -140,8 +140,8 @@ void ColPikTest::shadeClickKeepsStrips() {
 }
 
 void ColPikTest::writtenColourRaisesOneEventPerChangedSlider() {
-    ColPik picker;  // the sliders start at 255
-    QSignalSpy selected(&picker, &ColPik::SelColor);
+    ColourPicker picker;  // the sliders start at 255
+    QSignalSpy selected(&picker, &ColourPicker::SelColor);
     picker.SetSchemeColor(QColor(255, 128, 0));
     QCOMPARE(Colours(selected), (QList<QColor>{QColor(255, 128, 255), QColor(255, 128, 0)}));
     picker.SetSchemeColor(QColor(255, 128, 0));
@@ -151,9 +151,9 @@ void ColPikTest::writtenColourRaisesOneEventPerChangedSlider() {
 }
 
 void ColPikTest::sliderChangesOnlyItsOwnBox() {
-    ColPik picker;
+    ColourPicker picker;
     picker.SetSchemeColor(QColor(10, 20, 30));
-    QSignalSpy selected(&picker, &ColPik::SelColor);
+    QSignalSpy selected(&picker, &ColourPicker::SelColor);
     picker.findChild<QSlider*>("hsrGreen")->setValue(200);
     QCOMPARE(Colours(selected), (QList<QColor>{QColor(10, 200, 30)}));
     QCOMPARE(Frame(picker, "PicRGB0"), QColor(10, 0, 0));
@@ -167,7 +167,7 @@ void ColPikTest::sliderChangesOnlyItsOwnBox() {
 }
 
 void ColPikTest::systemColourShowsItsRgb() {
-    ColPik picker;
+    ColourPicker picker;
     const std::int32_t buttonFace = static_cast<std::int32_t>(0x8000000F);
     picker.SetSchemeColorValue(buttonFace);
     const QColor rgb = ColourOf(buttonFace);
@@ -177,4 +177,4 @@ void ColPikTest::systemColourShowsItsRgb() {
 }
 
 CORVANTIS_UI_TEST_MAIN(ColPikTest)
-#include "col_pik_test.moc"
+#include "colour_picker_test.moc"

@@ -14,7 +14,7 @@ namespace corvantis::ui {
 class ListScrollPart;
 class ListSurface;
 
-class cList : public QWidget {
+class ColourList : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor BackColor READ BackColor WRITE SetBackColor)
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
@@ -31,7 +31,7 @@ public:
     static constexpr int kColours = 10;
     static constexpr int kMaxLines = 32767;
 
-    explicit cList(QWidget* parent = nullptr);
+    explicit ColourList(QWidget* parent = nullptr);
 
     QColor BackColor() const { return backColor_; }
     void SetBackColor(const QColor& colour);

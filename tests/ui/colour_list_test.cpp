@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "tests/ui/support/ui_test_main.h"
-#include "ui/controls/c_list.h"
+#include "ui/controls/colour_list.h"
 #include "ui/controls/units.h"
 
 using namespace corvantis::ui;
@@ -16,7 +16,7 @@ namespace {
 constexpr int kWidth = 480;  // 7200 twips, the event log's width
 constexpr int kHeight = 160;
 
-QWidget* Part(cList& list, const char* name) {
+QWidget* Part(ColourList& list, const char* name) {
     return list.findChild<QWidget*>(name);
 }
 
@@ -25,16 +25,16 @@ void ReleaseOn(QWidget* part, QPoint at, Qt::MouseButton button = Qt::LeftButton
     QTest::mouseRelease(part, button, Qt::NoModifier, at);
 }
 
-int LinePixels(const cList& list) {
+int LinePixels(const ColourList& list) {
     return static_cast<int>(std::lround(list.LineHeight() / 15.0));
 }
 
 // The middle of line `i` of the view (counted from the first line drawn).
-QPoint InLine(const cList& list, int i) {
+QPoint InLine(const ColourList& list, int i) {
     return {200, i * LinePixels(list) + LinePixels(list) / 2};
 }
 
-QImage Picture(cList& list) {
+QImage Picture(ColourList& list) {
     return list.grab().toImage();
 }
 
@@ -48,7 +48,7 @@ bool HasColour(const QImage& image, const QRect& area, const QColor& colour) {
 }
 
 struct ListFixture {
-    cList list;
+    ColourList list;
     explicit ListFixture(int lines) {
         list.resize(kWidth, kHeight);
         list.SetBackColor(Qt::white);
@@ -83,7 +83,7 @@ void CListTest::emptyListDrawsBackgroundAndSelectsNothing() {
     const QImage image = Picture(f.list);
     QCOMPARE(image.pixelColor(100, 80), QColor(Qt::white));
     QVERIFY(!HasColour(image, QRect(0, 0, 400, kHeight), QColor(Qt::black)));
-    QSignalSpy released(&f.list, &cList::ItemReleased);
+    QSignalSpy released(&f.list, &ColourList::ItemReleased);
     ReleaseOn(Part(f.list, "picList"), QPoint(50, 5), Qt::RightButton);
     QCOMPARE(f.list.ListIndex(), -1);
     QCOMPARE(released.count(), 1);
@@ -94,7 +94,7 @@ void CListTest::emptyListDrawsBackgroundAndSelectsNothing() {
 
 void CListTest::pressSelectsAndHighlights() {
     ListFixture f(3);
-    QSignalSpy released(&f.list, &cList::ItemReleased);
+    QSignalSpy released(&f.list, &ColourList::ItemReleased);
     ReleaseOn(Part(f.list, "picList"), InLine(f.list, 1));
     QCOMPARE(f.list.ListIndex(), 1);
     QCOMPARE(released.at(0).at(1).toInt(), 1);
@@ -245,16 +245,16 @@ void CListTest::outOfRangeIndicesAreHarmless() {
 
 void CListTest::fullListDropsTheFarEnd() {
     ListFixture f(0);
-    for (int i = 0; i < cList::kMaxLines; ++i) f.list.AddItem(QString::number(i), 0, 0, 0);
+    for (int i = 0; i < ColourList::kMaxLines; ++i) f.list.AddItem(QString::number(i), 0, 0, 0);
     f.list.AddItem(QStringLiteral("top"), 0, 0, 0);
-    QCOMPARE(f.list.ListCount(), cList::kMaxLines);
+    QCOMPARE(f.list.ListCount(), ColourList::kMaxLines);
     QCOMPARE(f.list.list(0), QStringLiteral("top"));
-    QCOMPARE(f.list.list(cList::kMaxLines - 1), QStringLiteral("1"));  // "0" went
+    QCOMPARE(f.list.list(ColourList::kMaxLines - 1), QStringLiteral("1"));  // "0" went
     f.list.AddItem(QStringLiteral("end"), 0, 0, 1);
-    QCOMPARE(f.list.ListCount(), cList::kMaxLines);
-    QCOMPARE(f.list.list(cList::kMaxLines - 1), QStringLiteral("end"));
-    QCOMPARE(f.list.list(0), QString::number(cList::kMaxLines - 1));
+    QCOMPARE(f.list.ListCount(), ColourList::kMaxLines);
+    QCOMPARE(f.list.list(ColourList::kMaxLines - 1), QStringLiteral("end"));
+    QCOMPARE(f.list.list(0), QString::number(ColourList::kMaxLines - 1));
 }
 
 CORVANTIS_UI_TEST_MAIN(CListTest)
-#include "c_list_test.moc"
+#include "colour_list_test.moc"

@@ -1,4 +1,4 @@
-#include "ui/controls/c_list_parts.h"
+#include "ui/controls/colour_list_parts.h"
 
 #include <QMouseEvent>
 #include <QPainter>

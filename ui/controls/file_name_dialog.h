@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace corvantis::ui {
 
-class FNDialog : public QWidget {
+class FileNameDialog : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QVariant title READ title WRITE SetTitle)
     Q_PROPERTY(QString FileTypes READ FileTypes WRITE SetFileTypes)
@@ -28,7 +28,7 @@ class FNDialog : public QWidget {
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
 
 public:
-    explicit FNDialog(QWidget* parent = nullptr);
+    explicit FileNameDialog(QWidget* parent = nullptr);
 
     // "SAVE" in any letter case runs the save dialog, anything else the open dialog. Returns the
     // full path chosen, or "" when the user cancels.

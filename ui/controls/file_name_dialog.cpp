@@ -1,4 +1,4 @@
-#include "ui/controls/fn_dialog.h"
+#include "ui/controls/file_name_dialog.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -27,18 +27,18 @@ QString StartFolder(QString folder) {
 
 }  // namespace
 
-FNDialog::FNDialog(QWidget* parent) : QWidget(parent), button_(new QPushButton(this)) {
+FileNameDialog::FileNameDialog(QWidget* parent) : QWidget(parent), button_(new QPushButton(this)) {
     button_->setObjectName(QStringLiteral("Command1"));
     button_->setText(QStringLiteral("..."));
     button_->installEventFilter(this);
-    connect(button_, &QPushButton::clicked, this, &FNDialog::Click);
+    connect(button_, &QPushButton::clicked, this, &FileNameDialog::Click);
 }
 
-void FNDialog::SetDefaultRunner(FileDialogRunner* runner) {
+void FileNameDialog::SetDefaultRunner(FileDialogRunner* runner) {
     defaultRunner = runner;
 }
 
-QString FNDialog::GetFileName(const QString& mode) {
+QString FileNameDialog::GetFileName(const QString& mode) {
     const QString currentFolder = QDir::currentPath();
     FileDialogRunner& runner =
         runner_ != nullptr ? *runner_ : (defaultRunner != nullptr ? *defaultRunner : QtDialogs());
@@ -48,7 +48,7 @@ QString FNDialog::GetFileName(const QString& mode) {
     return chosen;
 }
 
-QString FNDialog::FilterText() const {
+QString FileNameDialog::FilterText() const {
     QStringList patterns;
     for (const QString& pattern : fileTypes_.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         if (!pattern.trimmed().isEmpty()) patterns << pattern.trimmed();
@@ -57,7 +57,7 @@ QString FNDialog::FilterText() const {
     return QStringLiteral("%1 (%2)").arg(fileTypesName_, patterns.join(QLatin1Char(' ')));
 }
 
-FileDialogRequest FNDialog::Request(const QString& mode) const {
+FileDialogRequest FileNameDialog::Request(const QString& mode) const {
     FileDialogRequest request;
     request.mode = mode.toUpper() == QStringLiteral("SAVE") ? FileDialogRequest::Mode::Save
                                                             : FileDialogRequest::Mode::Open;
@@ -69,39 +69,39 @@ FileDialogRequest FNDialog::Request(const QString& mode) const {
     return request;
 }
 
-QString FNDialog::Caption() const {
+QString FileNameDialog::Caption() const {
     return button_->text();
 }
-void FNDialog::SetCaption(const QString& caption) {
+void FileNameDialog::SetCaption(const QString& caption) {
     button_->setText(caption);
 }
-QIcon FNDialog::Picture() const {
+QIcon FileNameDialog::Picture() const {
     return button_->icon();
 }
-void FNDialog::SetPicture(const QIcon& picture) {
+void FileNameDialog::SetPicture(const QIcon& picture) {
     button_->setIcon(picture);
 }
-QFont FNDialog::Font() const {
+QFont FileNameDialog::Font() const {
     return button_->font();
 }
-void FNDialog::SetFont(const QFont& font) {
+void FileNameDialog::SetFont(const QFont& font) {
     button_->setFont(font);
 }
-QColor FNDialog::BackColor() const {
+QColor FileNameDialog::BackColor() const {
     return button_->palette().color(QPalette::Button);
 }
 
-void FNDialog::SetBackColor(const QColor& colour) {
+void FileNameDialog::SetBackColor(const QColor& colour) {
     QPalette face = button_->palette();
     face.setColor(QPalette::Button, colour);
     button_->setPalette(face);
 }
 
-void FNDialog::resizeEvent(QResizeEvent* /*event*/) {
+void FileNameDialog::resizeEvent(QResizeEvent* /*event*/) {
     button_->setGeometry(rect());
 }
 
-bool FNDialog::eventFilter(QObject* watched, QEvent* event) {
+bool FileNameDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == button_) {
         PassOnKey(event);
         PassOnMouse(event);
@@ -109,7 +109,7 @@ bool FNDialog::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FNDialog::PassOnKey(QEvent* event) {
+void FileNameDialog::PassOnKey(QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyRelease) {
@@ -120,7 +120,7 @@ void FNDialog::PassOnKey(QEvent* event) {
     if (!key->text().isEmpty()) emit KeyPress(key->text().at(0).unicode());
 }
 
-void FNDialog::PassOnMouse(QEvent* event) {
+void FileNameDialog::PassOnMouse(QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseMove) {
