@@ -3,7 +3,6 @@
 // (otep_engine.h) only talks.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,13 +12,12 @@
 #include "engine/notation/position_record.h"
 #include "engine/notation/result.h"
 #include "engine/notation/rules_record.h"
+#include "engine/rules/rule_set.h"
 
 namespace corvantis::notation {
 
-enum class Side : std::uint8_t { Attackers, Defenders };
-constexpr Side Other(Side side) {
-    return side == Side::Attackers ? Side::Defenders : Side::Attackers;
-}
+using rules::Other;
+using rules::Side;
 // "attackers", "defenders".
 std::string_view SideName(Side side);
 std::optional<Side> SideNamed(std::string_view name);
