@@ -176,12 +176,12 @@ using Step = std::function<void(Game&)>;
 Step ParseStep(const std::string& step, const Board& board, const SideLevels& levels) {
     if (step == "A" && levels.attackers != search::Level::Classic) {
         return [level = levels.attackers](Game& g) {
-            PlayLevelStep(g, search::Side::Attackers, level);
+            PlayLevelStep(g, rules::Side::Attackers, level);
         };
     }
     if (step == "D" && levels.defenders != search::Level::Classic) {
         return [level = levels.defenders](Game& g) {
-            PlayLevelStep(g, search::Side::Defenders, level);
+            PlayLevelStep(g, rules::Side::Defenders, level);
         };
     }
     if (step == "A") return [](Game& g) { g.MakeRedAutoMove(); };

@@ -16,8 +16,8 @@ namespace corvantis::cli {
 
 namespace {
 
+using rules::Side;
 using search::Level;
-using search::Side;
 
 long long Count(const std::string& text, const std::string& what) {
     if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != text.npos) {
@@ -87,10 +87,9 @@ void CommandSearch(const Game& game, const std::vector<std::string>& args, std::
     if (!limited) limits = search::LimitsOf(Level::Strong);
 
     search::Searcher searcher;
-    const search::Result result =
-        searcher.Search(search::Position::FromBoard(game.board(), side), {}, limits);
+    const search::Result result = searcher.Search(game.RulesPosition(side), {}, limits);
     out << "[Best]\n"
-        << search::MoveText(result.best) << ' ' << search::ScoreText(result.score) << '\n';
+        << rules::MoveText(result.best) << ' ' << search::ScoreText(result.score) << '\n';
     const long long ms = result.milliseconds;
     const auto perSecond = static_cast<long long>(static_cast<double>(result.nodes) * 1000.0 /
                                                   static_cast<double>(ms > 0 ? ms : 1));
@@ -100,7 +99,7 @@ void CommandSearch(const Game& game, const std::vector<std::string>& args, std::
         << "time " << ms << '\n'
         << "nodes per second " << perSecond << '\n';
     out << "[PV]\n";
-    for (const search::Move m : result.pv) out << search::MoveText(m) << '\n';
+    for (const rules::Move m : result.pv) out << rules::MoveText(m) << '\n';
 }
 
 void CommandMatch(Game& game, const std::function<void()>& load, const SideLevels& levels,

@@ -37,7 +37,7 @@ void CommandMatch(Game& game, const std::function<void()>& load, const SideLevel
 void CommandSignature(const std::string& appPath, std::ostream& out);
 
 // The A and D steps of `play` and both sides of `autogame` at a searching level.
-void PlayLevelStep(Game& game, search::Side side, search::Level level);
+void PlayLevelStep(Game& game, rules::Side side, search::Level level);
 AutoGameResult AutoGameWithLevels(Game& game, const SideLevels& levels, int maxPlies, int& plies);
 
 }  // namespace corvantis::cli

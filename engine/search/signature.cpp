@@ -2,21 +2,7 @@
 
 namespace corvantis::search {
 
-std::uint64_t Perft(Position& p, int depth) {
-    if (depth <= 0) return 1;
-    if (p.outcome() != Outcome::None) return 0;
-    MoveList moves;
-    p.GenerateMoves(moves);
-    if (depth == 1) return static_cast<std::uint64_t>(moves.size);
-    std::uint64_t count = 0;
-    for (const Move m : moves) {
-        Undo undo;
-        p.Make(m, undo);
-        count += Perft(p, depth - 1);
-        p.Unmake(undo);
-    }
-    return count;
-}
+using namespace rules;
 
 SignatureLine SignatureOf(const Board& board, Side side, const SignatureLayout& layout,
                           Searcher& searcher) {

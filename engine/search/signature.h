@@ -30,9 +30,6 @@ struct SignatureLine {
     std::uint64_t perft = 0;
 };
 
-// The number of move sequences of `depth` moves from `p`; a sequence stops where the game ends.
-std::uint64_t Perft(Position& p, int depth);
-
 // The signature of one position with `side` to move. `searcher`, of kSignatureTableBytes, is
 // cleared first, so the nodes never depend on what it searched before.
 // The signature searches with a table of its own size: small, so that clearing it costs little.
