@@ -31,6 +31,7 @@ struct Options {
     std::string appPath;
     bool autoReply = false;
     bool help = false;
+    bool version = false;
     SideLevels levels;
 };
 
@@ -42,6 +43,7 @@ std::string AppPathOf(const Options& options) {
 constexpr char kUsage[] =
     "Usage: corvantis-cli [OPTIONS] COMMAND LAYOUT [ARGS...]\n"
     "       corvantis-cli [OPTIONS] bench\n"
+    "       corvantis-cli [OPTIONS] signature\n"
     "\n"
     "Runs the rules and both computer players of Corvantis without a window.\n"
     "\n"
@@ -54,6 +56,8 @@ constexpr char kUsage[] =
     "  autogame LAYOUT [--max-plies N]  the computer plays both sides (default 500 plies)\n"
     "  replay LOG                     every step of a recorded moves log (1000000 at most)\n"
     "  bench                          time the computer players on the shipped positions\n"
+    "  signature                      the searcher's nodes and the move counts on the shipped\n"
+    "                                 layouts, which change only when play changes\n"
     "  search LAYOUT [--side attackers|defenders] [--depth N | --nodes N | --time MS]\n"
     "                                 the searcher's best move, its score and line\n"
     "  match LAYOUT [--games N] [--max-plies N] [--opening K]\n"
@@ -72,7 +76,8 @@ constexpr char kUsage[] =
     "  --auto-reply    answer every person's move with the computer attacker\n"
     "  --level L       the computer's level for both sides: Classic (the default), Good,\n"
     "                  Strong or Master; --attackers L and --defenders L set one side's\n"
-    "  --help          this text\n"
+    "  -h, --help      this text\n"
+    "  --version       the version of the console\n"
     "\n"
     "Errors print one line starting \"corvantis-cli: \" and exit with status 2; among them a\n"
     "layout whose line is shorter than its board, a moves log step shorter or longer than the\n"
@@ -176,12 +181,12 @@ using Step = std::function<void(Game&)>;
 Step ParseStep(const std::string& step, const Board& board, const SideLevels& levels) {
     if (step == "A" && levels.attackers != search::Level::Classic) {
         return [level = levels.attackers](Game& g) {
-            PlayLevelStep(g, search::Side::Attackers, level);
+            PlayLevelStep(g, rules::Side::Attackers, level);
         };
     }
     if (step == "D" && levels.defenders != search::Level::Classic) {
         return [level = levels.defenders](Game& g) {
-            PlayLevelStep(g, search::Side::Defenders, level);
+            PlayLevelStep(g, rules::Side::Defenders, level);
         };
     }
     if (step == "A") return [](Game& g) { g.MakeRedAutoMove(); };
@@ -365,8 +370,10 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
         options.appPath = value();
     } else if (args[i] == "--auto-reply") {
         options.autoReply = true;
-    } else if (args[i] == "--help") {
+    } else if (args[i] == "--help" || args[i] == "-h") {
         options.help = true;
+    } else if (args[i] == "--version") {
+        options.version = true;
     } else {
         return false;
     }
@@ -378,15 +385,23 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& direct,
         std::ostream& err) {
     Options options;
+    // --help and --version answer whatever else is asked, before the command or after it.
+    auto answered = [&] {
+        if (options.help) {
+            out << kUsage;
+        } else if (options.version) {
+            out << "corvantis-cli " << CORVANTIS_VERSION << '\n';
+        }
+        return options.help || options.version;
+    };
     std::size_t i = 0;
-    for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
-        if (!TakeOption(args, i, options)) throw CliError("unknown option: " + args[i]);
-        if (options.help) break;
+    for (; i < args.size() && args[i].size() > 1 && args[i][0] == '-'; ++i) {
+        if (!TakeOption(args, i, options)) {
+            throw CliError("unknown option: " + args[i] + " (corvantis-cli --help lists them)");
+        }
+        if (options.help || options.version) break;
     }
-    if (options.help) {
-        out << kUsage;
-        return 0;
-    }
+    if (answered()) return 0;
     if (i >= args.size()) throw CliError("no command given");
     const std::string& command = args[i++];
     // The options may follow the command too ("autogame patf.txt --seed 7").
@@ -394,13 +409,15 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
     for (; i < args.size(); ++i) {
         if (!TakeOption(args, i, options)) operands.push_back(args[i]);
     }
-    if (options.help) {
-        out << kUsage;
-        return 0;
-    }
+    if (answered()) return 0;
     if (command == "bench") {
         if (!operands.empty()) throw CliError("bench takes no arguments");
         return RunBench(options.seed.value_or(7), AppPathOf(options), out);
+    }
+    if (command == "signature") {
+        if (!operands.empty()) throw CliError("signature takes no arguments");
+        CommandSignature(AppPathOf(options), out);
+        return 0;
     }
     if (operands.empty()) throw CliError(command + ": no layout given");
     const std::string layout = operands.front();

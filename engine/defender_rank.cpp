@@ -128,7 +128,7 @@ void Game::ClearKingEdgePath() {
 void Game::RankDefenderMoves() {
     const Board& b = board_;
     DefenderAnalysis& d = analysis_.defender;
-    ListMoves(b, reach_, CellDefender, d.moves);
+    ListMoves(position_, reach_, CellDefender, d.moves);
     // A scored cell where an attacker could take the piece is hardly worth going to.
     for (int r = 1; r <= b.BoardRows; ++r) {
         for (int c = 1; c <= b.BoardCols; ++c) {

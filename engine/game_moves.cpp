@@ -1,18 +1,32 @@
-// Moves, captures, the end of the game, and the history that every move saves first.
+// Moves, captures, the end of the game, and the history that every move saves first. The rules
+// core judges each move; what is left here is showing it.
 #include "engine/game.h"
 
 namespace corvantis {
 
 namespace {
 
-struct Offset {
-    int dRow;
-    int dCol;
-};
-// Captures are looked for left, right, down, up.
-constexpr Offset kCaptureOrder[4] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+rules::Side SideOf(CellCode code) {
+    return code == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders;
+}
+
+rules::Move MoveOf(int fromRow, int fromCol, int toRow, int toCol) {
+    return rules::MakeMoveOf(Board::Index(fromRow, fromCol), Board::Index(toRow, toCol));
+}
 
 }  // namespace
+
+rules::Position Game::RulesPosition(rules::Side toMove) const {
+    return rules::Position::FromBoard(board_, toMove, rules_);
+}
+
+Game::Judgement Game::Judge(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
+                            const rules::RuleSet& rules) const {
+    rules::Position p = rules::Position::FromBoard(board_, SideOf(side), rules);
+    rules::Undo undo;
+    p.Make(MoveOf(fromRow, fromCol, toRow, toCol), undo);
+    return {p.end(), undo.captured, undo.capturedAt};
+}
 
 void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
     const bool kingMoves = board_.IsKingCell(fromRow, fromCol);
@@ -55,14 +69,48 @@ void Game::EndGameKingAtHome() {
     EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok");
 }
 
+void Game::EndGameBy(rules::End end) {
+    switch (end) {
+        case rules::End::None:
+            return;
+        case rules::End::KingCaptured:
+            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
+            return;
+        case rules::End::KingBesideCorner:
+            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
+            return;
+        case rules::End::KingEnteredHome:
+        case rules::End::KingOnCorner:
+            EndGameKingAtHome();
+            return;
+    }
+}
+
 void Game::CompleteUserMove(int row, int col) {
     if (!overlay_.lineVisible || gameOver_) return;
     const int fromRow = DragFromRow, fromCol = DragFromCol;
-    if (!board_.IsPlayingCell(fromRow, fromCol) || (row == fromRow && col == fromCol)) return;
+    if (!board_.IsPlayingCell(fromRow, fromCol) || !board_.IsPlayingCell(row, col) ||
+        (row == fromRow && col == fromCol)) {
+        return;
+    }
     BusyScope busy(*this);
-    const bool kingMoves = board_.IsKingCell(fromRow, fromCol);
-
-    if (board_.at(row, col) == CellHome && kingMoves) {
+    const CellCode piece = board_.at(fromRow, fromCol);
+    // A drop the rules refuse moves nothing: onto a piece, the centre for any piece but the King,
+    // a cell off the piece's lines.
+    if ((piece != CellAttacker && piece != CellDefender) ||
+        !RulesPosition(SideOf(piece)).IsLegal(MoveOf(fromRow, fromCol, row, col))) {
+        HideMoveOverlay();
+        return;
+    }
+    if (piece == CellAttacker) {
+        HideMoveOverlay();
+        PlaySideMove(CellAttacker, fromRow, fromCol, row, col, false);
+        if (autoReply_ && computerSide_ == ComputerSide::Defenders) AnswerMove(CellDefender);
+        return;
+    }
+    // The person's King must go into Home itself.
+    const Judgement judged = Judge(CellDefender, fromRow, fromCol, row, col, rules_.ForPerson());
+    if (judged.end == rules::End::KingEnteredHome) {
         board_.MovePiece(fromRow, fromCol, row, col);
         HideHint();
         SetToMove(CellAttacker);
@@ -75,25 +123,14 @@ void Game::CompleteUserMove(int row, int col) {
         EndGameKingAtHome();
         return;
     }
-    if (board_.at(row, col) != CellEmpty) return;
-    if (board_.IsCentreCell(row, col) && !kingMoves) {
-        HideMoveOverlay();
-        return;
-    }
-    if (board_.at(fromRow, fromCol) == CellAttacker) {
-        HideMoveOverlay();
-        PlaySideMove(CellAttacker, fromRow, fromCol, row, col, false);
-        if (autoReply_ && computerSide_ == ComputerSide::Defenders) AnswerMove(CellDefender);
-        return;
-    }
     SaveUndoState();
     MakeMove(fromRow, fromCol, row, col);
-    if (board_.KingOnCorner() == 99) {
+    if (judged.end != rules::End::None) {
         RefreshAnalysis();
-        EndGameKingAtHome();
+        EndGameBy(judged.end);
         return;
     }
-    ResolveCaptures(row, col);
+    ShowCaptures(CellDefender, judged);
     RefreshAnalysis();
     HideMoveOverlay();
     if (autoReply_ && computerSide_ == ComputerSide::Attackers) AnswerMove(CellAttacker);
@@ -157,76 +194,30 @@ void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int 
                         bool showArrow) {
     if (gameOver_) return;
     BusyScope busy(*this);
+    const Judgement judged = Judge(side, fromRow, fromCol, toRow, toCol, rules_);
     MakeRecordedMove(fromRow, fromCol, toRow, toCol, showArrow);
-    // An attacker's move can trap the King, a defender's bring it beside a corner.
-    const bool attacker = side == CellAttacker;
-    if (attacker ? IsKingCaptured() == 99 : board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
+    if (judged.end != rules::End::None) {
         RefreshAnalysis();
-        if (attacker) {
-            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
-        } else {
-            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
-        }
+        EndGameBy(judged.end);
         return;
     }
-    ResolveCaptures(toRow, toCol);
+    ShowCaptures(side, judged);
     RefreshAnalysis();
 }
 
-void Game::PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol) {
-    BusyScope busy(*this);
-    MakeRecordedMove(fromRow, fromCol, toRow, toCol);
-    RefreshAnalysis();
-    EndGameKingAtHome();
-}
-
-void Game::ResolveCaptures(int row, int col) {
+void Game::ShowCaptures(CellCode mover, const Judgement& judged) {
     HideMoveOverlay();
-    while (true) {
-        const CellCode mover = board_.at(row, col);
-        if (mover != CellAttacker && mover != CellDefender) return;
-        const CellCode enemy = mover == CellAttacker ? CellDefender : CellAttacker;
-        // The corners enclose for the side that moved, for the length of the test only.
-        SetCorners(mover);
-        int capturedRow = 0, capturedCol = 0;
-        bool found = false;
-        for (const Offset o : kCaptureOrder) {
-            if (board_.at(row + o.dRow, col + o.dCol) == enemy &&
-                board_.at(row + 2 * o.dRow, col + 2 * o.dCol) == mover) {
-                capturedRow = row + o.dRow;
-                capturedCol = col + o.dCol;
-                found = true;
-                break;
-            }
-        }
-        SetCorners(CellHome);
-        // The King is never taken by enclosing; nothing further is looked for then.
-        if (!found || board_.IsKingCell(capturedRow, capturedCol)) return;
-
-        MarkCaptured(capturedRow, capturedCol);
+    for (int n = 0; n < judged.captured; ++n) {
+        const int at = judged.capturedAt[static_cast<std::size_t>(n)];
+        const int row = Board::RowOfIndex(at), col = Board::ColOfIndex(at);
+        MarkCaptured(row, col);
         host_->Pause(1000);
-        board_.at(capturedRow, capturedCol) = CellEmpty;
-        AddEventLine("  Player" + SignedText(PieceNumber(mover)) + " captures " +
-                         CellName(capturedRow, capturedCol),
-                     0, PieceNumber(mover));
-        host_->CellChanged(capturedRow, capturedCol);
+        board_.atIndex(at) = CellEmpty;
+        AddEventLine(
+            "  Player" + SignedText(PieceNumber(mover)) + " captures " + CellName(row, col), 0,
+            PieceNumber(mover));
+        host_->CellChanged(row, col);
     }
-}
-
-int Game::IsKingCaptured() {
-    SetCorners(CellAttacker);
-    const Board& b = board_;
-    const int kr = b.KingRow, kc = b.KingCol;
-    auto attacker = [&](int r, int c) { return b.at(r, c) == CellAttacker; };
-    const bool up = attacker(kr - 1, kc), down = attacker(kr + 1, kc);
-    const bool left = attacker(kr, kc - 1), right = attacker(kr, kc + 1);
-    // On an edge the missing outside neighbour counts for the attackers.
-    const bool captured =
-        (kc == 1 && up && down && right) || (kc == b.BoardCols && up && down && left) ||
-        (kr == 1 && left && right && down) || (kr == b.BoardRows && left && right && up) ||
-        (up && down && left && right);
-    SetCorners(CellHome);
-    return captured ? 99 : 0;
 }
 
 void Game::ShowMoveArrow(int fromRow, int fromCol, int toRow, int toCol) {

@@ -10,7 +10,8 @@ const std::vector<NamedTarget>& AllTargets() {
         {"config_file", ConfigFile},     {"moves_log", MovesLog},
         {"message_style", MessageStyle}, {"scheme_file", SchemeFile},
         {"rankings", Rankings},          {"game_operations", GameOperations},
-        {"play_steps", PlaySteps},
+        {"rules_record", RulesRecord},   {"game_record", GameRecord},
+        {"engine_lines", EngineLines},   {"play_steps", PlaySteps},
     };
     return targets;
 }

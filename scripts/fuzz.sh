@@ -26,8 +26,10 @@ for binary in "${binaries[@]}"; do
     crashes="$build/crashes/$name"
     rm -rf "$crashes"
     mkdir -p "$corpus" "fuzz/regressions/$name" "$crashes"
-    # Seeds: the shipped files and the inputs kept from earlier runs.
-    cp -n data/*.txt data/*.col fuzz/regressions/"$name"/* "$corpus"/ 2>/dev/null || true
+    # Seeds: the shipped files, a few inputs written for the target and the inputs kept from
+    # earlier runs.
+    cp -n data/*.txt data/*.col fuzz/seeds/"$name"/* fuzz/regressions/"$name"/* "$corpus"/ \
+        2>/dev/null || true
     log="$build/$name.log"
     # The targets that start from a position take short inputs (a compact position and a few
     # operations or steps): they run several times as fast and reach as far.

@@ -13,7 +13,7 @@
 #include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/about_form.h"
 #include "ui/controls/box_control.h"
-#include "ui/controls/help_form.h"
+#include "ui/controls/help_window.h"
 #include "ui/controls/menu_colour.h"
 #include "ui/controls/units.h"
 #include "ui/controls/web_browser.h"
@@ -23,17 +23,23 @@ using corvantis::ui::test::WhenShown;
 
 namespace {
 
-// A program folder whose name holds blanks, with or without a help page in it.
+// A program folder whose name holds blanks (or the name given), with or without a help page in
+// it that names its folder.
 struct ProgramFolder {
     QTemporaryDir root;
     QString path;
-    explicit ProgramFolder(bool withPage) {
-        path = root.filePath(QStringLiteral("my games/corvantis 1.0/"));
+    explicit ProgramFolder(bool withPage,
+                           const QString& name = QStringLiteral("my games/corvantis 1.0/")) {
+        path = root.filePath(name);
         QDir().mkpath(path);
-        if (!withPage) return;
-        QFile page(path + QStringLiteral("corvantis.htm"));
+        if (withPage) WritePage(path, name);
+    }
+    static void WritePage(const QString& folder, const QString& name) {
+        QFile page(QDir(folder).filePath(QStringLiteral("corvantis.htm")));
         page.open(QIODevice::WriteOnly);
-        page.write("<html><body><h1>How to play</h1><p>Drag a defender.</p></body></html>");
+        page.write("<html><body><h1>How to play</h1><p>Drag a defender.</p><p>");
+        page.write(name.toHtmlEscaped().toUtf8());
+        page.write("</p></body></html>");
     }
 };
 
@@ -49,6 +55,8 @@ private slots:
     void helpAddress_data();
     void helpAddress();
     void helpShowsThePageFromAFolderWithBlanks();
+    void helpShowsThePageOfItsOwnFolder_data();
+    void helpShowsThePageOfItsOwnFolder();
     void missingPageIsReportedInTheView();
     void helpSurvivesATinySizeAndFollowsResizes();
     void escapeClosesAbout_data();
@@ -65,8 +73,13 @@ void HelpAboutTest::helpAddress_data() {
                                           << "file:///opt/my games/corvantis/corvantis.htm";
     QTest::newRow("no trailing slash") << "/usr/share/corvantis"
                                        << "file:///usr/share/corvantis/corvantis.htm";
-    QTest::newRow("drive letter") << "C:\\Program Files\\Corvantis\\"
-                                  << "file:///C:\\Program Files\\Corvantis/corvantis.htm";
+    // Characters that start a fragment, a query or an escape in an address are escaped instead.
+    QTest::newRow("hash") << "/tmp/hash#dir"
+                          << "file:///tmp/hash%23dir/corvantis.htm";
+    QTest::newRow("question mark") << "/tmp/what?/"
+                                   << "file:///tmp/what%3F/corvantis.htm";
+    QTest::newRow("escape") << "/tmp/a%41b"
+                            << "file:///tmp/a%2541b/corvantis.htm";
 }
 
 void HelpAboutTest::helpAddress() {
@@ -76,7 +89,7 @@ void HelpAboutTest::helpAddress() {
 
 void HelpAboutTest::helpShowsThePageFromAFolderWithBlanks() {
     ProgramFolder folder(true);
-    QPointer<Form4> help = Form4::ShowHelp(folder.path);
+    QPointer<HelpWindow> help = HelpWindow::ShowHelp(folder.path);
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowTitle(), QStringLiteral("Corvantis Help"));
     QVERIFY(!help->isModal());
@@ -89,17 +102,42 @@ void HelpAboutTest::helpShowsThePageFromAFolderWithBlanks() {
     QVERIFY(view->toPlainText().contains(QStringLiteral("How to play")));
 
     // Help again brings up the same window; after closing, a new one.
-    QCOMPARE(Form4::ShowHelp(folder.path), help.data());
+    QCOMPARE(HelpWindow::ShowHelp(folder.path), help.data());
     help->close();
     QTRY_VERIFY(help.isNull());
-    QPointer<Form4> again = Form4::ShowHelp(folder.path);
+    QPointer<HelpWindow> again = HelpWindow::ShowHelp(folder.path);
     QVERIFY(again->isVisible());
     again->close();
 }
 
+void HelpAboutTest::helpShowsThePageOfItsOwnFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("decoy");  // the folder, with a page, that the text address reached
+    QTest::newRow("hash") << "hash#dir"
+                          << "hash";
+    QTest::newRow("question mark") << "what?dir"
+                                   << "what";
+    QTest::newRow("escape") << "a%41b"
+                            << "aAb";
+}
+
+void HelpAboutTest::helpShowsThePageOfItsOwnFolder() {
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    ProgramFolder folder(true, name);
+    const QString decoyFolder = folder.root.filePath(decoy);
+    QDir().mkpath(decoyFolder);
+    ProgramFolder::WritePage(decoyFolder, decoy);
+    HelpWindow help;
+    help.Browser()->SetUrl(HelpAddress(folder.path));
+    const QString shown = help.Browser()->View()->toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("How to play")), qPrintable(shown));
+    QVERIFY2(shown.contains(name), qPrintable(shown));
+}
+
 void HelpAboutTest::missingPageIsReportedInTheView() {
     ProgramFolder folder(false);
-    Form4 help;
+    HelpWindow help;
     help.Browser()->SetUrl(HelpAddress(folder.path));
     const QString shown = help.Browser()->View()->toPlainText();
     QVERIFY2(shown.contains(QStringLiteral("not found"), Qt::CaseInsensitive), qPrintable(shown));
@@ -107,7 +145,7 @@ void HelpAboutTest::missingPageIsReportedInTheView() {
 }
 
 void HelpAboutTest::helpSurvivesATinySizeAndFollowsResizes() {
-    Form4 help;
+    HelpWindow help;
     help.show();
     auto* browser = help.Browser();
     auto* view = browser->View();

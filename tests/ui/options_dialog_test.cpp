@@ -21,8 +21,8 @@
 #include "tests/ui/support/scripted_prompter.h"
 #include "tests/ui/support/ui_test_main.h"
 #include "ui/controls/box_control.h"
-#include "ui/controls/col_pik.h"
-#include "ui/controls/fn_dialog.h"
+#include "ui/controls/colour_picker.h"
+#include "ui/controls/file_name_dialog.h"
 #include "ui/controls/pictures.h"
 #include "ui/controls/units.h"
 #include "ui/options/options_dialog.h"
@@ -84,7 +84,7 @@ public:
                            },
                            [this](const QColor& colour) { menuColours << colour; },
                            [this](bool lock) { locks << lock; }});
-        dialog = std::make_unique<Form2>(*context_);
+        dialog = std::make_unique<OptionsDialog>(*context_);
     }
 
     // What the main window's trigger does with the scheme.
@@ -145,7 +145,7 @@ public:
     int triggers = 0;
     QList<QColor> menuColours;
     QList<bool> locks;
-    std::unique_ptr<Form2> dialog;
+    std::unique_ptr<OptionsDialog> dialog;
 
 private:
     QTemporaryDir dir_;
@@ -158,7 +158,7 @@ QColor Entry(const files::SchemeColours& table, int entry) {
     return ColourOf(table[entry]);
 }
 
-bool SymbolsShown(const Form2& dialog) {
+bool SymbolsShown(const OptionsDialog& dialog) {
     for (int kind = 0; kind < 4; ++kind) {
         if (!dialog.symbolPlace(kind)->isVisible() || dialog.swatch(kind)->isVisible())
             return false;
@@ -166,7 +166,7 @@ bool SymbolsShown(const Form2& dialog) {
     return dialog.pickedSymbol()->isVisible() && !dialog.pickedSwatch()->isVisible();
 }
 
-bool ColoursShown(const Form2& dialog) {
+bool ColoursShown(const OptionsDialog& dialog) {
     for (int kind = 0; kind < 4; ++kind) {
         if (dialog.symbolPlace(kind)->isVisible() || !dialog.swatch(kind)->isVisible())
             return false;
@@ -174,7 +174,7 @@ bool ColoursShown(const Form2& dialog) {
     return !dialog.pickedSymbol()->isVisible() && dialog.pickedSwatch()->isVisible();
 }
 
-QList<QColor> SwatchColours(const Form2& dialog) {
+QList<QColor> SwatchColours(const OptionsDialog& dialog) {
     QList<QColor> colours;
     for (int kind = 0; kind < 4; ++kind) colours << dialog.swatch(kind)->Colour();
     return colours;
@@ -264,7 +264,7 @@ private slots:
         f.settings.PieceDisplay = 0;
         f.settings.SymbolFiles[1] = "missing.ico";
         f.Show();
-        Form2& d = *f.dialog;
+        OptionsDialog& d = *f.dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Corvantis Options"));
         QCOMPARE(d.schemeBox()->currentText(), QStringLiteral("classic"));
         QVERIFY(d.gridStyleOption(2)->isChecked());
@@ -441,7 +441,7 @@ private slots:
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.close();
         f.Show();
-        Form2& d = *f.dialog;
+        OptionsDialog& d = *f.dialog;
         // Nothing picked yet: a release on a place keeps its symbol.
         f.Click(d.symbolPlace(0));
         QCOMPARE(d.symbolPlace(0)->Tag(), QStringLiteral("player00.ico"));
@@ -493,7 +493,7 @@ private slots:
         f.settings.PieceColours = {Rgb(1, 1, 1), Rgb(2, 2, 2), Rgb(3, 3, 3), Rgb(4, 4, 4)};
         f.Show();
         const files::Settings before = f.settings;
-        Form2& d = *f.dialog;
+        OptionsDialog& d = *f.dialog;
         f.Click(d.defaultButton());
         QCOMPARE(d.schemeBox()->currentText(), QStringLiteral("xp"));
         QCOMPARE(f.Caption(), QStringLiteral("Colour Scheme: xp"));
@@ -555,7 +555,7 @@ private slots:
         bad.write(content);
         bad.close();
         f.Show();
-        Form2& d = *f.dialog;
+        OptionsDialog& d = *f.dialog;
         f.ClickFile(QStringLiteral("king0.ico"));
         const QString kept = d.pickedSymbol()->Tag();
         const QImage keptPicture = d.pickedSymbol()->Picture();
@@ -582,7 +582,7 @@ private slots:
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.close();
         f.Show();
-        Form2& d = *f.dialog;
+        OptionsDialog& d = *f.dialog;
         QTRY_VERIFY(d.isActiveWindow());
         // Each message takes the front for a moment.
         QWidget other;
@@ -619,7 +619,7 @@ private slots:
         OptionsFixture f;
         QFile upper(f.file(QStringLiteral("UPPER.ICO")));
         QVERIFY(QFile::copy(f.file(QStringLiteral("king0.ico")), upper.fileName()));
-        Form2* d = f.dialog.get();
+        OptionsDialog* d = f.dialog.get();
         QStringList listed;
         test::WhenShown(d, [&] {
             QCOMPARE(QApplication::activeModalWidget(), d);

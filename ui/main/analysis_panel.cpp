@@ -10,18 +10,15 @@
 
 #include "ui/controls/units.h"
 #include "ui/main/list_mirror.h"
+#include "ui/main/window_design.h"
 
 namespace corvantis::ui {
 
 namespace {
 
 // The panel's places are designed on the whole form, whose left edge lies this far to the left.
-constexpr int kPanelLeft = 7500;
-constexpr int kFormWidth = 19500;
-constexpr int kFormHeight = 10095 - 500;  // the designed outer height without frame and title
-
 QRect AreaRect(double left, double top, double width, double height) {
-    return PxRect(left - kPanelLeft, top, width, height);
+    return PxRect(left - design::kAnalysisLeft, top, width, height);
 }
 
 const QColor kDefenderListColour(128, 255, 128);
@@ -116,7 +113,7 @@ constexpr Step kSteps[] = {
 }  // namespace
 
 QSize AnalysisPanel::DesignedSize() {
-    return PxSize(kFormWidth - kPanelLeft, kFormHeight);
+    return PxSize(design::kFormWidth - design::kAnalysisLeft, design::kClientHeight);
 }
 
 AnalysisPanel::AnalysisPanel(const Game& game, QWidget* parent) : QWidget(parent), game_(game) {

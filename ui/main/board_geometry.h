@@ -1,4 +1,4 @@
-// Where cells lie on the board surface. The surface is designed 7200 twips square; a board of
+// Where cells lie on the board surface. The surface is designed square; a board of
 // `cellSize` cells is centred across it with the same margin at the top. A board too big for
 // 520-twip cells gets smaller ones, so that it and its grid letters always fit. The surface
 // itself may be shown larger or smaller than designed: `scale` turns designed pixels into the
@@ -9,11 +9,12 @@
 #include <cmath>
 
 #include "ui/controls/units.h"
+#include "ui/main/window_design.h"
 
 namespace corvantis::ui {
 
 inline constexpr int kCellSize = 520;
-inline constexpr int kBoardSurfaceTwips = 7200;
+inline constexpr int kBoardSurfaceTwips = design::kBoardSide;
 // Kept free left of and above the board for the row letters and column numbers, and right of
 // and below it for its outer grid line.
 inline constexpr int kLetterRoom = 300;

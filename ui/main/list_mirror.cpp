@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "ui/controls/c_list.h"
+#include "ui/controls/colour_list.h"
 
 namespace corvantis::ui {
 
@@ -78,7 +78,7 @@ void EventLogMirror::Show(const EventLog& log) {
     }
     // A full list keeps its newest lines.
     const auto showing = static_cast<std::size_t>(list_->ListCount());
-    const bool intact = showing == std::min<std::size_t>(shown_.Shown(), cList::kMaxLines);
+    const bool intact = showing == std::min<std::size_t>(shown_.Shown(), ColourList::kMaxLines);
     const long long fresh = intact ? shown_.NewOnTop(log) : -1;
     if (fresh > 0 && showing > 0) {
         // The newest line is the first: add the oldest of the new ones first.
@@ -86,7 +86,7 @@ void EventLogMirror::Show(const EventLog& log) {
             list_->AddItem(ToQ(log[i].text), log[i].textColour, log[i].markerColour, 0);
     } else if (fresh != 0) {
         list_->Clear();
-        const std::size_t shown = std::min<std::size_t>(log.size(), cList::kMaxLines);
+        const std::size_t shown = std::min<std::size_t>(log.size(), ColourList::kMaxLines);
         for (std::size_t i = 0; i < shown; ++i)
             list_->AddItem(ToQ(log[i].text), log[i].textColour, log[i].markerColour, 1);
     }

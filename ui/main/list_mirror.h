@@ -14,7 +14,7 @@ class QListWidget;
 
 namespace corvantis::ui {
 
-class cList;
+class ColourList;
 
 // Makes `widget` hold `lines`: the lines both share at the start and at the end stay as they
 // are (selection included); when the view was scrolled away from the top it keeps showing the
@@ -58,11 +58,11 @@ private:
 // and its selection alone; anything else shows the log afresh.
 class EventLogMirror {
 public:
-    explicit EventLogMirror(cList* list) : list_(list) {}
+    explicit EventLogMirror(ColourList* list) : list_(list) {}
     void Show(const EventLog& log);
 
 private:
-    cList* list_;
+    ColourList* list_;
     ShownNewestFirst shown_;
 };
 

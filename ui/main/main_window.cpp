@@ -19,7 +19,7 @@
 #include "files/text_file.h"
 #include "ui/controls/about_form.h"
 #include "ui/controls/box_control.h"
-#include "ui/controls/c_list.h"
+#include "ui/controls/colour_list.h"
 #include "ui/controls/menu_colour.h"
 #include "ui/controls/msg_form.h"
 #include "ui/controls/pictures.h"
@@ -88,7 +88,7 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
 
 MainWindow::~MainWindow() {
     // The dialogs hold references into this window's members: they go first.
-    delete form2_;
+    delete options_;
     delete aboutForm_;
     game_.SetRecorder(nullptr);
     game_.SetHost(nullptr);

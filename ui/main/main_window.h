@@ -35,13 +35,13 @@ namespace corvantis::ui {
 
 class AboutForm;
 class AnalysisPanel;
-class Form2;
+class OptionsDialog;
 struct OptionsContext;
 class BoxControl;
 class EditorSurface;
 class GameOverBanner;
 class EventLogMirror;
-class cList;
+class ColourList;
 
 class MainWindow : public QMainWindow, private GameView {
     Q_OBJECT
@@ -95,7 +95,7 @@ public:
     QLabel* readOut(int label) const;
     // An analysis list by name (`List1A`, `Undo`, ...).
     QListWidget* list(const QString& name) const;
-    cList* eventLog() const { return eventLog_; }
+    ColourList* eventLog() const { return eventLog_; }
     BoxControl* toolButton(const QString& name) const;
     QPushButton* analysisButton(const QString& caption) const;
     AnalysisPanel* analysisPanel() const { return analysisPanel_; }
@@ -228,11 +228,11 @@ private:
     // The top row's right-hand group with each one's designed left edge.
     std::vector<std::pair<QWidget*, int>> rightGroup_;
     GameOverBanner* gameOverBanner_ = nullptr;
-    cList* eventLog_ = nullptr;
+    ColourList* eventLog_ = nullptr;
     std::unique_ptr<EventLogMirror> eventLogMirror_;
     AboutForm* aboutForm_ = nullptr;
     std::unique_ptr<OptionsContext> optionsContext_;
-    Form2* form2_ = nullptr;
+    OptionsDialog* options_ = nullptr;
     QLabel* p0count_ = nullptr;
     QLabel* p1count_ = nullptr;
     std::array<QLabel*, 2> ptot_{};

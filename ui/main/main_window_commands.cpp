@@ -10,7 +10,7 @@
 #include "files/layout_file.h"
 #include "files/replay.h"
 #include "ui/controls/about_form.h"
-#include "ui/controls/help_form.h"
+#include "ui/controls/help_window.h"
 #include "ui/controls/units.h"
 #include "ui/main/analysis_panel.h"
 #include "ui/main/editor_surface.h"
@@ -225,22 +225,22 @@ void MainWindow::ToggleEditor() {
 }
 
 void MainWindow::OpenOptions() {
-    if (!form2_) {
+    if (!options_) {
         for (int i = 0; i < 4; ++i) BuiltInSymbol(i);
         optionsContext_ = std::make_unique<OptionsContext>(
             OptionsContext{settings_, schemeColours_, paths_, schemeNames_, host_, *prompter_,
                            symbolFolder_, builtInSymbols_, [this] { ApplySettings(); },
                            [this](const QColor& colour) { ColourMenus(colour); },
                            [this](bool lock) { setUpdatesEnabled(!lock); }});
-        form2_ = new Form2(*optionsContext_, this);
-        optionsDialog_ = form2_;
+        options_ = new OptionsDialog(*optionsContext_, this);
+        optionsDialog_ = options_;
     }
-    form2_->Run();
+    options_->Run();
     setUpdatesEnabled(true);
 }
 
 void MainWindow::OpenHelp() {
-    helpWindow_ = Form4::ShowHelp(ToQ(paths_.AppPath()), this);
+    helpWindow_ = HelpWindow::ShowHelp(ToQ(paths_.AppPath()), this);
 }
 
 void MainWindow::OpenAbout() {

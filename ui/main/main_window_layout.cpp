@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "ui/controls/box_control.h"
-#include "ui/controls/c_list.h"
+#include "ui/controls/colour_list.h"
 #include "ui/controls/units.h"
 #include "ui/main/analysis_panel.h"
 #include "ui/main/editor_surface.h"
@@ -19,18 +19,12 @@
 #include "ui/main/main_window.h"
 #include "ui/main/painted_icon.h"
 #include "ui/main/tool_icons.h"
+#include "ui/main/window_design.h"
 #include "ui/main/window_geometry.h"
 
 namespace corvantis::ui {
 
 namespace {
-
-// The frame and title bar take this much of the designed outer size.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 500;
-// The top row: the layout name ends here, the right-hand group starts here.
-constexpr int kNameRight = 2025 + 2355;
-constexpr int kRightGroupLeft = 4500;
 
 // Calls a handler whenever the watched widget changes its size.
 class ResizeWatcher : public QObject {
@@ -75,7 +69,7 @@ void MainWindow::BuildWindow() {
         layoutEditor_.Click(right, row, col, game_.board());
     });
 
-    eventLog_ = new cList(form);
+    eventLog_ = new ColourList(form);
     eventLog_->setObjectName(QStringLiteral("EventLog"));
     eventLogMirror_ = std::make_unique<EventLogMirror>(eventLog_);
 
@@ -87,7 +81,8 @@ void MainWindow::BuildWindow() {
     // The designed size where the screen has room for it, else as much as the screen has.
     QSize room = DesignedClientSize();
     if (const QScreen* where = screen(); where != nullptr) {
-        room = where->availableGeometry().size() - PxSize(kFrameWidth, kFrameHeight) - menu;
+        room = where->availableGeometry().size() -
+               PxSize(design::kFrameWidth, design::kFrameHeight) - menu;
     }
     resize(FirstClientSize(room) + menu);
     LayOutForm();
@@ -104,7 +99,7 @@ void MainWindow::LayOutForm() {
     for (const auto& [widget, designedLeft] : rightGroup_)
         widget->move(designedLeft + shift, widget->y());
     // The layout name takes what the two groups leave between them.
-    const int nameRight = Px(kNameRight) + shift;
+    const int nameRight = Px(design::kNameLeft + design::kNameWidth) + shift;
     layoutName_->resize(std::max(0, nameRight - layoutName_->x()), layoutName_->height());
     analysisPanel_->move(layout.analysisLeft, 0);
     analysisPanel_->SetInView(form->rect().intersects(analysisPanel_->geometry()));
@@ -198,8 +193,8 @@ void MainWindow::BuildTopRow(QWidget* form) {
     const Tool tools[] = {
         {"cmdloadlog", 855, 60, "Load a game Moves Log", ToolIcon::ReplayMovesLog,
          Command::ReplayMovesLog},
-        {"cmdedit", 4500, 45, "Create a new layout of player locations", ToolIcon::EditLayout,
-         Command::ToggleEditor},
+        {"cmdedit", design::kRightGroupLeft, 45, "Create a new layout of player locations",
+         ToolIcon::EditLayout, Command::ToggleEditor},
         {"cmdload", 4875, 45, "Load a saved layout", ToolIcon::LoadLayout, Command::LoadLayout},
         {"cmdsave", 5250, 45, "Save current layout", ToolIcon::SaveLayout, Command::SaveLayout},
         {"cmdreset", 5625, 45, "Reset board", ToolIcon::ResetBoard, Command::ResetLayout},
@@ -209,7 +204,7 @@ void MainWindow::BuildTopRow(QWidget* form) {
         auto* button = new BoxControl(form);
         button->setObjectName(QString::fromLatin1(tool.name));
         button->setGeometry(PxRect(tool.left, tool.top, 375, 345));
-        if (tool.left >= kRightGroupLeft) rightGroup_.emplace_back(button, button->x());
+        if (tool.left >= design::kRightGroupLeft) rightGroup_.emplace_back(button, button->x());
         button->setToolTip(QString::fromLatin1(tool.tip));
         button->SetPicture(ToolIconOf(tool.icon));
         button->SetPictureSize(QSize(16, 16));
@@ -226,7 +221,7 @@ void MainWindow::BuildTopRow(QWidget* form) {
 
     layoutName_ = new QLabel(form);
     layoutName_->setObjectName(QStringLiteral("LayoutName"));
-    layoutName_->setGeometry(PxRect(2025, 45, 2355, 330));
+    layoutName_->setGeometry(PxRect(design::kNameLeft, 45, design::kNameWidth, 330));
     layoutName_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     QFont nameFont(QStringLiteral("Arial"));
     nameFont.setPointSize(9);

@@ -2,12 +2,12 @@
 
 #include <QMessageBox>
 
-#include "ui/controls/fn_dialog.h"
+#include "ui/controls/file_name_dialog.h"
 #include "ui/controls/msg_form.h"
 
 namespace corvantis::ui {
 
-QtPrompter::QtPrompter(QWidget* parent) : parent_(parent), gf1_(new FNDialog(parent)) {
+QtPrompter::QtPrompter(QWidget* parent) : parent_(parent), gf1_(new FileNameDialog(parent)) {
     gf1_->setObjectName(QStringLiteral("gf1"));
     gf1_->hide();
 }

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace corvantis::ui {
 
-class FNDialog;
+class FileNameDialog;
 
 class QtPrompter final : public Prompter {
 public:
@@ -21,7 +21,7 @@ public:
 
 private:
     QWidget* parent_;
-    FNDialog* gf1_;
+    FileNameDialog* gf1_;
 };
 
 }  // namespace corvantis::ui

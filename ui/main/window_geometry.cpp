@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "ui/controls/units.h"
+#include "ui/main/window_design.h"
 
 namespace corvantis::ui {
 
 namespace {
 
-// The design, in twips.
-constexpr int kClientWidth = 7280;
-constexpr int kClientHeight = 9595;
-constexpr int kLeft = 45;
-constexpr int kBoardTop = 435;
-constexpr int kBoardSide = 7200;
-constexpr int kLogTop = 7695;
-constexpr int kLogHeight = 1590;
-constexpr int kRowRight = 7245;
-constexpr int kAnalysisLeft = 7500;
+using design::kAnalysisLeft;
+using design::kBoardSide;
+using design::kBoardTop;
+using design::kClientHeight;
+using design::kClientWidth;
+using design::kLeft;
+using design::kLogHeight;
+using design::kLogTop;
+using design::kRowRight;
 
 // In pixels at the designed size, each taken as the design rounds it.
 int LeftPx() {

@@ -12,8 +12,8 @@
 #include <QRadioButton>
 
 #include "ui/controls/box_control.h"
-#include "ui/controls/col_pik.h"
-#include "ui/controls/fn_dialog.h"
+#include "ui/controls/colour_picker.h"
+#include "ui/controls/file_name_dialog.h"
 #include "ui/controls/menu_colour.h"
 #include "ui/controls/pictures.h"
 #include "ui/controls/units.h"
@@ -39,7 +39,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 }  // namespace
 
-Form2::Form2(OptionsContext& context, QWidget* parent)
+OptionsDialog::OptionsDialog(OptionsContext& context, QWidget* parent)
     : QDialog(parent), context_(context), listPatterns_(kListPatterns) {
     BuildWindow();
     frame1x_->setTitle(QStringLiteral("Colour Scheme: ") +
@@ -47,9 +47,9 @@ Form2::Form2(OptionsContext& context, QWidget* parent)
     ConnectHandlers();
 }
 
-void Form2::ConnectHandlers() {
-    connect(option1_, &QRadioButton::clicked, this, &Form2::ShowSelectedView);
-    connect(option2_, &QRadioButton::clicked, this, &Form2::ShowSelectedView);
+void OptionsDialog::ConnectHandlers() {
+    connect(option1_, &QRadioButton::clicked, this, &OptionsDialog::ShowSelectedView);
+    connect(option2_, &QRadioButton::clicked, this, &OptionsDialog::ShowSelectedView);
     for (int kind = 0; kind < 4; ++kind) {
         connect(images_[kind], &SymbolPlace::Released, this, [this, kind] { AssignSymbol(kind); });
         connect(swatches_[kind], &ColourSwatch::Released, this,
@@ -57,19 +57,19 @@ void Form2::ConnectHandlers() {
     }
     connect(file1_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { FileListReleased(item->text()); });
-    connect(gf1_, &FNDialog::Click, this, &Form2::ChooseSymbolFile);
+    connect(gf1_, &FileNameDialog::Click, this, &OptionsDialog::ChooseSymbolFile);
     connect(combo1_, &QComboBox::activated, this,
             [this](int index) { PreviewScheme(combo1_->itemText(index)); });
     combo1_->lineEdit()->installEventFilter(this);
-    connect(colPik1_, &ColPik::SelColor, image5L_, &ColourSwatch::SetColour);
+    connect(colPik1_, &ColourPicker::SelColor, image5L_, &ColourSwatch::SetColour);
     connect(cmdadjust4_, &BoxControl::MouseUp, this,
             [this](Qt::MouseButton button) { AdjustColour(button); });
-    connect(command1_, &BoxControl::MouseUp, this, &Form2::Apply);
+    connect(command1_, &BoxControl::MouseUp, this, &OptionsDialog::Apply);
     connect(command2_, &BoxControl::MouseUp, this, &QDialog::reject);
-    connect(reset_, &BoxControl::MouseUp, this, &Form2::ResetToDefaults);
+    connect(reset_, &BoxControl::MouseUp, this, &OptionsDialog::ResetToDefaults);
 }
 
-int Form2::Run() {
+int OptionsDialog::Run() {
     ShowSymbolFolder();
     const int result = exec();
     if (context_.lockMainWindowDrawing) context_.lockMainWindowDrawing(false);
@@ -77,16 +77,16 @@ int Form2::Run() {
     return result;
 }
 
-QString Form2::AppFolder() const {
+QString OptionsDialog::AppFolder() const {
     return QString::fromStdString(context_.paths.AppPath());
 }
 
-QColor Form2::SchemeColour(int entry) const {
+QColor OptionsDialog::SchemeColour(int entry) const {
     return ColourOf(context_.schemeColours[entry]);
 }
 
 // Enter in the scheme box previews the scheme typed there, and does nothing else.
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == combo1_->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -101,7 +101,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
 
 // Every time the dialog comes to the front it shows the settings as they stand, except when it
 // comes back from its own file dialog or notice: that would undo the choice being made.
-void Form2::changeEvent(QEvent* event) {
+void OptionsDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (ownWindowsClosing_ > 0) {
             --ownWindowsClosing_;
@@ -112,13 +112,13 @@ void Form2::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-void Form2::showEvent(QShowEvent* event) {
+void OptionsDialog::showEvent(QShowEvent* event) {
     ownWindowsClosing_ = 0;
     Activate();
     QDialog::showEvent(event);
 }
 
-void Form2::Activate() {
+void OptionsDialog::Activate() {
     const files::Settings& settings = context_.settings;
     ColourDialog(SchemeColour(files::kButtonColourEntry));
     ColourWindowMenuBar(this, SchemeColour(files::kMenuColourEntry));
@@ -138,14 +138,14 @@ void Form2::Activate() {
     ShowSelectedView();
 }
 
-void Form2::RecolourOptions() {
+void OptionsDialog::RecolourOptions() {
     frame1x_->setTitle(QStringLiteral("Colour Scheme: ") + combo1_->currentText());
     ColourDialog(SchemeColour(files::kWindowColourEntry));
 }
 
 // The window colour for the window and everything on it, the button colour for the buttons;
 // the scheme box takes `comboColour`.
-void Form2::ColourDialog(const QColor& comboColour) {
+void OptionsDialog::ColourDialog(const QColor& comboColour) {
     const QColor window = SchemeColour(files::kWindowColourEntry);
     const QColor buttons = SchemeColour(files::kButtonColourEntry);
     SetColour(this, QPalette::Window, window);
@@ -159,7 +159,7 @@ void Form2::ColourDialog(const QColor& comboColour) {
     colPik1_->SetSchemeColor(window);
 }
 
-void Form2::ShowSelectedView() {
+void OptionsDialog::ShowSelectedView() {
     if (option1_->isChecked()) {
         ShowColoursView();
     } else {
@@ -167,7 +167,7 @@ void Form2::ShowSelectedView() {
     }
 }
 
-void Form2::ShowColoursView() {
+void OptionsDialog::ShowColoursView() {
     for (int kind = 0; kind < 4; ++kind) {
         swatches_[kind]->SetColour(ColourOf(shownPieceColours_[kind]));
         swatches_[kind]->show();
@@ -179,7 +179,7 @@ void Form2::ShowColoursView() {
     pickedLabel_->setText(QStringLiteral("Picked colour"));
 }
 
-void Form2::ShowSymbolsView() {
+void OptionsDialog::ShowSymbolsView() {
     for (int kind = 0; kind < 4; ++kind) {
         images_[kind]->show();
         images_[kind]->setToolTip(images_[kind]->Tag());
@@ -192,13 +192,13 @@ void Form2::ShowSymbolsView() {
 
 // ---- Colours and the scheme ------------------------------------------------------------------
 
-void Form2::SwatchReleased(int kind) {
+void OptionsDialog::SwatchReleased(int kind) {
     swatches_[kind]->SetColour(colPik1_->SchemeColor());
 }
 
 // The preview writes the table every window takes its colours from, so the previewed scheme
 // stays there even when the dialog is left without applying.
-void Form2::PreviewScheme(const QString& text) {
+void OptionsDialog::PreviewScheme(const QString& text) {
     const std::int32_t colour = files::PreviewColourScheme(
         context_.paths.AppFile(files::kSchemeFileName),
         (text + QStringLiteral(".col")).toStdString(), context_.schemeColours,
@@ -213,7 +213,7 @@ void Form2::PreviewScheme(const QString& text) {
     colPik1_->SetSchemeColorValue(colour);
 }
 
-void Form2::AdjustColour(Qt::MouseButton button) {
+void OptionsDialog::AdjustColour(Qt::MouseButton button) {
     const files::AdjustButton which = button == Qt::LeftButton    ? files::AdjustButton::Left
                                       : button == Qt::RightButton ? files::AdjustButton::Right
                                                                   : files::AdjustButton::Other;
@@ -223,7 +223,7 @@ void Form2::AdjustColour(Qt::MouseButton button) {
 
 // ---- The commands ------------------------------------------------------------------------------
 
-void Form2::Apply() {
+void OptionsDialog::Apply() {
     files::Settings& settings = context_.settings;
     if (!combo1_->currentText().isEmpty()) {
         settings.SchemeName = (combo1_->currentText() + QStringLiteral(".col")).toStdString();
@@ -247,7 +247,7 @@ void Form2::Apply() {
 }
 
 // Only the dialog changes; the main window follows on "Apply".
-void Form2::ResetToDefaults() {
+void OptionsDialog::ResetToDefaults() {
     if (const int xp = combo1_->findText(QStringLiteral("xp")); xp >= 0)
         combo1_->setCurrentIndex(xp);
     const std::int32_t colour = files::PreviewColourScheme(

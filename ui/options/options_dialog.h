@@ -1,4 +1,4 @@
-// The options dialog `Form2` ("Corvantis Options"): colour scheme, button colour, grid style,
+// The options dialog ("Corvantis Options"): colour scheme, button colour, grid style,
 // grid letters and the pieces as coloured squares or symbol pictures, applied on "Apply".
 #pragma once
 
@@ -19,16 +19,16 @@ class QRadioButton;
 namespace corvantis::ui {
 
 class BoxControl;
-class ColPik;
+class ColourPicker;
 class ColourSwatch;
-class FNDialog;
+class FileNameDialog;
 class SymbolPlace;
 
-class Form2 : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form2(OptionsContext& context, QWidget* parent = nullptr);
+    explicit OptionsDialog(OptionsContext& context, QWidget* parent = nullptr);
 
     // The "Options" command: shows the symbol folder (the program folder until another is
     // chosen), shows the dialog modally and, once it is closed, unlocks the main window's drawing.
@@ -49,13 +49,13 @@ public:
     SymbolPlace* pickedSymbol() const { return image5_; }
     ColourSwatch* pickedSwatch() const { return image5L_; }
     QListWidget* fileList() const { return file1_; }
-    FNDialog* fileButton() const { return gf1_; }
+    FileNameDialog* fileButton() const { return gf1_; }
     QCheckBox* gridLettersBox() const { return check1_; }
     QRadioButton* gridStyleOption(int style) const { return gridStyles_[style]; }
     QGroupBox* schemeFrame() const { return frame1x_; }
     QComboBox* schemeBox() const { return combo1_; }
     BoxControl* adjustButton() const { return cmdadjust4_; }
-    ColPik* picker() const { return colPik1_; }
+    ColourPicker* picker() const { return colPik1_; }
     BoxControl* applyButton() const { return command1_; }
     BoxControl* exitButton() const { return command2_; }
     BoxControl* defaultButton() const { return reset_; }
@@ -119,7 +119,7 @@ private:
     ColourSwatch* image5L_ = nullptr;
     QLabel* pickedLabel_ = nullptr;  // names what Image5 or Image5L shows
     QListWidget* file1_ = nullptr;
-    FNDialog* gf1_ = nullptr;
+    FileNameDialog* gf1_ = nullptr;
     QGroupBox* frame8_ = nullptr;
     QCheckBox* check1_ = nullptr;
     std::array<QRadioButton*, 3> gridStyles_{};
@@ -128,7 +128,7 @@ private:
     QComboBox* combo1_ = nullptr;
     BoxControl* cmdadjust4_ = nullptr;
     QGroupBox* frame7_ = nullptr;
-    ColPik* colPik1_ = nullptr;
+    ColourPicker* colPik1_ = nullptr;
     BoxControl* command1_ = nullptr;
     BoxControl* command2_ = nullptr;
     BoxControl* reset_ = nullptr;

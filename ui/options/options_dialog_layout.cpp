@@ -11,8 +11,8 @@
 #include <QRadioButton>
 
 #include "ui/controls/box_control.h"
-#include "ui/controls/col_pik.h"
-#include "ui/controls/fn_dialog.h"
+#include "ui/controls/colour_picker.h"
+#include "ui/controls/file_name_dialog.h"
 #include "ui/controls/units.h"
 #include "ui/options/options_dialog.h"
 #include "ui/options/piece_places.h"
@@ -66,7 +66,7 @@ BoxControl* AddCommand(QWidget* parent, const char* name, const QString& caption
 
 }  // namespace
 
-void Form2::BuildWindow() {
+void OptionsDialog::BuildWindow() {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Corvantis Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -91,7 +91,7 @@ void Form2::BuildWindow() {
     BuildCommandButtons();
 }
 
-void Form2::BuildPieceFrame(QWidget* frame6) {
+void OptionsDialog::BuildPieceFrame(QWidget* frame6) {
     for (int kind = 0; kind < 4; ++kind) {
         const double left = 240 + kind * (kPieceFrameWidth + kPieceGap);
         const char* const frameNames[4] = {"Frame1", "Frame2", "Frame3", "Frame4"};
@@ -110,7 +110,7 @@ void Form2::BuildPieceFrame(QWidget* frame6) {
 }
 
 // The pictures of the symbol folder, the picture just picked and the browse button.
-void Form2::BuildSymbolChooser(QWidget* frame6) {
+void OptionsDialog::BuildSymbolChooser(QWidget* frame6) {
     file1_ = Place(new QListWidget(frame6), QStringLiteral("File1"), PxRect(240, 1920, 3480, 1500));
     file1_->setSelectionMode(QAbstractItemView::SingleSelection);
     file1_->setToolTip(QStringLiteral("Click a file to pick its picture"));
@@ -124,7 +124,7 @@ void Form2::BuildSymbolChooser(QWidget* frame6) {
     image5_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     image5L_ = Place(new ColourSwatch(frame6), QStringLiteral("Image5L"), picked);
     image5L_->hide();
-    gf1_ = Place(new FNDialog(frame6), QStringLiteral("gf1"),
+    gf1_ = Place(new FileNameDialog(frame6), QStringLiteral("gf1"),
                  PxRect(column + (kPieceFrameWidth - 600) / 2, 2790, 600, 345));
     gf1_->setToolTip(QStringLiteral("Browse for a picture file"));
     gf1_->SetTitle(QStringLiteral("Select an graphics file to load"));
@@ -133,7 +133,7 @@ void Form2::BuildSymbolChooser(QWidget* frame6) {
     gf1_->SetDefaultDir(AppFolder());
 }
 
-void Form2::BuildGridStyle() {
+void OptionsDialog::BuildGridStyle() {
     frame8_ = AddFrame(this, "Frame8", QStringLiteral("Grid Style"),
                        PxRect(kMargin, 3900, kLeftWidth, 1020));
     check1_ = Place(new QCheckBox(QStringLiteral("Show Grid Letters"), frame8_),
@@ -149,7 +149,7 @@ void Form2::BuildGridStyle() {
     gridStyles_[0]->setChecked(true);
 }
 
-void Form2::BuildSchemeFrame() {
+void OptionsDialog::BuildSchemeFrame() {
     frame1x_ = AddFrame(this, "Frame1x", QStringLiteral("Colour Scheme"),
                         PxRect(kRightLeft, kMargin, kRightWidth, 1260));
     combo1_ = Place(new QComboBox(frame1x_), QStringLiteral("Combo1"),
@@ -164,15 +164,15 @@ void Form2::BuildSchemeFrame() {
                    PxRect(120, 780, kRightWidth - 240, 390));
 }
 
-void Form2::BuildColourSelector() {
+void OptionsDialog::BuildColourSelector() {
     frame7_ = AddFrame(this, "Frame7", QStringLiteral("Colour Selector"),
                        PxRect(kRightLeft, 1500, kRightWidth, 2460));
-    colPik1_ = new ColPik(frame7_);
+    colPik1_ = new ColourPicker(frame7_);
     colPik1_->setObjectName(QStringLiteral("ColPik1"));
     colPik1_->move(Px((kRightWidth - 2310) / 2), Px(330));
 }
 
-void Form2::BuildCommandButtons() {
+void OptionsDialog::BuildCommandButtons() {
     const double width = (kRightWidth - 2 * kMargin) / 3, top = kDialogHeight - kMargin - 480;
     command1_ = AddCommand(this, "Command1", QStringLiteral("Apply"),
                            QStringLiteral("Apply changes"), PxRect(kRightLeft, top, width, 480));

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QListWidget>
 
-#include "ui/controls/fn_dialog.h"
+#include "ui/controls/file_name_dialog.h"
 #include "ui/controls/pictures.h"
 #include "ui/controls/prompter.h"
 #include "ui/options/options_dialog.h"
@@ -12,23 +12,23 @@
 
 namespace corvantis::ui {
 
-void Form2::ShowSymbolFolder() {
+void OptionsDialog::ShowSymbolFolder() {
     if (context_.symbolFolder.isEmpty()) context_.symbolFolder = AppFolder();
     ListSymbolFolder(listPatterns_);
 }
 
-void Form2::ListSymbolFolder(const QString& patterns) {
+void OptionsDialog::ListSymbolFolder(const QString& patterns) {
     listPatterns_ = patterns;
     file1_->clear();
     file1_->addItems(MatchingFiles(context_.symbolFolder, patterns));
 }
 
-void Form2::FileListReleased(const QString& name) {
+void OptionsDialog::FileListReleased(const QString& name) {
     context_.symbolFolder = WithSeparator(context_.symbolFolder);
     ShowPickedSymbol(context_.symbolFolder + name);
 }
 
-void Form2::ChooseSymbolFile() {
+void OptionsDialog::ChooseSymbolFile() {
     const QString currentFolder = QDir::currentPath();
     ++ownWindowsClosing_;
     const QString chosen = context_.prompter.GetFileName(
@@ -44,7 +44,7 @@ void Form2::ChooseSymbolFile() {
 
 // A file that is not a picture this program can show is refused, and the picture picked
 // before stays.
-bool Form2::ShowPickedSymbol(const QString& path) {
+bool OptionsDialog::ShowPickedSymbol(const QString& path) {
     QString problem;
     // The configuration keeps one name a line: a name with a line break cannot be kept.
     const bool lineBreak = path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
@@ -63,7 +63,7 @@ bool Form2::ShowPickedSymbol(const QString& path) {
 }
 
 // Nothing picked yet: the kind keeps its symbol rather than losing it to an empty place.
-void Form2::AssignSymbol(int kind) {
+void OptionsDialog::AssignSymbol(int kind) {
     if (image5_->Tag().isEmpty()) return;
     images_[kind]->SetPicture(image5_->Picture());
     images_[kind]->SetTag(image5_->Tag());

@@ -17,12 +17,9 @@
 namespace corvantis::search {
 namespace {
 
-Position PositionOf(const std::vector<std::string>& rows, Side side) {
-    testing::RecordingHost host;
-    Game game(&host);
-    testing::LoadRows(game, rows);
-    return Position::FromBoard(game.board(), side);
-}
+using rules::MoveList;
+using rules::Undo;
+using testing::PositionOf;
 
 Limits AtDepth(Level level, int depth) {
     Limits limits = LimitsOf(level);
@@ -95,7 +92,10 @@ TEST_P(LevelPuzzleTest, SolvesSmallPositionsAtLowDepth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SearchingLevels, LevelPuzzleTest,
-                         ::testing::Values(Level::Good, Level::Strong, Level::Master));
+                         ::testing::Values(Level::Good, Level::Strong, Level::Master),
+                         [](const ::testing::TestParamInfo<Level>& level) {
+                             return LevelName(level.param);
+                         });
 
 TEST(SearcherTest, RepetitionScoresAsADraw) {
     const Position start =

@@ -9,7 +9,7 @@
 #include "tests/support/position.h"
 #include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
-#include "ui/controls/c_list.h"
+#include "ui/controls/colour_list.h"
 #include "ui/main/board_geometry.h"
 #include "ui/main/window_geometry.h"
 

@@ -12,7 +12,7 @@
 #include "tests/support/position.h"
 #include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
-#include "ui/controls/c_list.h"
+#include "ui/controls/colour_list.h"
 #include "ui/main/game_over_banner.h"
 
 using corvantis::CellAttacker;

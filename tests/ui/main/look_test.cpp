@@ -13,7 +13,7 @@
 #include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/controls/about_form.h"
-#include "ui/controls/help_form.h"
+#include "ui/controls/help_window.h"
 #include "ui/controls/msg_button.h"
 #include "ui/controls/msg_form.h"
 #include "ui/controls/units.h"
@@ -117,7 +117,7 @@ private slots:
     void titlesReadExactlyAsGiven() {
         WindowFixture f;
         QCOMPARE(TitleAsShown(f.window().windowTitle()), QStringLiteral("  Corvantis"));
-        corvantis::ui::Form4 help;
+        corvantis::ui::HelpWindow help;
         QCOMPARE(TitleAsShown(help.windowTitle()), QStringLiteral("Corvantis Help"));
         corvantis::ui::AboutForm about;
         QCOMPARE(TitleAsShown(about.windowTitle()), QStringLiteral("About Corvantis"));

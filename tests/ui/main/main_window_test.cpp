@@ -17,7 +17,7 @@
 #include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/controls/box_control.h"
-#include "ui/controls/c_list.h"
+#include "ui/controls/colour_list.h"
 #include "ui/controls/units.h"
 #include "ui/main/editor_surface.h"
 
@@ -38,7 +38,7 @@ private:
     // The window's event log and history list show exactly the game's, newest first.
     static void CompareListsWithTheGame(WindowFixture& f, const char* when) {
         const corvantis::EventLog& log = f.game().eventLog();
-        corvantis::ui::cList* shown = f.window().eventLog();
+        corvantis::ui::ColourList* shown = f.window().eventLog();
         QVERIFY2(static_cast<std::size_t>(shown->ListCount()) == log.size(), when);
         for (std::size_t i = 0; i < log.size(); ++i) {
             QVERIFY2(shown->list(static_cast<int>(i)) == QString::fromStdString(log[i].text), when);

@@ -13,7 +13,7 @@
 #include "tests/support/position.h"
 #include "tests/ui/support/ui_test_main.h"
 #include "tests/ui/support/window_fixture.h"
-#include "ui/controls/c_list.h"
+#include "ui/controls/colour_list.h"
 #include "ui/main/list_mirror.h"
 
 using corvantis::testing::RowsOf;
@@ -28,7 +28,7 @@ QStringList Lines(const QListWidget* list) {
     return lines;
 }
 
-QStringList LogLines(const corvantis::ui::cList* log) {
+QStringList LogLines(const corvantis::ui::ColourList* log) {
     QStringList lines;
     for (int i = 0; i < log->ListCount(); ++i) lines << log->list(i);
     return lines;
@@ -79,11 +79,13 @@ private slots:
     // and picked a line keeps both.
     void theEventLogKeepsItsViewAndSelection() {
         WindowFixture f;
+        // Seeded, so that the last move captures nothing and its line is the newest.
+        f.game().Seed(1);
         for (int i = 0; i < 4; ++i) {
             Press(f, "MakeGreenAutoMove");
             Press(f, "MakeRedAutoMove");
         }
-        corvantis::ui::cList* log = f.window().eventLog();
+        corvantis::ui::ColourList* log = f.window().eventLog();
         QVERIFY(log->ListCount() >= 9);
         QVERIFY2(log->LineHeight() > 0, "measured when the log was cleared: markers show");
         QWidget* down = log->childAt(log->width() - 3, log->height() - 3);
@@ -169,7 +171,7 @@ private slots:
         using corvantis::EventLine;
         using corvantis::Game;
         QListWidget widget;
-        corvantis::ui::cList log;
+        corvantis::ui::ColourList log;
         Game::History history;
         corvantis::EventLog events;
         corvantis::ui::HistoryMirror historyMirror(&widget);
