@@ -63,10 +63,9 @@ void Game::SetBoardEnabled(bool enabled) {
     host_->BoardEnabledChanged(enabled);
 }
 
-void Game::SetGameOver(bool over, bool kingCaptured) {
-    if (gameOver_ == over && kingCaptured_ == kingCaptured) return;
-    gameOver_ = over;
-    kingCaptured_ = kingCaptured;
+void Game::SetEnding(GameEnding ending) {
+    if (ending_ == ending) return;
+    ending_ = ending;
     host_->GameOverChanged();
 }
 
@@ -130,7 +129,7 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     HideMoveOverlay();
     HideHint();
     litTargets_.clear();
-    SetGameOver(false, false);
+    SetEnding(GameEnding::None);
     SetToMove(CellDefender);
     undo_.Clear();
     redo_.clear();

@@ -1,5 +1,7 @@
 // The person's drag on the board: press, pointer moves and release, the target test that decides
 // whether a piece may be dropped on the cell under the pointer, and the hover read-outs.
+#include <cstdlib>
+
 #include "engine/game.h"
 
 namespace corvantis {
@@ -15,6 +17,8 @@ void Game::LightTargets(int row, int col) {
 }
 
 bool Game::PersonMayDrag(CellCode code) const {
+    // A person at the board picks up nothing while it is the computer's turn.
+    if (playMode_ == PlayMode::PersonAtBoard && PersonSide() != toMove_) return false;
     switch (computerSide_) {
         case ComputerSide::Attackers:
             // As the game always has: any cell but an attacker's or a Home cell starts a drag.
@@ -64,6 +68,12 @@ bool Game::IsAcceptableTarget(int fromRow, int fromCol, int targetRow, int targe
                reach_.Contains(fromRow, fromCol, targetRow, targetCol);
     }
     if (b.IsKingCell(fromRow, fromCol)) {
+        // With a person at the board the King wins only on a corner: from beside one it steps in.
+        if (playMode_ == PlayMode::PersonAtBoard && b.IsCorner(targetRow, targetCol) &&
+            b.at(targetRow, targetCol) == CellHome &&
+            std::abs(targetRow - fromRow) + std::abs(targetCol - fromCol) == 1) {
+            return true;
+        }
         // The King may go on to a Home cell at the end of its line when the way is clear.
         const int row = fromRow, col = fromCol;
         if (sameRow && targetCol < col && reach_.Contains(row, col, row, 2)) return true;

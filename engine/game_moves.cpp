@@ -29,9 +29,9 @@ void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
         kingMoves ? 0 : PieceNumber(code));
 }
 
-void Game::EndGame(const std::string& prompt, const std::string& style, bool kingCaptured) {
+void Game::EndGame(const std::string& prompt, const std::string& style, GameEnding ending) {
     HideMoveOverlay();
-    SetGameOver(true, kingCaptured);
+    SetEnding(ending);
     host_->MsgboxA(prompt, style);
     host_->ProcessEvents();
     SetBoardEnabled(false);
@@ -39,7 +39,7 @@ void Game::EndGame(const std::string& prompt, const std::string& style, bool kin
 
 bool Game::StartComputerMove() {
     lastAutoMoveMade_ = false;
-    if (gameOver_) return false;
+    if (GameOver()) return false;
     host_->SetBusy(true);
     SetBoardEnabled(false);
     return true;
@@ -48,28 +48,29 @@ bool Game::StartComputerMove() {
 void Game::EndComputerMove() {
     host_->SetBusy(false);
     // A move that ended the game leaves the board disabled.
-    if (!gameOver_) SetBoardEnabled(true);
+    if (!GameOver()) SetBoardEnabled(true);
 }
 
 void Game::EndGameKingAtHome() {
-    EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok");
+    EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok",
+            GameEnding::KingHome);
 }
 
 void Game::CompleteUserMove(int row, int col) {
-    if (!overlay_.lineVisible || gameOver_) return;
+    if (!overlay_.lineVisible || GameOver()) return;
     const int fromRow = DragFromRow, fromCol = DragFromCol;
     if (!board_.IsPlayingCell(fromRow, fromCol) || (row == fromRow && col == fromCol)) return;
+    const CellCode mover = board_.at(fromRow, fromCol);
+    // A person at the board moves only when it is the turn of the piece's side.
+    if (playMode_ == PlayMode::PersonAtBoard && mover != toMove_) return;
     BusyScope busy(*this);
     const bool kingMoves = board_.IsKingCell(fromRow, fromCol);
 
     if (board_.at(row, col) == CellHome && kingMoves) {
-        board_.MovePiece(fromRow, fromCol, row, col);
-        HideHint();
-        SetToMove(CellAttacker);
-        // A move without a history line: what could be redone no longer follows.
-        redo_.clear();
-        host_->HistoryChanged();
-        host_->BoardChanged();
+        // The winning move is a move like any other: in the history, the moves log and the
+        // event log, so that Undo takes back exactly this move.
+        HideMoveOverlay();
+        MakeRecordedMove(fromRow, fromCol, row, col, false);
         // The game is over, but the analysis still has to show the true position.
         RefreshAnalysis();
         EndGameKingAtHome();
@@ -80,27 +81,26 @@ void Game::CompleteUserMove(int row, int col) {
         HideMoveOverlay();
         return;
     }
-    if (board_.at(fromRow, fromCol) == CellAttacker) {
-        HideMoveOverlay();
-        PlaySideMove(CellAttacker, fromRow, fromCol, row, col, false);
-        if (autoReply_ && computerSide_ == ComputerSide::Defenders) AnswerMove(CellDefender);
-        return;
-    }
-    SaveUndoState();
-    MakeMove(fromRow, fromCol, row, col);
-    if (board_.KingOnCorner() == 99) {
-        RefreshAnalysis();
-        EndGameKingAtHome();
-        return;
-    }
-    ResolveCaptures(row, col);
-    RefreshAnalysis();
+    const CellCode side = mover == CellAttacker ? CellAttacker : CellDefender;
     HideMoveOverlay();
-    if (autoReply_ && computerSide_ == ComputerSide::Attackers) AnswerMove(CellAttacker);
+    PlaySideMove(side, fromRow, fromCol, row, col, true);
+    const ComputerSide answering =
+        side == CellAttacker ? ComputerSide::Defenders : ComputerSide::Attackers;
+    if (autoReply_ && computerSide_ == answering) {
+        AnswerMove(side == CellAttacker ? CellDefender : CellAttacker);
+    }
 }
 
 void Game::AnswerMove(CellCode side) {
-    if (gameOver_ || host_->AnswerMove(side)) return;
+    if (GameOver()) return;
+    // The King that can step into a corner does so, at every level, as a move the person sees.
+    if (side == CellDefender) {
+        if (const auto entry = KingCornerEntry()) {
+            PlayKingHomeMove(entry->from.row, entry->from.col, entry->to.row, entry->to.col);
+            return;
+        }
+    }
+    if (host_->AnswerMove(side)) return;
     if (side == CellAttacker) {
         MakeRedAutoMove();
     } else {
@@ -134,7 +134,7 @@ CellCode Game::PersonSide() const {
 }
 
 bool Game::ComputerIsDue() const {
-    if (gameOver_ || !autoReply_ || editorShowing) return false;
+    if (GameOver() || !autoReply_ || editorShowing) return false;
     return (computerSide_ == ComputerSide::Attackers && toMove_ == CellAttacker) ||
            (computerSide_ == ComputerSide::Defenders && toMove_ == CellDefender);
 }
@@ -154,30 +154,97 @@ void Game::MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol, bool
 }
 
 void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
-                        bool showArrow) {
-    if (gameOver_) return;
+                        bool byPerson) {
+    if (GameOver()) return;
     BusyScope busy(*this);
-    MakeRecordedMove(fromRow, fromCol, toRow, toCol, showArrow);
-    // An attacker's move can trap the King, a defender's bring it beside a corner.
-    const bool attacker = side == CellAttacker;
-    if (attacker ? IsKingCaptured() == 99 : board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol, !byPerson);
+    if (side == CellAttacker && IsKingCaptured() == 99) {
         RefreshAnalysis();
-        if (attacker) {
-            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
-        } else {
-            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
-        }
+        EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok",
+                GameEnding::KingCaptured);
+        return;
+    }
+    if (side == CellDefender && board_.KingOnCorner() == 99) {
+        // The King already stood on a corner, which only a hand-made layout can cause.
+        RefreshAnalysis();
+        EndGameKingAtHome();
+        return;
+    }
+    // Among computer players a defender's move that leaves the King beside a corner wins; with a
+    // person at the board the King must step into the corner, as a person's King must.
+    if (side == CellDefender && !byPerson && playMode_ == PlayMode::Steps &&
+        board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
+        RefreshAnalysis();
+        EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok",
+                GameEnding::KingHome);
         return;
     }
     ResolveCaptures(toRow, toCol);
     RefreshAnalysis();
+    EndIfRepeated();
 }
 
 void Game::PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol) {
+    if (GameOver()) return;
     BusyScope busy(*this);
     MakeRecordedMove(fromRow, fromCol, toRow, toCol);
     RefreshAnalysis();
     EndGameKingAtHome();
+}
+
+void Game::EndIfRepeated() {
+    if (playMode_ != PlayMode::PersonAtBoard || GameOver() || TimesPositionStood() < 3) return;
+    HideMoveOverlay();
+    SetEnding(GameEnding::Repetition);
+    SetBoardEnabled(false);
+}
+
+int Game::TimesPositionStood() const {
+    const std::string here = EncodeBoardState();
+    int times = 1;
+    // Oldest first, ending with the position on the board; a line that repeats the one after it
+    // moved nothing (stopping a recording saves the board as it stands) and is not counted.
+    const std::string* newer = &here;
+    CellCode newerToMove = toMove_;
+    for (const HistoryLine& line : undo_) {
+        const bool same = line.toMove == toMove_ && line.position == here;
+        const bool standsStill = line.toMove == newerToMove && line.position == *newer;
+        if (same && !standsStill) ++times;
+        newer = &line.position;
+        newerToMove = line.toMove;
+    }
+    return times;
+}
+
+std::optional<Move> Game::KingCornerEntry() const {
+    if (playMode_ != PlayMode::PersonAtBoard || GameOver() || toMove_ != CellDefender)
+        return std::nullopt;
+    return KingCornerLine();
+}
+
+std::optional<Move> Game::KingCornerLine() const {
+    const int kr = board_.KingRow, kc = board_.KingCol;
+    if (board_.KingOnCorner() == 99) return std::nullopt;
+    constexpr Offset kLines[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (const Offset o : kLines) {
+        int r = kr + o.dRow, c = kc + o.dCol;
+        while (board_.IsPlayingCell(r, c) && board_.at(r, c) == CellEmpty) {
+            r += o.dRow;
+            c += o.dCol;
+        }
+        if (board_.IsCorner(r, c) && board_.at(r, c) == CellHome) return Move{{kr, kc}, {r, c}};
+    }
+    return std::nullopt;
+}
+
+void Game::Resign() {
+    if (GameOver()) return;
+    const CellCode resigning = computerSide_ == ComputerSide::Nobody ? toMove_ : PersonSide();
+    HideMoveOverlay();
+    HideHint();
+    SetEnding(resigning == CellAttacker ? GameEnding::AttackersResigned
+                                        : GameEnding::DefendersResigned);
+    SetBoardEnabled(false);
 }
 
 void Game::ResolveCaptures(int row, int col) {
@@ -250,9 +317,17 @@ void Game::MarkCaptured(int row, int col) {
 // ---- History -------------------------------------------------------------------------
 
 void Game::SaveUndoStateOnly() {
-    undo_.InsertFirst({EncodeBoardState(), {gameOver_, kingCaptured_}, toMove_});
+    undo_.InsertFirst({EncodeBoardState(), {ending_}, toMove_});
     redo_.clear();
     host_->HistoryChanged();
+}
+
+void Game::StopRecording() {
+    if (!recorder_) return;
+    undo_.InsertFirst({EncodeBoardState(), {ending_}, toMove_});
+    host_->HistoryChanged();
+    AppendToMovesLog();
+    recorder_ = nullptr;
 }
 
 void Game::SaveUndoState() {
@@ -272,24 +347,47 @@ void Game::AppendToMovesLog() {
 }
 
 Game::RedoStep Game::RedoStepHere() const {
-    return {EncodeBoardState(), std::nullopt, {gameOver_, kingCaptured_}, boardEnabled_, toMove_};
+    return {EncodeBoardState(), std::nullopt, {ending_}, boardEnabled_, toMove_};
 }
 
 void Game::ResumeAt(GameEnd end) {
-    SetGameOver(end.over, end.kingCaptured);
-    SetBoardEnabled(!end.over);
+    SetEnding(end.ending);
+    SetBoardEnabled(!end.over());
 }
 
-void Game::UndoLastMove() {
-    if (editorShowing || undo_.empty()) return;
+void Game::UndoOneMove(bool withPrevious) {
     RedoStep step = RedoStepHere();
     step.historyLine = undo_.front();
+    step.withPrevious = withPrevious;
     DecodeBoardState(step.historyLine->position);
     undo_.RemoveAt(0);
     ResumeAt(step.historyLine->end);
     SetToMove(step.historyLine->toMove);
     redo_.push_back(std::move(step));
     host_->HistoryChanged();
+}
+
+void Game::UndoLastMove() {
+    if (editorShowing || undo_.empty()) return;
+    UndoOneMove(false);
+}
+
+void Game::UndoTurn() {
+    if (editorShowing || undo_.empty()) return;
+    UndoOneMove(false);
+    if (computerSide_ == ComputerSide::Nobody) return;
+    // Back past the computer's moves to the person's turn, or to the start of the game.
+    while (toMove_ != PersonSide() && !undo_.empty()) UndoOneMove(true);
+}
+
+void Game::RedoTurn() {
+    if (editorShowing || redo_.empty()) return;
+    // What one press of Undo took back comes back with one press of Redo.
+    bool more = true;
+    while (more && !redo_.empty()) {
+        more = redo_.back().withPrevious;
+        RedoOneStep();
+    }
 }
 
 void Game::RestoreHistoryLine(int index) {
@@ -304,6 +402,10 @@ void Game::RestoreHistoryLine(int index) {
 
 void Game::Redo() {
     if (editorShowing || redo_.empty()) return;
+    RedoOneStep();
+}
+
+void Game::RedoOneStep() {
     RedoStep step = std::move(redo_.back());
     redo_.pop_back();
     if (step.historyLine) {
@@ -313,7 +415,7 @@ void Game::Redo() {
         AppendToMovesLog();
     }
     DecodeBoardState(step.position);
-    SetGameOver(step.end.over, step.end.kingCaptured);
+    SetEnding(step.end.ending);
     SetBoardEnabled(step.boardEnabled);
     SetToMove(step.toMove);
     host_->HistoryChanged();
