@@ -179,6 +179,12 @@ void BoardView::paintGridLetters(QPainter& painter) const {
     }
 }
 
+int BoardView::RoomBelow() const {
+    const BoardGeometry g = boardGeometry();
+    const double bottom = g.ToWidget(g.CellY(g.rows) + g.cellSize + kEdgeRoom);
+    return std::max(0, static_cast<int>(std::floor(height() - bottom)));
+}
+
 void BoardView::paintOverlay(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const MoveOverlay& o = game_.overlay();

@@ -101,7 +101,7 @@ private slots:
         QTRY_VERIFY(f.game().SideToMove() == CellDefender && !f.game().Busy());
         QCOMPARE(f.game().Undo().size(), 2u);
         QVERIFY(LogHolds(f, QStringLiteral("Player 2 Move")));
-        QVERIFY(Status(f).isEmpty());
+        QCOMPARE(Status(f), QStringLiteral("Your move (Green)"));
         // The board takes the person's moves again.
         const auto [r, c, tr, tc] = APersonMove(f);
         f.Drag(r, c, tr, tc);
