@@ -166,9 +166,9 @@ void ColourList::Paint(QPainter& painter) const {
 double ColourList::PaintLine(QPainter& painter, const Line& line, double y) const {
     const double top = std::round(y);
     const double lineHeight = PxF(lineHeight_);
-    // The marker grows with the list up to the event log's designed width, never over the text.
-    const double markerEnd =
-        PxF(std::min(Twips(width()), kMarkerFullWidth) / 14 - kArrowWidth - kMarkerRoom);
+    // The marker keeps the size it has in the event log as designed, whatever the list's width:
+    // a narrow list would otherwise shrink it to a stripe.
+    const double markerEnd = PxF(kMarkerFullWidth / 14 - kArrowWidth - kMarkerRoom);
     if (markerEnd > 0) {
         painter.fillRect(QRectF(0, top, markerEnd, lineHeight), TableColour(line.markerColour));
     }

@@ -341,9 +341,26 @@ void MainWindow::BuildSymbols() {
     }
 }
 
+std::string MainWindow::ShownLayoutName() const {
+    const std::string& path = settings_.CurrentLayoutPath;
+    if (files::IsProgramLayoutFile(path) && !choices_.layoutName.empty())
+        return choices_.layoutName;
+    return files::LayoutDisplayName(path);
+}
+
+void MainWindow::KeepShownLayoutName(const std::string& name) {
+    if (!files::IsProgramLayoutFile(settings_.CurrentLayoutPath)) return;
+    choices_.layoutName = name;
+    SavePlayChoices();
+}
+
 void MainWindow::ShowLayoutName() {
-    layoutName_->setText(ToQ(files::LayoutDisplayName(settings_.CurrentLayoutPath)));
-    layoutName_->setToolTip(ToQ(settings_.CurrentLayoutPath));
+    // One of the program's own files shows the name of the layout it stands for.
+    const std::string shown = ShownLayoutName();
+    layoutName_->setText(ToQ(shown));
+    layoutName_->setToolTip(ToQ(files::IsProgramLayoutFile(settings_.CurrentLayoutPath)
+                                    ? shown
+                                    : settings_.CurrentLayoutPath));
 }
 
 bool MainWindow::LoadLayout(const std::string& path) {

@@ -184,6 +184,11 @@ private:
     // first needed.
     const QImage& BuiltInSymbol(int index);
     void ShowLayoutName();
+    // The name the layout label shows: the file's, or for one of the program's own files the
+    // name of the layout it stands for.
+    std::string ShownLayoutName() const;
+    // Keeps `name` for the current layout when it is one of the program's own files.
+    void KeepShownLayoutName(const std::string& name);
     // The menu bar and its drop-down menus in one colour.
     void ColourMenus(const QColor& colour);
     void OnBoardPressed(Qt::MouseButton button, int row, int col);

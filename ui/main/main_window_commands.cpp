@@ -165,9 +165,11 @@ void MainWindow::ReplayMovesLog() {
         QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
     // Stopping at a step makes the log the current layout.
     if (path.isEmpty() || RefuseLineBreak(path)) return;
+    const std::string before = ShownLayoutName();
     replaying_ = true;
-    files::ReplayMovesLog(game_, settings_, paths_, path.toStdString());
+    files::ReplayMovesLog(game_, settings_, paths_, path.toStdString(), before);
     replaying_ = false;
+    KeepShownLayoutName(before);
     ShowLayoutName();
 }
 
@@ -212,7 +214,15 @@ void MainWindow::ToggleEditor() {
         editor_->DrawEditor();
         return;
     }
-    if (files::FinishEditing(layoutEditor_, game_, settings_, paths_)) ShowLayoutName();
+    std::string edited = ShownLayoutName();
+    const std::string mark = " (edited)";
+    if (edited.size() < mark.size() ||
+        edited.compare(edited.size() - mark.size(), mark.size(), mark) != 0)
+        edited += mark;
+    if (files::FinishEditing(layoutEditor_, game_, settings_, paths_, edited)) {
+        KeepShownLayoutName(edited);
+        ShowLayoutName();
+    }
     editor_->setVisible(game_.editorShowing);
 }
 

@@ -102,7 +102,10 @@ void MainWindow::LayOutForm() {
     const int nameRight = Px(design::kNameLeft + design::kNameWidth) + shift;
     layoutName_->resize(std::max(0, nameRight - layoutName_->x()), layoutName_->height());
     analysisPanel_->move(layout.analysisLeft, 0);
-    analysisPanel_->SetInView(form->rect().intersects(analysisPanel_->geometry()));
+    // Shown whole or not at all: a strip of it cut at the window's edge is of no use.
+    const bool whole = form->rect().contains(analysisPanel_->geometry());
+    analysisPanel_->setVisible(whole);
+    analysisPanel_->SetInView(whole);
 }
 
 void MainWindow::BuildMenus() {

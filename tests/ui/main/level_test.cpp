@@ -224,7 +224,7 @@ private slots:
         corvantis::ui::MainWindow again(f.folder(), &f.prompter);
         QVERIFY(again.Startup());
         QCOMPARE(again.playChoices(),
-                 (corvantis::files::PlayChoices{Level::Strong, ComputerSide::Nobody}));
+                 (corvantis::files::PlayChoices{Level::Strong, ComputerSide::Nobody, {}}));
         QCOMPARE(again.game().computerSide(), ComputerSide::Nobody);
         const auto checked = [&again](const char* name) {
             return again.findChild<QAction*>(QString::fromLatin1(name))->isChecked();

@@ -284,8 +284,12 @@ private slots:
         QVERIFY(!surface->isVisible());
         QCOMPARE(RowsOf(f.game()),
                  (std::vector<std::string>{"H.a.H", "...d.", ".....", "...K.", "H...H"}));
+        // The program's own file holds the edit; the player sees the layout it came from.
         QVERIFY(f.window().settings().CurrentLayoutPath.ends_with("temporarylayout.txt"));
-        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("temporarylayout.txt"));
+        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("rows.txt (edited)"));
+        QCOMPARE(f.window().layoutNameLabel()->toolTip(), QStringLiteral("rows.txt (edited)"));
+        QCOMPARE(f.window().eventLog()->list(f.window().eventLog()->ListCount() - 1),
+                 QStringLiteral("Loaded Layout: rows.txt (edited)"));
     }
 
     void menuColourFollowsTheScheme() {

@@ -342,7 +342,16 @@ private slots:
         f.window().Run(Command::ReplayMovesLog);
         QCOMPARE(shown, (QStringList{QStringLiteral("moveslogfile01010101.txt"),
                                      QStringLiteral("moveslogfile01010101.txt")}));
-        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("templayout.txt"));
+        // Back on the position from before, kept in the program's own file: the player sees the
+        // name of the layout it was, on the label, in the event log and after a restart.
+        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("patf.txt"));
+        const corvantis::ui::ColourList* events = f.window().eventLog();
+        QCOMPARE(events->list(events->ListCount() - 1), QStringLiteral("Loaded Layout: patf.txt"));
+        QVERIFY(f.window().settings().CurrentLayoutPath.ends_with("templayout.txt"));
+        corvantis::ui::MainWindow again(f.folder(), &f.prompter, f.folder());
+        f.window().close();
+        QVERIFY(again.Startup());
+        QCOMPARE(again.layoutNameLabel()->text(), QStringLiteral("patf.txt"));
     }
 };
 
