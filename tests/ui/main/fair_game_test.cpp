@@ -9,6 +9,9 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
+#include <random>
+#include <vector>
 
 #include "tests/support/position.h"
 #include "tests/ui/support/ui_test_main.h"
@@ -25,6 +28,8 @@ using corvantis::testing::RowsOf;
 using corvantis::testing::WindowFixture;
 using corvantis::ui::Command;
 
+Q_DECLARE_METATYPE(corvantis::ComputerSide)
+
 namespace {
 
 QString Banner(WindowFixture& f) {
@@ -34,6 +39,21 @@ QString Banner(WindowFixture& f) {
 
 QString TopEventLine(WindowFixture& f) {
     return f.window().eventLog()->list(0);
+}
+
+// A legal move of the person's side, drawn at random.
+std::array<int, 4> ARandomPersonMove(WindowFixture& f, std::mt19937& random) {
+    const corvantis::Game& game = f.game();
+    const int n = game.board().BoardRows, m = game.board().BoardCols;
+    std::vector<std::array<int, 4>> moves;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= m; ++c)
+            for (int tr = 1; tr <= n; ++tr)
+                for (int tc = 1; tc <= m; ++tc)
+                    if (game.IsLegalMove(game.PersonSide(), r, c, tr, tc))
+                        moves.push_back({r, c, tr, tc});
+    if (moves.empty()) return {0, 0, 0, 0};
+    return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
 }
 
 }  // namespace
@@ -170,6 +190,41 @@ private slots:
         f.window().Run(Command::MoveNow);
         QTRY_VERIFY(!f.window().thinker().thinking());
         QTRY_COMPARE(Banner(f), QStringLiteral("Your move (Green)"));
+    }
+
+    // Whole games against Strong, the person's moves dragged on the board at random: each ends
+    // with a result. A minute or more each; run with CORVANTIS_WHOLE_GAMES=1.
+    void wholeGamesAgainstStrongEnd_data() {
+        QTest::addColumn<ComputerSide>("computer");
+        QTest::newRow("Strong on the attackers") << ComputerSide::Attackers;
+        QTest::newRow("Strong on the defenders") << ComputerSide::Defenders;
+    }
+    void wholeGamesAgainstStrongEnd() {
+        if (qEnvironmentVariableIsEmpty("CORVANTIS_WHOLE_GAMES")) QSKIP("a long game");
+        QFETCH(ComputerSide, computer);
+        WindowFixture f;
+        f.window().show();
+        f.window().ChooseLevel(Level::Strong);
+        f.window().ChooseComputerSide(computer);
+        std::mt19937 random(7);
+        int moves = 0;
+        while (!f.game().GameOver() && moves < 600) {
+            QTRY_VERIFY_WITH_TIMEOUT(!f.window().BoardLocked() || f.game().GameOver(), 30000);
+            if (f.game().GameOver()) break;
+            if (f.game().SideToMove() != f.game().PersonSide()) {
+                QTest::qWait(20);
+                continue;
+            }
+            const auto [r, c, tr, tc] = ARandomPersonMove(f, random);
+            QVERIFY(r != 0);
+            const std::size_t before = f.game().Undo().size();
+            f.Drag(r, c, tr, tc);
+            QVERIFY(f.game().Undo().size() > before);
+            ++moves;
+        }
+        QVERIFY(f.game().GameOver());
+        qInfo("%s after %zu moves: %s", QTest::currentDataTag(), f.game().Undo().size(),
+              qPrintable(Banner(f).section(QLatin1Char('\n'), 0, 0)));
     }
 
     // Closing the window keeps what was changed since the start, as Exit does.
