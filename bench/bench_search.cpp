@@ -15,7 +15,7 @@ namespace corvantis {
 namespace {
 
 // Bench position `index` (0 the default layout, 2 the late game) with `side` to move.
-bool Load(benchmark::State& state, std::size_t index, search::Side side, search::Position& out) {
+bool Load(benchmark::State& state, std::size_t index, rules::Side side, rules::Position& out) {
     static const std::string appPath = files::ExecutableFolder();
     const cli::BenchPosition& position = cli::kBenchPositions[index];
     GameHost host;
@@ -25,15 +25,15 @@ bool Load(benchmark::State& state, std::size_t index, search::Side side, search:
         return false;
     }
     state.SetLabel(std::string(position.name) +
-                   (side == search::Side::Defenders ? " defenders" : " attackers"));
-    out = search::Position::FromBoard(game.board(), side);
+                   (side == rules::Side::Defenders ? " defenders" : " attackers"));
+    out = game.RulesPosition(side);
     return true;
 }
 
 // One search of `start` under `limits` per iteration, each from an empty table, timed without
 // the clearing; `searched` gets the nodes of each.
 template <typename Searched>
-void TimeSearches(benchmark::State& state, const search::Position& start,
+void TimeSearches(benchmark::State& state, const rules::Position& start,
                   const search::Limits& limits, Searched searched) {
     search::Searcher searcher;
     for (auto _ : state) {
@@ -46,8 +46,8 @@ void TimeSearches(benchmark::State& state, const search::Position& start,
 
 // Nodes per second over a search of a fixed number of nodes.
 void BM_SearchNodes(benchmark::State& state) {
-    search::Position start;
-    const auto side = state.range(1) == 0 ? search::Side::Defenders : search::Side::Attackers;
+    rules::Position start;
+    const auto side = state.range(1) == 0 ? rules::Side::Defenders : rules::Side::Attackers;
     if (!Load(state, static_cast<std::size_t>(state.range(0)), side, start)) return;
     std::uint64_t nodes = 0;
     TimeSearches(state, start, {.nodes = 2'000'000}, [&nodes](std::uint64_t n) { nodes += n; });
@@ -61,8 +61,8 @@ BENCHMARK(BM_SearchNodes)
 
 // The time to finish the iteration of a given depth from the default layout.
 void BM_SearchToDepth(benchmark::State& state) {
-    search::Position start;
-    const auto side = state.range(1) == 0 ? search::Side::Defenders : search::Side::Attackers;
+    rules::Position start;
+    const auto side = state.range(1) == 0 ? rules::Side::Defenders : rules::Side::Attackers;
     if (!Load(state, 0, side, start)) return;
     std::uint64_t nodes = 0;
     TimeSearches(state, start, {.depth = static_cast<int>(state.range(0))},

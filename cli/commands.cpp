@@ -41,6 +41,7 @@ std::string AppPathOf(const Options& options) {
 constexpr char kUsage[] =
     "Usage: corvantis-cli [OPTIONS] COMMAND LAYOUT [ARGS...]\n"
     "       corvantis-cli [OPTIONS] bench\n"
+    "       corvantis-cli [OPTIONS] signature\n"
     "\n"
     "Runs the rules and both computer players of Corvantis without a window.\n"
     "\n"
@@ -53,6 +54,8 @@ constexpr char kUsage[] =
     "  autogame LAYOUT [--max-plies N]  the computer plays both sides (default 500 plies)\n"
     "  replay LOG                     every step of a recorded moves log\n"
     "  bench                          time the computer players on the shipped positions\n"
+    "  signature                      the searcher's nodes and the move counts on the shipped\n"
+    "                                 layouts, which change only when play changes\n"
     "  search LAYOUT [--side attackers|defenders] [--depth N | --nodes N | --time MS]\n"
     "                                 the searcher's best move, its score and line\n"
     "  match LAYOUT [--games N] [--max-plies N] [--opening K]\n"
@@ -174,12 +177,12 @@ using Step = std::function<void(Game&)>;
 Step ParseStep(const std::string& step, const Board& board, const SideLevels& levels) {
     if (step == "A" && levels.attackers != search::Level::Classic) {
         return [level = levels.attackers](Game& g) {
-            PlayLevelStep(g, search::Side::Attackers, level);
+            PlayLevelStep(g, rules::Side::Attackers, level);
         };
     }
     if (step == "D" && levels.defenders != search::Level::Classic) {
         return [level = levels.defenders](Game& g) {
-            PlayLevelStep(g, search::Side::Defenders, level);
+            PlayLevelStep(g, rules::Side::Defenders, level);
         };
     }
     if (step == "A") return [](Game& g) { g.MakeRedAutoMove(); };
@@ -375,6 +378,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (command == "bench") {
         if (!operands.empty()) throw CliError("bench takes no arguments");
         return RunBench(options.seed.value_or(7), AppPathOf(options), out);
+    }
+    if (command == "signature") {
+        if (!operands.empty()) throw CliError("signature takes no arguments");
+        CommandSignature(AppPathOf(options), out);
+        return 0;
     }
     if (operands.empty()) throw CliError(command + ": no layout given");
     const std::string layout = operands.front();

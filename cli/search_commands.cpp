@@ -8,13 +8,16 @@
 #include <stdexcept>
 
 #include "engine/search/match.h"
+#include "engine/search/signature.h"
+#include "files/layout_file.h"
+#include "files/program_paths.h"
 
 namespace corvantis::cli {
 
 namespace {
 
+using rules::Side;
 using search::Level;
-using search::Side;
 
 long long Count(const std::string& text, const std::string& what) {
     if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != text.npos) {
@@ -84,10 +87,9 @@ void CommandSearch(const Game& game, const std::vector<std::string>& args, std::
     if (!limited) limits = search::LimitsOf(Level::Strong);
 
     search::Searcher searcher;
-    const search::Result result =
-        searcher.Search(search::Position::FromBoard(game.board(), side), {}, limits);
+    const search::Result result = searcher.Search(game.RulesPosition(side), {}, limits);
     out << "[Best]\n"
-        << search::MoveText(result.best) << ' ' << search::ScoreText(result.score) << '\n';
+        << rules::MoveText(result.best) << ' ' << search::ScoreText(result.score) << '\n';
     const long long ms = result.milliseconds;
     const auto perSecond = static_cast<long long>(static_cast<double>(result.nodes) * 1000.0 /
                                                   static_cast<double>(ms > 0 ? ms : 1));
@@ -97,7 +99,7 @@ void CommandSearch(const Game& game, const std::vector<std::string>& args, std::
         << "time " << ms << '\n'
         << "nodes per second " << perSecond << '\n';
     out << "[PV]\n";
-    for (const search::Move m : result.pv) out << search::MoveText(m) << '\n';
+    for (const rules::Move m : result.pv) out << rules::MoveText(m) << '\n';
 }
 
 void CommandMatch(Game& game, const std::function<void()>& load, const SideLevels& levels,
@@ -150,6 +152,23 @@ void CommandMatch(Game& game, const std::function<void()>& load, const SideLevel
         << "mean plies " << Fixed(static_cast<double>(plies) / games, 1) << '\n'
         << "mean seconds per move "
         << Fixed(timedMoves > 0 ? seconds / static_cast<double>(timedMoves) : 0.0, 3) << '\n';
+}
+
+void CommandSignature(const std::string& appPath, std::ostream& out) {
+    GameHost host;
+    Game game(&host);
+    search::Searcher searcher(search::kSignatureTableBytes);
+    out << "[Signature]\n";
+    for (const search::SignatureLayout& layout : search::kSignatureLayouts) {
+        const std::string path = files::WithTrailingSlash(appPath) + layout.file;
+        if (files::LoadLayoutFile(game, path, path) != 0)
+            throw std::runtime_error(std::string("cannot read layout: ") + layout.file);
+        for (const Side side : {Side::Defenders, Side::Attackers}) {
+            const search::SignatureLine line =
+                search::SignatureOf(game.board(), side, layout, searcher);
+            out << search::SignatureText(layout, side, line) << '\n';
+        }
+    }
 }
 
 void PlayLevelStep(Game& game, Side side, Level level) {

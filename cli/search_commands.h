@@ -33,8 +33,11 @@ void CommandMatch(Game& game, const std::function<void()>& load, const SideLevel
                   std::optional<std::uint64_t> seed, const std::vector<std::string>& args,
                   std::ostream& out, std::ostream& progress);
 
+// `signature`: the bench signature of every shipped layout and both sides, one line each.
+void CommandSignature(const std::string& appPath, std::ostream& out);
+
 // The A and D steps of `play` and both sides of `autogame` at a searching level.
-void PlayLevelStep(Game& game, search::Side side, search::Level level);
+void PlayLevelStep(Game& game, rules::Side side, search::Level level);
 AutoGameResult AutoGameWithLevels(Game& game, const SideLevels& levels, int maxPlies, int& plies);
 
 }  // namespace corvantis::cli

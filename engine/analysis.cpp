@@ -2,15 +2,19 @@
 
 namespace corvantis {
 
-void ListMoves(const Board& b, const Reach& reach, CellCode side, RankedList<ListedMove>& list) {
+void ListMoves(const rules::Position& p, const Reach& reach, CellCode side,
+               RankedList<ListedMove>& list) {
     list.Clear();
-    for (int r = 1; r <= b.BoardRows; ++r) {
-        for (int c = 1; c <= b.BoardCols; ++c) {
-            if (b.at(r, c) != side) continue;
+    for (int r = 1; r <= p.rows(); ++r) {
+        for (int c = 1; c <= p.cols(); ++c) {
+            const std::uint8_t piece = p.at(Board::Index(r, c));
+            const bool ofSide = side == CellAttacker
+                                    ? piece == rules::kAttacker
+                                    : piece == rules::kDefender || piece == rules::kKing;
+            if (!ofSide) continue;
             for (const std::uint16_t t : reach.Targets(r, c)) {
-                const int tr = Board::RowOfIndex(t), tc = Board::ColOfIndex(t);
-                if (b.IsCentreCell(tr, tc) && !b.IsKingCell(r, c)) continue;
-                list.Add({{{r, c}, {tr, tc}}});
+                if (!p.MayStop(piece, t)) continue;
+                list.Add({{{r, c}, {Board::RowOfIndex(t), Board::ColOfIndex(t)}}});
             }
         }
     }

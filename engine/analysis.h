@@ -9,6 +9,7 @@
 #include "engine/board.h"
 #include "engine/ranked_list.h"
 #include "engine/reach.h"
+#include "engine/rules/position.h"
 
 namespace corvantis {
 
@@ -48,8 +49,10 @@ struct Analysis {
     std::string rankOfGreen = "Rank of Green";
 };
 
-// `List2A` and `List2D`: every legal move of a side's pieces in board order, each piece's targets
-// in the order of its reach; only the King may go onto the centre cell.
-void ListMoves(const Board& board, const Reach& reach, CellCode side, RankedList<ListedMove>& list);
+// `List2A` and `List2D`: every move of a side's pieces onto a cell of its reach where the rules
+// let it stop (the centre for the King only), in board order, each piece's targets in the order
+// of its reach. The King's entries into Home are not among them.
+void ListMoves(const rules::Position& position, const Reach& reach, CellCode side,
+               RankedList<ListedMove>& list);
 
 }  // namespace corvantis

@@ -70,7 +70,7 @@ void Game::GetAttackerRank() {
 #endif
     AttackerAnalysis& a = analysis_.attacker;
     RankAttackerTactics();
-    ListMoves(board_, reach_, CellAttacker, a.moves);
+    ListMoves(position_, reach_, CellAttacker, a.moves);
     int status = routes::kNoRoute;
     routes::KingEdgeRun(board_, status);
     ScoreAttackerMoves(board_, a.rank, a.moves, status == routes::kEdgeRun, a.scored);

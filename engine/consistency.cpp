@@ -46,6 +46,11 @@ std::string PositionProblem(const Game& game) {
             }
         }
     }
+    // The rules core's copy of the position, as the last refresh made it, is the board's.
+    const rules::Position& position = game.position();
+    if (position.LayoutLine() != game.LayoutLine()) return "the rules' position is not the board's";
+    if (const std::string problem = position.Problem(); !problem.empty())
+        return "the rules' position: " + problem;
     return {};
 }
 

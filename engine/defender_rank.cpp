@@ -133,7 +133,7 @@ void Game::ClearKingEdgePath() {
 void Game::RankDefenderMoves() {
     const Board& b = board_;
     DefenderAnalysis& d = analysis_.defender;
-    ListMoves(b, reach_, CellDefender, d.moves);
+    ListMoves(position_, reach_, CellDefender, d.moves);
     // A scored cell where an attacker could take the piece is hardly worth going to.
     for (int r = 1; r <= b.BoardRows; ++r) {
         for (int c = 1; c <= b.BoardCols; ++c) {
@@ -157,7 +157,7 @@ void Game::MakeGreenAutoMove() {
     GetDefenderRank();
     if (kingEntry_) {
         const Move entry = *kingEntry_;
-        PlayKingHomeMove(entry.from.row, entry.from.col, entry.to.row, entry.to.col);
+        PlayDefenderMove(entry.from.row, entry.from.col, entry.to.row, entry.to.col);
         lastAutoMoveMade_ = true;
     } else if (defenderRankDone_) {
         // A ranking that ended the game leaves the lists of an earlier position: nothing to play.

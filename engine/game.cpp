@@ -12,6 +12,7 @@ Game::Game(GameHost* host) : host_(host ? host : &defaultHost_) {
     rng_.seed(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     board_.SetupBoard(1, 1);
+    position_ = RulesPosition(rules::Side::Defenders);
     ResetBaseWeights();
 }
 
@@ -45,7 +46,9 @@ void Game::CountPieces() {
 }
 
 void Game::RefreshAnalysis() {
-    reach_.ComputeReach(board_);
+    position_ =
+        RulesPosition(toMove_ == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders);
+    reach_.ComputeReach(position_);
     reach_.ComputeCaptureSpots(board_);
     CountPieces();
 #ifdef CORVANTIS_CHECKS
@@ -55,6 +58,16 @@ void Game::RefreshAnalysis() {
         std::abort();
     }
 #endif
+}
+
+void Game::SetPlayMode(PlayMode mode) {
+    playMode_ = mode;
+    rules_ =
+        mode == PlayMode::PersonAtBoard ? rules::kCorvantisRules.AtBoard() : rules::kCorvantisRules;
+    // The King's entries are the rules' own: the reach and the drag follow them at once.
+    position_ =
+        RulesPosition(toMove_ == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders);
+    reach_.ComputeReach(position_);
 }
 
 void Game::SetBoardEnabled(bool enabled) {
@@ -130,7 +143,7 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     HideHint();
     litTargets_.clear();
     SetEnding(GameEnding::None);
-    SetToMove(CellDefender);
+    SetToMove(rules_.firstToMove == rules::Side::Attackers ? CellAttacker : CellDefender);
     undo_.Clear();
     redo_.clear();
     host_->HistoryChanged();

@@ -1,5 +1,7 @@
 // The one owner of the game state: the position, the reach tables, the history, the event log,
-// the computer players' tables and lists, and every operation that changes them.
+// the computer players' tables and lists, and every operation that changes them. Every question
+// of the rules goes to the rules core (engine/rules/); the game shows its answers: the pauses,
+// the messages, the event log, the history.
 // The game talks to its window (or console, or test) only through GameHost.
 #pragma once
 
@@ -17,6 +19,7 @@
 #include "engine/game_host.h"
 #include "engine/newest_first.h"
 #include "engine/reach.h"
+#include "engine/rules/position.h"
 
 namespace corvantis {
 
@@ -92,6 +95,13 @@ public:
     GameHost& host() { return *host_; }
 
     const Board& board() const { return board_; }
+    // The rules the game is played by.
+    const rules::RuleSet& rules() const { return rules_; }
+    // The board in the rules core's form, with `toMove` to play.
+    rules::Position RulesPosition(rules::Side toMove) const;
+    // The same at the last refresh of the analysis, with the side to move then: what the reach
+    // tables, the drag's target test and the computer players' lists of moves read.
+    const rules::Position& position() const { return position_; }
     const Reach& reach() const { return reach_; }
     // The computer players' tables and lists as their last rankings left them.
     const Analysis& analysis() const { return analysis_; }
@@ -112,13 +122,11 @@ public:
     // ---- Moves, captures, game end -----------------------------------------------------
     void CompleteUserMove(int row, int col);
     void PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol);
+    // A defender's move; the King's entry into the Home cell at the end of its line is one too,
+    // shown and saved like any other before the game ends with the King at Home.
     void PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol);
-    // The King's entry into the Home cell at the end of its line, as a computer move: shown and
-    // saved like any other, then the game ends with the King at Home.
-    void PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol);
+    // The board update of every move, with its redraw and event-log line.
     void MakeMove(int fromRow, int fromCol, int toRow, int toCol);
-    void ResolveCaptures(int row, int col);
-    int IsKingCaptured();
     void ShowMoveArrow(int fromRow, int fromCol, int toRow, int toCol);
     void MarkCaptured(int row, int col);
 
@@ -211,7 +219,8 @@ public:
 
     // ---- Turns and sides ---------------------------------------------------------------
     PlayMode playMode() const { return playMode_; }
-    void SetPlayMode(PlayMode mode) { playMode_ = mode; }
+    // Also chooses the rules: the game's own, or those with a person at the board.
+    void SetPlayMode(PlayMode mode);
     // How many times the position on the board has stood with the same side to move, this time
     // included (a recording's final line, which repeats the board, counts once).
     int TimesPositionStood() const;
@@ -243,7 +252,7 @@ public:
     void ReleaseOnBoard(MouseButton button);
     // Escape: the drag under way is dropped, nothing moves.
     void CancelDrag();
-    // Whether the piece on `from` may be dropped on `target`.
+    // Whether the piece on `from` may be dropped on `target`, as the rules core answers it.
     bool IsAcceptableTarget(int fromRow, int fromCol, int targetRow, int targetCol) const;
     // Whether moving the piece on `from` to `to` is a legal move of `side` (a piece of that side
     // stands there; the reach, the centre cell and Home as the person's drag allows them).
@@ -342,6 +351,18 @@ private:
     };
 
     void EndGame(const std::string& prompt, const std::string& style, GameEnding ending);
+    // The end a computer's move brought, with its message.
+    void EndGameBy(rules::End end);
+    // What the rules make of a move of `side`'s piece on the board as it stands.
+    struct Judgement {
+        rules::End end = rules::End::None;
+        int captured = 0;
+        std::array<std::uint16_t, 4> capturedAt{};  // in the order the rules take them
+    };
+    Judgement Judge(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
+                    const rules::RuleSet& rules) const;
+    // Each captured piece marked, shown for a second, taken off and logged, in turn.
+    void ShowCaptures(CellCode mover, const Judgement& judged);
     // A computer move starts: none while the game is over (false); otherwise the busy pointer
     // shows and the board takes no move of the person's until `EndComputerMove`.
     bool StartComputerMove();
@@ -387,7 +408,9 @@ private:
 
     GameHost defaultHost_;
     GameHost* host_;
+    rules::RuleSet rules_ = rules::kCorvantisRules;
     Board board_;
+    rules::Position position_;
     Reach reach_;
     Analysis analysis_;
     PieceCounts pieceCounts_;

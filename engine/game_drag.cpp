@@ -1,7 +1,5 @@
 // The person's drag on the board: press, pointer moves and release, the target test that decides
 // whether a piece may be dropped on the cell under the pointer, and the hover read-outs.
-#include <cstdlib>
-
 #include "engine/game.h"
 
 namespace corvantis {
@@ -60,49 +58,17 @@ void Game::PressOnBoard(MouseButton button, int row, int col) {
 bool Game::IsAcceptableTarget(int fromRow, int fromCol, int targetRow, int targetCol) const {
     const Board& b = board_;
     if (!b.IsPlayingCell(fromRow, fromCol) || !b.IsPlayingCell(targetRow, targetCol)) return false;
-    const bool sameRow = targetRow == fromRow, sameCol = targetCol == fromCol;
-    if (b.at(fromRow, fromCol) == CellAttacker) {
-        // An attacker stops on an empty cell in its reach, never on the centre.
-        return (sameRow || sameCol) && b.at(targetRow, targetCol) == CellEmpty &&
-               !b.IsCentreCell(targetRow, targetCol) &&
-               reach_.Contains(fromRow, fromCol, targetRow, targetCol);
-    }
-    if (b.IsKingCell(fromRow, fromCol)) {
-        // With a person at the board the King wins only on a corner: from beside one it steps in.
-        if (playMode_ == PlayMode::PersonAtBoard && b.IsCorner(targetRow, targetCol) &&
-            b.at(targetRow, targetCol) == CellHome &&
-            std::abs(targetRow - fromRow) + std::abs(targetCol - fromCol) == 1) {
-            return true;
-        }
-        // The King may go on to a Home cell at the end of its line when the way is clear.
-        const int row = fromRow, col = fromCol;
-        if (sameRow && targetCol < col && reach_.Contains(row, col, row, 2)) return true;
-        if (sameRow && targetCol > col && reach_.Contains(row, col, row, b.BoardCols - 1))
-            return true;
-        if (sameCol && targetRow < row && reach_.Contains(row, col, 2, col)) return true;
-        if (sameCol && targetRow > row && reach_.Contains(row, col, b.BoardRows - 1, col))
-            return true;
-    }
-    if (!(sameRow || sameCol) || b.at(targetRow, targetCol) != CellEmpty) return false;
-    if (b.IsCentreCell(targetRow, targetCol) && !b.IsKingCell(fromRow, fromCol)) return false;
-    if (!reach_.ReachFlag(CellDefender, targetRow, targetCol)) return false;
-    return reach_.Contains(fromRow, fromCol, targetRow, targetCol);
+    return position_.IsDropTarget(Board::Index(fromRow, fromCol),
+                                  Board::Index(targetRow, targetCol));
 }
 
 bool Game::IsLegalMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) const {
     const Board& b = board_;
     if (!b.IsPlayingCell(fromRow, fromCol) || !b.IsPlayingCell(toRow, toCol)) return false;
-    if (b.at(fromRow, fromCol) != side) return false;
-    if (side == CellDefender) {
-        // As a drop completes it: onto an empty cell, or the King onto Home.
-        const CellCode target = b.at(toRow, toCol);
-        const bool enters =
-            target == CellEmpty || (target == CellHome && b.IsKingCell(fromRow, fromCol));
-        return enters && IsAcceptableTarget(fromRow, fromCol, toRow, toCol);
-    }
-    // Only the King may end on the centre cell.
-    return side == CellAttacker && !b.IsCentreCell(toRow, toCol) &&
-           reach_.Contains(fromRow, fromCol, toRow, toCol);
+    if (b.at(fromRow, fromCol) != side || (side != CellAttacker && side != CellDefender))
+        return false;
+    return position_.IsLegal(
+        rules::MakeMoveOf(Board::Index(fromRow, fromCol), Board::Index(toRow, toCol)));
 }
 
 void Game::PointerOverBoard(int row, int col) {

@@ -1,18 +1,32 @@
-// Moves, captures, the end of the game, and the history that every move saves first.
+// Moves, captures, the end of the game, and the history that every move saves first. The rules
+// core judges each move; what is left here is showing it.
 #include "engine/game.h"
 
 namespace corvantis {
 
 namespace {
 
-struct Offset {
-    int dRow;
-    int dCol;
-};
-// Captures are looked for left, right, down, up.
-constexpr Offset kCaptureOrder[4] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+rules::Side SideOf(CellCode code) {
+    return code == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders;
+}
+
+rules::Move MoveOf(int fromRow, int fromCol, int toRow, int toCol) {
+    return rules::MakeMoveOf(Board::Index(fromRow, fromCol), Board::Index(toRow, toCol));
+}
 
 }  // namespace
+
+rules::Position Game::RulesPosition(rules::Side toMove) const {
+    return rules::Position::FromBoard(board_, toMove, rules_);
+}
+
+Game::Judgement Game::Judge(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
+                            const rules::RuleSet& rules) const {
+    rules::Position p = rules::Position::FromBoard(board_, SideOf(side), rules);
+    rules::Undo undo;
+    p.Make(MoveOf(fromRow, fromCol, toRow, toCol), undo);
+    return {p.end(), undo.captured, undo.capturedAt};
+}
 
 void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
     const bool kingMoves = board_.IsKingCell(fromRow, fromCol);
@@ -56,38 +70,51 @@ void Game::EndGameKingAtHome() {
             GameEnding::KingHome);
 }
 
+void Game::EndGameBy(rules::End end) {
+    switch (end) {
+        case rules::End::None:
+            return;
+        case rules::End::KingCaptured:
+            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok",
+                    GameEnding::KingCaptured);
+            return;
+        case rules::End::KingBesideCorner:
+            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok",
+                    GameEnding::KingHome);
+            return;
+        case rules::End::KingEnteredHome:
+        case rules::End::KingOnCorner:
+            EndGameKingAtHome();
+            return;
+    }
+}
+
 void Game::CompleteUserMove(int row, int col) {
     if (!overlay_.lineVisible || GameOver()) return;
     const int fromRow = DragFromRow, fromCol = DragFromCol;
-    if (!board_.IsPlayingCell(fromRow, fromCol) || (row == fromRow && col == fromCol)) return;
-    const CellCode mover = board_.at(fromRow, fromCol);
-    // A person at the board moves only when it is the turn of the piece's side.
-    if (playMode_ == PlayMode::PersonAtBoard && mover != toMove_) return;
+    if (!board_.IsPlayingCell(fromRow, fromCol) || !board_.IsPlayingCell(row, col) ||
+        (row == fromRow && col == fromCol)) {
+        return;
+    }
     BusyScope busy(*this);
-    const bool kingMoves = board_.IsKingCell(fromRow, fromCol);
-
-    if (board_.at(row, col) == CellHome && kingMoves) {
-        // The winning move is a move like any other: in the history, the moves log and the
-        // event log, so that Undo takes back exactly this move.
-        HideMoveOverlay();
-        MakeRecordedMove(fromRow, fromCol, row, col, false);
-        // The game is over, but the analysis still has to show the true position.
-        RefreshAnalysis();
-        EndGameKingAtHome();
-        return;
-    }
-    if (board_.at(row, col) != CellEmpty) return;
-    if (board_.IsCentreCell(row, col) && !kingMoves) {
+    const CellCode piece = board_.at(fromRow, fromCol);
+    // A drop the rules refuse moves nothing: onto a piece, the centre for any piece but the King,
+    // a cell off the piece's lines; nor, with a person at the board, a piece whose side is not
+    // to move.
+    if ((piece != CellAttacker && piece != CellDefender) ||
+        !RulesPosition(SideOf(piece)).IsLegal(MoveOf(fromRow, fromCol, row, col)) ||
+        (playMode_ == PlayMode::PersonAtBoard && piece != toMove_)) {
         HideMoveOverlay();
         return;
     }
-    const CellCode side = mover == CellAttacker ? CellAttacker : CellDefender;
     HideMoveOverlay();
-    PlaySideMove(side, fromRow, fromCol, row, col, true);
+    // The King's entry into Home is a move like any other: in the history, the moves log and the
+    // event log, so that Undo takes back exactly this move.
+    PlaySideMove(piece, fromRow, fromCol, row, col, true);
     const ComputerSide answering =
-        side == CellAttacker ? ComputerSide::Defenders : ComputerSide::Attackers;
+        piece == CellAttacker ? ComputerSide::Defenders : ComputerSide::Attackers;
     if (autoReply_ && computerSide_ == answering) {
-        AnswerMove(side == CellAttacker ? CellDefender : CellAttacker);
+        AnswerMove(piece == CellAttacker ? CellDefender : CellAttacker);
     }
 }
 
@@ -96,7 +123,7 @@ void Game::AnswerMove(CellCode side) {
     // The King that can step into a corner does so, at every level, as a move the person sees.
     if (side == CellDefender) {
         if (const auto entry = KingCornerEntry()) {
-            PlayKingHomeMove(entry->from.row, entry->from.col, entry->to.row, entry->to.col);
+            PlayDefenderMove(entry->from.row, entry->from.col, entry->to.row, entry->to.col);
             return;
         }
     }
@@ -157,39 +184,19 @@ void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int 
                         bool byPerson) {
     if (GameOver()) return;
     BusyScope busy(*this);
+    // Among the computer players a defender's move that leaves the King beside a corner wins; a
+    // person's King must go into the corner.
+    const Judgement judged =
+        Judge(side, fromRow, fromCol, toRow, toCol, byPerson ? rules_.ForPerson() : rules_);
     MakeRecordedMove(fromRow, fromCol, toRow, toCol, !byPerson);
-    if (side == CellAttacker && IsKingCaptured() == 99) {
+    if (judged.end != rules::End::None) {
         RefreshAnalysis();
-        EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok",
-                GameEnding::KingCaptured);
+        EndGameBy(judged.end);
         return;
     }
-    if (side == CellDefender && board_.KingOnCorner() == 99) {
-        // The King already stood on a corner, which only a hand-made layout can cause.
-        RefreshAnalysis();
-        EndGameKingAtHome();
-        return;
-    }
-    // Among computer players a defender's move that leaves the King beside a corner wins; with a
-    // person at the board the King must step into the corner, as a person's King must.
-    if (side == CellDefender && !byPerson && playMode_ == PlayMode::Steps &&
-        board_.IsBesideCorner(board_.KingRow, board_.KingCol)) {
-        RefreshAnalysis();
-        EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok",
-                GameEnding::KingHome);
-        return;
-    }
-    ResolveCaptures(toRow, toCol);
+    ShowCaptures(side, judged);
     RefreshAnalysis();
     EndIfRepeated();
-}
-
-void Game::PlayKingHomeMove(int fromRow, int fromCol, int toRow, int toCol) {
-    if (GameOver()) return;
-    BusyScope busy(*this);
-    MakeRecordedMove(fromRow, fromCol, toRow, toCol);
-    RefreshAnalysis();
-    EndGameKingAtHome();
 }
 
 void Game::EndIfRepeated() {
@@ -225,12 +232,12 @@ std::optional<Move> Game::KingCornerEntry() const {
 std::optional<Move> Game::KingCornerLine() const {
     const int kr = board_.KingRow, kc = board_.KingCol;
     if (board_.KingOnCorner() == 99) return std::nullopt;
-    constexpr Offset kLines[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    for (const Offset o : kLines) {
-        int r = kr + o.dRow, c = kc + o.dCol;
+    constexpr int kLines[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (const auto& [dRow, dCol] : kLines) {
+        int r = kr + dRow, c = kc + dCol;
         while (board_.IsPlayingCell(r, c) && board_.at(r, c) == CellEmpty) {
-            r += o.dRow;
-            c += o.dCol;
+            r += dRow;
+            c += dCol;
         }
         if (board_.IsCorner(r, c) && board_.at(r, c) == CellHome) return Move{{kr, kc}, {r, c}};
     }
@@ -247,53 +254,19 @@ void Game::Resign() {
     SetBoardEnabled(false);
 }
 
-void Game::ResolveCaptures(int row, int col) {
+void Game::ShowCaptures(CellCode mover, const Judgement& judged) {
     HideMoveOverlay();
-    while (true) {
-        const CellCode mover = board_.at(row, col);
-        if (mover != CellAttacker && mover != CellDefender) return;
-        const CellCode enemy = mover == CellAttacker ? CellDefender : CellAttacker;
-        // The corners enclose for the side that moved, for the length of the test only.
-        SetCorners(mover);
-        int capturedRow = 0, capturedCol = 0;
-        bool found = false;
-        for (const Offset o : kCaptureOrder) {
-            if (board_.at(row + o.dRow, col + o.dCol) == enemy &&
-                board_.at(row + 2 * o.dRow, col + 2 * o.dCol) == mover) {
-                capturedRow = row + o.dRow;
-                capturedCol = col + o.dCol;
-                found = true;
-                break;
-            }
-        }
-        SetCorners(CellHome);
-        // The King is never taken by enclosing; nothing further is looked for then.
-        if (!found || board_.IsKingCell(capturedRow, capturedCol)) return;
-
-        MarkCaptured(capturedRow, capturedCol);
+    for (int n = 0; n < judged.captured; ++n) {
+        const int at = judged.capturedAt[static_cast<std::size_t>(n)];
+        const int row = Board::RowOfIndex(at), col = Board::ColOfIndex(at);
+        MarkCaptured(row, col);
         host_->Pause(1000);
-        board_.at(capturedRow, capturedCol) = CellEmpty;
-        AddEventLine("  Player" + SignedText(PieceNumber(mover)) + " captures " +
-                         CellName(capturedRow, capturedCol),
-                     0, PieceNumber(mover));
-        host_->CellChanged(capturedRow, capturedCol);
+        board_.atIndex(at) = CellEmpty;
+        AddEventLine(
+            "  Player" + SignedText(PieceNumber(mover)) + " captures " + CellName(row, col), 0,
+            PieceNumber(mover));
+        host_->CellChanged(row, col);
     }
-}
-
-int Game::IsKingCaptured() {
-    SetCorners(CellAttacker);
-    const Board& b = board_;
-    const int kr = b.KingRow, kc = b.KingCol;
-    auto attacker = [&](int r, int c) { return b.at(r, c) == CellAttacker; };
-    const bool up = attacker(kr - 1, kc), down = attacker(kr + 1, kc);
-    const bool left = attacker(kr, kc - 1), right = attacker(kr, kc + 1);
-    // On an edge the missing outside neighbour counts for the attackers.
-    const bool captured =
-        (kc == 1 && up && down && right) || (kc == b.BoardCols && up && down && left) ||
-        (kr == 1 && left && right && down) || (kr == b.BoardRows && left && right && up) ||
-        (up && down && left && right);
-    SetCorners(CellHome);
-    return captured ? 99 : 0;
 }
 
 void Game::ShowMoveArrow(int fromRow, int fromCol, int toRow, int toCol) {

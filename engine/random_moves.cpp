@@ -62,9 +62,9 @@ AutoGameResult Game::AutoGame(int maxPlies) {
     autoGamePlies_ = 0;
     // The computer plays both sides: its own rules, whoever sits at the board.
     const PlayMode mode = playMode_;
-    playMode_ = PlayMode::Steps;
+    SetPlayMode(PlayMode::Steps);
     const AutoGameResult result = PlayAutoGame(maxPlies);
-    playMode_ = mode;
+    SetPlayMode(mode);
     autoGameRunning_ = false;
     autoGameStop_ = false;
     return result;

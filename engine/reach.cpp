@@ -2,13 +2,6 @@
 
 namespace corvantis {
 
-namespace {
-
-// The order in which a reach list is built.
-constexpr CellStep kReachOrder[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-
-}  // namespace
-
 std::string ReachInDirection(const Board& board, int row, int col, char direction) {
     const CellStep d = StepOf(direction);
     std::string keys;
@@ -20,25 +13,25 @@ std::string ReachInDirection(const Board& board, int row, int col, char directio
     return keys;
 }
 
-void Reach::ComputeReach(const Board& board) {
+void Reach::ComputeReach(const rules::Position& p) {
     count_.fill(0);
     flags_[0].fill(0);
     flags_[1].fill(0);
     std::uint16_t next = 0;
-    for (int r = 1; r <= board.BoardRows; ++r) {
-        for (int c = 1; c <= board.BoardCols; ++c) {
-            const CellCode code = board.at(r, c);
-            if (code == CellEmpty) continue;
+    for (int r = 1; r <= p.rows(); ++r) {
+        for (int c = 1; c <= p.cols(); ++c) {
             const int index = Board::Index(r, c);
+            const std::uint8_t piece = p.at(index);
+            if (piece == rules::kEmpty) continue;
             start_[index] = next;
-            for (const CellStep d : kReachOrder) {
-                const int step = d.dRow * Board::kSpan + d.dCol;
-                // The guard ring holds Home, so every walk stops inside the table.
-                for (int t = index + step; board.atIndex(t) == CellEmpty; t += step) {
-                    pool_[next++] = static_cast<std::uint16_t>(t);
-                    if (code == CellDefender || code == CellAttacker) flags_[code][t] = 1;
-                }
-            }
+            // A Home cell gets a list too, but reaches nothing for either side.
+            const bool isPiece =
+                piece == rules::kAttacker || piece == rules::kDefender || piece == rules::kKing;
+            auto& flags = flags_[piece == rules::kAttacker ? 1 : 0];
+            p.ForEachSlide(index, [&](int t) {
+                pool_[next++] = static_cast<std::uint16_t>(t);
+                if (isPiece) flags[static_cast<std::size_t>(t)] = 1;
+            });
             count_[index] = static_cast<std::uint8_t>(next - start_[index]);
         }
     }

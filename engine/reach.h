@@ -9,13 +9,18 @@
 #include <string>
 
 #include "engine/board.h"
+#include "engine/rules/position.h"
 
 namespace corvantis {
 
 class Reach {
 public:
-    // Rebuilds the reach lists and both sides' maps from the board.
-    void ComputeReach(const Board& board);
+    // Rebuilds the reach lists and both sides' maps by the rules core's movement rule.
+    void ComputeReach(const rules::Position& position);
+    // The same for a board of its own (a trial position, a test's).
+    void ComputeReach(const Board& board) {
+        ComputeReach(rules::Position::FromBoard(board, rules::Side::Defenders));
+    }
     void ComputeCaptureSpots(const Board& board);
 
     // The cells the piece on (row, col) can move to, as board indices, in list order.

@@ -4,6 +4,8 @@
 
 namespace corvantis::search {
 
+using namespace rules;
+
 void GameRecord::Reset(const Board& board, Side toMove) {
     hashes_.clear();
     pieces_ = -1;
@@ -32,12 +34,11 @@ int GameRecord::TimesCurrent() const {
 ComputerPlayer::ComputerPlayer(Level level, std::size_t tableBytes)
     : level_(level), tableBytes_(tableBytes) {}
 
-Result ComputerPlayer::Find(Board board, Side side, const std::vector<std::uint64_t>& history,
+Result ComputerPlayer::Find(const Position& root, const std::vector<std::uint64_t>& history,
                             const std::atomic<bool>* stop,
                             const std::function<void(const Progress&)>& progress) {
     if (!searcher_) searcher_ = std::make_unique<Searcher>(tableBytes_);
-    return searcher_->Search(Position::FromBoard(board, side), history, LimitsOf(level_), stop,
-                             progress);
+    return searcher_->Search(root, history, LimitsOf(level_), stop, progress);
 }
 
 void ComputerPlayer::NewGame() {
@@ -49,8 +50,6 @@ void PlaySearchedMove(Game& game, Side side, Move move) {
     const int toRow = RowOf(ToOf(move)), toCol = ColOf(ToOf(move));
     if (side == Side::Attackers) {
         game.PlayAttackerMove(fromRow, fromCol, toRow, toCol);
-    } else if (game.board().at(toRow, toCol) == CellHome) {
-        game.PlayKingHomeMove(fromRow, fromCol, toRow, toCol);
     } else {
         game.PlayDefenderMove(fromRow, fromCol, toRow, toCol);
     }
@@ -66,7 +65,7 @@ bool ComputerPlayer::Play(Game& game, Side side, const std::vector<std::uint64_t
         }
         return game.Undo().size() > before;
     }
-    const Result found = Find(game.board(), side, history);
+    const Result found = Find(game.RulesPosition(side), history);
     if (found.best == kNoMove) {
         // As the rule-based attacker tells it; the rule-based defender says nothing either.
         if (side == Side::Attackers) {

@@ -34,9 +34,9 @@ public:
     explicit ComputerPlayer(Level level, std::size_t tableBytes = kDefaultTableBytes);
 
     Level level() const { return level_; }
-    // The searching level's move for `side` on a copy of the game's board (taken by the caller's
-    // thread), so the search may run on any thread while the game goes on.
-    Result Find(Board board, Side side, const std::vector<std::uint64_t>& history,
+    // The searching level's move for the side to move of `root`, a copy of the game's position
+    // (taken by the caller's thread), so the search may run on any thread while the game goes on.
+    Result Find(const Position& root, const std::vector<std::uint64_t>& history,
                 const std::atomic<bool>* stop = nullptr,
                 const std::function<void(const Progress&)>& progress = {});
     // Plays one move for `side`; false when none was made (no move, or Classic's defender

@@ -6,6 +6,8 @@
 
 namespace corvantis::search {
 
+using namespace rules;
+
 namespace {
 
 // The cells from `from` (excluded) to `to` (included) along one bit row are all empty.

@@ -2,13 +2,13 @@
 // cells next to the corners, the attackers closing on the King and holding the corners.
 #pragma once
 
-#include "engine/search/position.h"
+#include "engine/rules/position.h"
 #include "engine/search/weights.h"
 
 namespace corvantis::search {
 
 // From the side to move's point of view.
-int Evaluate(const Position& p, const Weights& w = kWeights);
+int Evaluate(const rules::Position& p, const Weights& w = kWeights);
 
 // How many cells next to a corner the King can reach in one move, and how many of its targets
 // see one: the immediate and the two-move escapes.
@@ -17,6 +17,6 @@ struct KingEscapes {
     int now = 0;
     int twoMoves = 0;
 };
-KingEscapes CountKingEscapes(const Position& p);
+KingEscapes CountKingEscapes(const rules::Position& p);
 
 }  // namespace corvantis::search

@@ -4,6 +4,8 @@
 
 namespace corvantis::search {
 
+using namespace rules;
+
 namespace {
 
 ComputerPlayer& PlayerOf(Side side, ComputerPlayer& attackers, ComputerPlayer& defenders) {
@@ -21,13 +23,14 @@ AutoGameResult AutoGameAtLevels(Game& game, ComputerPlayer& attackers, ComputerP
     plies = 0;
     attackers.NewGame();
     defenders.NewGame();
+    const Side first = game.rules().firstToMove;
     GameRecord record;
-    record.Reset(game.board(), Side::Defenders);
+    record.Reset(game.board(), first);
     auto winner = [&] {
         return game.KingWasCaptured() ? AutoGameResult::Attackers : AutoGameResult::Defenders;
     };
-    for (Side side = Side::Defenders;; side = Other(side)) {
-        if (side == Side::Defenders) game.host().ProcessEvents();
+    for (Side side = first;; side = Other(side)) {
+        if (side == first) game.host().ProcessEvents();
         if (game.GameOver()) return winner();
         if (maxPlies > 0 && plies >= maxPlies) return AutoGameResult::Limit;
         const bool made = PlayerOf(side, attackers, defenders).Play(game, side, record.Before());
@@ -52,29 +55,38 @@ const char* MatchEndName(MatchEnd end) {
 }
 
 MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& defenders,
-                        const MatchRules& rules, std::mt19937_64& random) {
+                        const MatchRules& match, std::mt19937_64& random) {
     MatchGame result;
     attackers.NewGame();
     defenders.NewGame();
+    const RuleSet& rules = game.rules();
     GameRecord record;
-    record.Reset(game.board(), Side::Defenders);
-    for (Side side = Side::Defenders;; side = Other(side)) {
+    record.Reset(game.board(), rules.firstToMove);
+    // The third time a position stands with the same side to move.
+    auto repeated = [&] {
+        switch (rules.repetition) {
+            case Repetition::Draw:
+                return record.TimesCurrent() >= 3;
+        }
+        return false;
+    };
+    for (Side side = rules.firstToMove;; side = Other(side)) {
         if (game.GameOver()) {
             result.end = WinnerOf(game);
             return result;
         }
-        if (result.plies >= rules.maxPlies) {
+        if (result.plies >= match.maxPlies) {
             result.end = MatchEnd::DrawLimit;
             return result;
         }
-        if (record.TimesCurrent() >= 3) {
+        if (repeated()) {
             result.end = MatchEnd::DrawRepetition;
             return result;
         }
         bool made = false;
-        if (result.plies < rules.openingPlies) {
+        if (result.plies < match.openingPlies) {
             MoveList moves;
-            Position::FromBoard(game.board(), side).GenerateMoves(moves);
+            game.RulesPosition(side).GenerateMoves(moves);
             if (moves.size > 0) {
                 const auto pick =
                     static_cast<int>(random() % static_cast<std::uint64_t>(moves.size));
@@ -94,8 +106,12 @@ MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& d
             return result;
         }
         if (!made) {
-            // A side that cannot move has lost.
-            result.end = side == Side::Attackers ? MatchEnd::Defenders : MatchEnd::Attackers;
+            switch (rules.noMove) {
+                case NoMove::Loses:
+                    result.end =
+                        side == Side::Attackers ? MatchEnd::Defenders : MatchEnd::Attackers;
+                    break;
+            }
             return result;
         }
         record.Add(game.board(), Other(side));

@@ -9,6 +9,8 @@
 
 namespace corvantis::search {
 
+using namespace rules;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -101,9 +103,23 @@ struct Searcher::Worker {
         return history[static_cast<std::size_t>(slot)];
     }
 
-    // A draw, from the side to move's view: worth a little less to the side that searches.
-    int DrawScore() const {
-        return pos.toMove() == rootSide ? -kWeights.drawContempt : kWeights.drawContempt;
+    // A position met again on the line, from the side to move's view.
+    int RepetitionScore() const {
+        switch (pos.rules().repetition) {
+            case Repetition::Draw:
+                // Worth a little less to the side that searches.
+                return pos.toMove() == rootSide ? -kWeights.drawContempt : kWeights.drawContempt;
+        }
+        return 0;
+    }
+
+    // The side to move has no legal move.
+    int NoMoveScore(int ply) const {
+        switch (pos.rules().noMove) {
+            case NoMove::Loses:
+                return -kWin + ply;
+        }
+        return 0;
     }
 
     bool WinsNow() const {
@@ -233,7 +249,7 @@ struct Searcher::Worker {
         const auto p = static_cast<std::size_t>(ply);
         pvLength[p] = ply;
         if (pos.outcome() != Outcome::None) return -kWin + ply;
-        if (ply > 0 && IsRepetition(ply)) return DrawScore();
+        if (ply > 0 && IsRepetition(ply)) return RepetitionScore();
         if (depth <= 0) return QSearch(alpha, beta, ply, 0);
         if (ShouldStop()) return 0;
         if (ply >= kMaxPly) return Evaluate(pos);
@@ -275,7 +291,7 @@ struct Searcher::Worker {
 
         MoveList moves;
         pos.GenerateMoves(moves);
-        if (moves.size == 0) return -kWin + ply;  // a side that cannot move has lost
+        if (moves.size == 0) return NoMoveScore(ply);
         std::array<int, kMaxMoves> keys;
         CellSet captures{};
         pos.CaptureCells(captures);
@@ -398,7 +414,7 @@ struct Searcher::Worker {
         pathHash[0] = pos.hash();
         irreversible[0] = 0;
         if (moves.size == 0) {
-            result.score = -kWin;
+            result.score = NoMoveScore(0);
             return result;
         }
         TableEntry entry;

@@ -10,10 +10,19 @@
 #include <memory>
 #include <vector>
 
-#include "engine/search/position.h"
+#include "engine/rules/position.h"
 #include "engine/search/transposition.h"
 
 namespace corvantis::search {
+
+// The searcher searches on the rules core's position, with its moves and sides.
+using rules::kNoMove;
+using rules::Move;
+using rules::MoveText;
+using rules::Other;
+using rules::Outcome;
+using rules::Position;
+using rules::Side;
 
 // Scores are from the side to move's view; a win in n plies scores kWin - n.
 inline constexpr int kWin = 30000;

@@ -5,6 +5,8 @@
 
 namespace corvantis::search {
 
+using namespace rules;
+
 namespace {
 
 constexpr std::uint64_t kMoveBits = 0x3ffff;  // two cell numbers of nine bits

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/search/position.h"
+#include "engine/rules/position.h"
 
 namespace corvantis::search {
 
@@ -17,7 +17,7 @@ inline constexpr std::size_t kDefaultTableBytes = std::size_t{64} << 20;
 enum class Bound : std::uint8_t { None = 0, Upper = 1, Lower = 2, Exact = 3 };
 
 struct TableEntry {
-    Move move = kNoMove;
+    rules::Move move = rules::kNoMove;
     int score = 0;
     int depth = 0;
     Bound bound = Bound::None;

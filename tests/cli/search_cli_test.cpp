@@ -1,5 +1,6 @@
-// The console's levels, `search` and `match`: the output form, results that repeat under a depth
-// or node limit, Classic unchanged by the level options, and the errors.
+// The console's levels, `search`, `match` and the bench signature: the output form, results that
+// repeat under a depth or node limit, the pinned signature, Classic unchanged by the level options,
+// and the errors.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,30 @@ TEST(SearchCliTest, WinsAndLossesAreCountedInPlies) {
     EXPECT_EQ(Lines(win.out)[1], "0402-0102 win 1");
 }
 
+// The bench signature pins what the searcher plays: a change to the moves, their order, the
+// evaluation or the pruning changes some number here. A change meant to alter play updates these
+// lines in the same commit and says why; any other change must leave them as they are.
+TEST(SearchCliTest, SignatureIsPinned) {
+    const std::vector<std::string> pinned = {
+        "[Signature]",
+        "patf.txt defenders depth 4 nodes 14113 best 0705-0703 score -24 perft 3 440056",
+        "patf.txt attackers depth 4 nodes 19831 best 0104-0103 score 44 perft 3 806344",
+        "brandubh7.txt defenders depth 5 nodes 10760 best 0304-0301 score 20 perft 4 975056",
+        "brandubh7.txt attackers depth 5 nodes 21854 best 0104-0103 score 64 perft 4 1007392",
+        "tablut9.txt defenders depth 4 nodes 14287 best 0305-0304 score -84 perft 3 225224",
+        "tablut9.txt attackers depth 4 nodes 9892 best 0104-0103 score 64 perft 3 285728",
+        "hnefatafl13.txt defenders depth 4 nodes 28411 best 0507-0504 score 34 perft 3 1041880",
+        "hnefatafl13.txt attackers depth 4 nodes 36733 best 0105-0103 score 16 perft 3 1875176",
+        "crowded14.txt defenders depth 3 nodes 37316 best 0707-0607 score -4032 perft 2 18229",
+        "crowded14.txt attackers depth 3 nodes 96077 best 0606-0607 score 4336 perft 2 18374",
+        "lategame.txt defenders depth 3 nodes 12596 best 0605-0705 score -898 perft 3 1933972",
+        "lategame.txt attackers depth 3 nodes 58827 best 0808-0807 score 1082 perft 3 5156904",
+    };
+    const CliRun run = Cli({"signature"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), pinned);
+}
+
 TEST(SearchCliTest, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> commands = {
         {"search", "patf.txt", "--side", "kings"},
@@ -91,6 +116,7 @@ TEST(SearchCliTest, RefusesBadArguments) {
         {"match", "patf.txt", "--rounds", "3"},
         {"--level", "grandmaster", "autogame", "patf.txt"},
         {"play", "patf.txt", "A", "--attackers"},
+        {"signature", "patf.txt"},
     };
     for (const auto& command : commands) {
         const CliRun run = Cli(command);

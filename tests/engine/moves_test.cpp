@@ -225,6 +225,33 @@ TEST_F(MovesTest, RefusedDrags) {
     EXPECT_FALSE(game.overlay().markerVisible);
 }
 
+// A press with no pointer move before it (a tap) leaves the cell last under the pointer as the
+// drop: only a move the rules allow is made from the pressed piece to it, never a jump through
+// pieces or into a corner.
+TEST_F(MovesTest, APressWithoutAMoveDropsOnlyWhereTheRulesAllow) {
+    const std::vector<std::string> rows = {"H.....H", ".......", "...d...", "..aK...",
+                                           ".......", ".......", "H.....H"};
+    const struct {
+        const char* what;
+        int over[2], press[2];
+        bool moves;
+    } cases[] = {
+        {"the King tapped, a corner last under the pointer", {1, 1}, {4, 4}, false},
+        {"a defender tapped, a cell beyond an attacker under the pointer", {4, 1}, {3, 4}, false},
+        {"a defender tapped, a cell in its line under the pointer", {3, 1}, {3, 4}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadRows(game, rows);
+        game.PointerOverBoard(c.over[0], c.over[1]);
+        game.PressOnBoard(MouseButton::Left, c.press[0], c.press[1]);
+        game.ReleaseOnBoard(MouseButton::Left);
+        EXPECT_EQ(RowsOf(game) != rows, c.moves);
+        EXPECT_FALSE(game.GameOver());
+        EXPECT_EQ(game.Undo().size(), c.moves ? 1u : 0u);
+    }
+}
+
 TEST_F(MovesTest, DefenderDragMakesTheMoveAndLogsIt) {
     LoadRows(game, {"H.....H", ".......", ".......", ".d...a.", ".......", "...K...", "H.....H"});
     Drag(4, 2, 4, 5);

@@ -1,5 +1,6 @@
-// Rules with a direction or an end, each case tried on the board turned every way: a rule that
-// holds on the top edge only, or for a partner on one side only, fails here.
+// The computer players' readings of a position with a direction or an end, each case tried on the
+// board turned every way: a reading that holds on the top edge only, or for a partner on one side
+// only, fails here. The rules themselves are tried so in tests/engine/rules/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,85 +53,6 @@ protected:
     Turn turn_;
 };
 
-TEST_F(TurnedRulesTest, KingIsCapturedOnEveryEdgeAndInTheOpen) {
-    const std::string empty = ".......";
-    struct Case {
-        const char* what;
-        std::vector<std::string> rows;
-        bool captured;
-    };
-    const Case cases[] = {
-        {"on the edge, three attackers: the edge counts for them",
-         {"H.aKa.H", "...a...", empty, empty, empty, empty, "H.....H"},
-         true},
-        {"on the edge, a defender on one side",
-         {"H.aKd.H", "...a...", empty, empty, empty, empty, "H.....H"},
-         false},
-        {"on the edge, an empty side",
-         {"H..Ka.H", "...a...", empty, empty, empty, empty, "H.....H"},
-         false},
-        {"beside a corner: the corner counts for the attackers",
-         {"HKa...H", ".a.....", empty, empty, empty, empty, "H.....H"},
-         true},
-        {"in the open, four attackers",
-         {"H.....H", empty, "...a...", "..aKa..", "...a...", empty, "H.....H"},
-         true},
-        {"in the open, three attackers",
-         {"H.....H", empty, "...a...", "..aK...", "...a...", empty, "H.....H"},
-         false},
-    };
-    for (const Case& c : cases) {
-        for (const Turn turn : kAllTurns) {
-            Load(c.rows, turn);
-            EXPECT_EQ(game.IsKingCaptured(), c.captured ? 99 : 0) << c.what << ", " << NameOf(turn);
-        }
-    }
-}
-
-TEST_F(TurnedRulesTest, AMoveCapturesOnEverySideAndAgainstEveryCorner) {
-    const std::string empty = ".......";
-    struct Case {
-        const char* what;
-        std::vector<std::string> rows;
-        CellRef from, to, captured;
-    };
-    const Case cases[] = {
-        {"an attacker closes a defender against an attacker",
-         {"H.....H", empty, empty, "..da...", ".a.....", empty, "H..K..H"},
-         {5, 2},
-         {4, 2},
-         {4, 3}},
-        {"an attacker closes a defender against a corner",
-         {"H.....H", empty, empty, "...K...", empty, "..a....", "Hd....H"},
-         {6, 3},
-         {7, 3},
-         {7, 2}},
-        {"a defender closes an attacker against a corner",
-         {"Ha....H", "..d....", empty, empty, empty, "...K...", "H.....H"},
-         {2, 3},
-         {1, 3},
-         {1, 2}},
-    };
-    for (const Case& c : cases) {
-        for (const Turn turn : kAllTurns) {
-            Load(c.rows, turn);
-            const CellRef from = At(c.from.row, c.from.col), to = At(c.to.row, c.to.col);
-            const CellCode mover = game.board().at(from.row, from.col);
-            if (mover == CellAttacker) {
-                game.PlayAttackerMove(from.row, from.col, to.row, to.col);
-            } else {
-                game.PlayDefenderMove(from.row, from.col, to.row, to.col);
-            }
-            const std::string where = std::string(c.what) + ", " + NameOf(turn);
-            const CellRef taken = At(c.captured.row, c.captured.col);
-            EXPECT_EQ(game.board().at(taken.row, taken.col), CellEmpty) << where;
-            EXPECT_EQ(host.captureMarks, (std::vector<std::pair<int, int>>{{taken.row, taken.col}}))
-                << where;
-            host.captureMarks.clear();
-        }
-    }
-}
-
 TEST_F(TurnedRulesTest, CaptureSpotsAtBothEndsOfEveryLine) {
     // Patterns in the last three cells of row 5 and of column 2, and the King between an
     // attacker and an empty cell at the top of column 1.
@@ -146,27 +68,17 @@ TEST_F(TurnedRulesTest, CaptureSpotsAtBothEndsOfEveryLine) {
     }
 }
 
-TEST_F(TurnedRulesTest, TheKingBesideAnyCornerIsHome) {
-    // The King's move along an edge onto the cell next to a corner; every turn reaches another
-    // of the eight such cells.
-    const std::vector<std::string> rows = {"H...K.H", ".......", ".......", "...a...",
+TEST_F(TurnedRulesTest, TheKingBesideAnyCornerHasItsRun) {
+    // The King on the cell next to a corner: the defenders' ranking sees the run ended, nothing
+    // can stop the King. Every turn puts him beside another corner.
+    const std::vector<std::string> rows = {"HK....H", ".......", ".......", "...a...",
                                            ".......", ".......", "H.....H"};
-    std::set<std::pair<int, int>> homes;
     for (const Turn turn : kAllTurns) {
         Load(rows, turn);
-        const CellRef from = At(1, 5), to = At(1, 2);
-        game.PlayDefenderMove(from.row, from.col, to.row, to.col);
-        EXPECT_TRUE(game.GameOver()) << NameOf(turn);
-        ASSERT_FALSE(host.messages.empty()) << NameOf(turn);
-        EXPECT_EQ(host.messages.back().prompt, "King Home !\nClick Reset to start a new game")
-            << NameOf(turn);
-        homes.insert({to.row, to.col});
-        // The defenders' ranking sees the run ended: nothing can stop the King.
         int status = 0;
         game.KingEdgeRun(status);
         EXPECT_EQ(status, 99) << NameOf(turn);
     }
-    EXPECT_EQ(homes.size(), 8u) << "every cell next to a corner";
 }
 
 TEST_F(TurnedRulesTest, ThreatsToAPieceFromEverySide) {
@@ -213,24 +125,6 @@ TEST_F(TurnedRulesTest, TheKingsRunsAndRoutesToEveryCorner) {
             const std::string cells = c.edgeStatus == 99 ? run : game.KingTwoMoveRoute();
             EXPECT_EQ(Cells(cells), TurnedCells(c.run)) << c.what << ", " << NameOf(turn);
         }
-    }
-}
-
-TEST_F(TurnedRulesTest, TheKingEntersACornerAtTheEndOfAClearLine) {
-    const std::vector<std::string> clear = {"H...K.H", ".......", ".......", "...a...",
-                                            ".......", ".......", "H.....H"};
-    const std::vector<std::string> blocked = {"H.a.K.H", ".......", ".......", "...a...",
-                                              ".......", ".......", "H.....H"};
-    for (const Turn turn : kAllTurns) {
-        Load(clear, turn);
-        CellRef king = At(1, 5), corner = At(1, 1);
-        EXPECT_TRUE(game.IsAcceptableTarget(king.row, king.col, corner.row, corner.col))
-            << NameOf(turn);
-        Load(blocked, turn);
-        king = At(1, 5);
-        corner = At(1, 1);
-        EXPECT_FALSE(game.IsAcceptableTarget(king.row, king.col, corner.row, corner.col))
-            << NameOf(turn);
     }
 }
 

@@ -72,6 +72,28 @@ std::vector<std::string> RowsOf(const Game& game) {
     return rows;
 }
 
+rules::Position PositionOf(const std::vector<std::string>& rows, rules::Side toMove,
+                           const rules::RuleSet& rules) {
+    const std::string line = LayoutOf(rows);
+    Board board;
+    board.SetupBoard(static_cast<int>(rows.size()), static_cast<int>(rows.front().size()));
+    board.DecodeBoardState(std::string_view(line).substr(4));
+    return rules::Position::FromBoard(board, toMove, rules);
+}
+
+std::vector<std::string> RowsOf(const rules::Position& position) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= position.rows(); ++r) {
+        std::string row;
+        for (int c = 1; c <= position.cols(); ++c) {
+            constexpr char kLetters[] = ".adKHH?";
+            row += kLetters[position.at(rules::IndexOf(r, c))];
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 std::string NameOf(Turn turn) {
     return std::string(turn.mirrored ? "mirrored, " : "") + std::to_string(turn.quarterTurns * 90) +
            " degrees";

@@ -16,6 +16,10 @@ std::string LayoutOf(const std::vector<std::string>& rows);
 void LoadRows(Game& game, const std::vector<std::string>& rows);
 // The board's playing cells written back as rows.
 std::vector<std::string> RowsOf(const Game& game);
+// The rows as the rules core's position, with `toMove` to play under `rules`.
+rules::Position PositionOf(const std::vector<std::string>& rows, rules::Side toMove,
+                           const rules::RuleSet& rules = rules::kCorvantisRules);
+std::vector<std::string> RowsOf(const rules::Position& position);
 // One of the eight ways of turning a board over and round: mirrored left to right first, then
 // turned clockwise by quarter turns. A rule with a direction or an end gives, on a turned board,
 // the turned answer.

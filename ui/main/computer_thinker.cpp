@@ -11,7 +11,7 @@ ComputerThinker::~ComputerThinker() {
     Abandon();
 }
 
-bool ComputerThinker::Start(Purpose purpose, const search::Position& root,
+bool ComputerThinker::Start(Purpose purpose, const rules::Position& root,
                             std::vector<std::uint64_t> history, const search::Limits& limits) {
     if (thinking_) return false;
     Join();

@@ -28,11 +28,11 @@ public:
 
     // Starts thinking for the side to move of `root` within `limits`; `history` as the searcher
     // takes it. Nothing starts while a search is under way.
-    bool Start(Purpose purpose, const search::Position& root, std::vector<std::uint64_t> history,
+    bool Start(Purpose purpose, const rules::Position& root, std::vector<std::uint64_t> history,
                const search::Limits& limits);
     bool thinking() const { return thinking_; }
     Purpose purpose() const { return purpose_; }
-    search::Side side() const { return side_; }
+    rules::Side side() const { return side_; }
     // The last completed iteration of the search under way (depth 0 before the first).
     const search::Progress& progress() const { return progress_; }
     // Ends the search: `finished` follows with the best move found so far.
@@ -56,7 +56,7 @@ private:
     std::uint64_t generation_ = 0;
     bool thinking_ = false;
     Purpose purpose_ = Purpose::Move;
-    search::Side side_ = search::Side::Defenders;
+    rules::Side side_ = rules::Side::Defenders;
     search::Progress progress_;
 };
 

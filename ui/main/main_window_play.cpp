@@ -20,15 +20,15 @@ constexpr Level kLevels[] = {Level::Classic, Level::Good, Level::Strong, Level::
 constexpr ComputerSide kSides[] = {ComputerSide::Attackers, ComputerSide::Defenders,
                                    ComputerSide::Nobody};
 
-search::Side SearchSide(CellCode side) {
-    return side == CellAttacker ? search::Side::Attackers : search::Side::Defenders;
+rules::Side SearchSide(CellCode side) {
+    return side == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders;
 }
 
 // As the event log names a move: "D6 > C6".
-QString MoveName(search::Move move) {
-    const int from = search::FromOf(move), to = search::ToOf(move);
-    return QString::fromStdString(CellName(search::RowOf(from), search::ColOf(from)) + " > " +
-                                  CellName(search::RowOf(to), search::ColOf(to)));
+QString MoveName(rules::Move move) {
+    const int from = rules::FromOf(move), to = rules::ToOf(move);
+    return QString::fromStdString(CellName(rules::RowOf(from), rules::ColOf(from)) + " > " +
+                                  CellName(rules::RowOf(to), rules::ColOf(to)));
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ std::vector<std::uint64_t> MainWindow::SearchHistory() const {
     Board board = game_.board();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         board.DecodeBoardState(lines[i].position);
-        const search::Side side = SearchSide(lines[i].toMove);
+        const rules::Side side = SearchSide(lines[i].toMove);
         if (i == 0) {
             record.Reset(board, side);
         } else {
@@ -183,7 +183,7 @@ void MainWindow::StartThinking(ComputerThinker::Purpose purpose, CellCode side) 
     // A hint at Classic thinks as long as Strong does.
     const Level level = search::IsSearching(choices_.level) ? choices_.level : Level::Strong;
     thinkingFrom_ = game_.LayoutLine();
-    const search::Position root = search::Position::FromBoard(game_.board(), SearchSide(side));
+    const rules::Position root = game_.RulesPosition(SearchSide(side));
     thinker_->Start(purpose, root, SearchHistory(),
                     searchLimits_ ? *searchLimits_ : search::LimitsOf(level));
     moveNowAction_->setEnabled(purpose == ComputerThinker::Purpose::Move);
@@ -195,26 +195,26 @@ void MainWindow::StartThinking(ComputerThinker::Purpose purpose, CellCode side) 
 void MainWindow::ThinkingDone(const search::Result& result) {
     host_.SetBusy(false);
     moveNowAction_->setEnabled(false);
-    const search::Side side = thinker_->side();
+    const rules::Side side = thinker_->side();
     // Nothing may have moved meanwhile; should anything have, the move belongs to another game.
     if (game_.LayoutLine() != thinkingFrom_ || game_.GameOver()) {
         RefreshStatusLine();
         return;
     }
     if (thinker_->purpose() == ComputerThinker::Purpose::Hint) {
-        if (result.best != search::kNoMove) {
-            const search::Move m = result.best;
-            game_.ShowHint(search::RowOf(search::FromOf(m)), search::ColOf(search::FromOf(m)),
-                           search::RowOf(search::ToOf(m)), search::ColOf(search::ToOf(m)));
+        if (result.best != rules::kNoMove) {
+            const rules::Move m = result.best;
+            game_.ShowHint(rules::RowOf(rules::FromOf(m)), rules::ColOf(rules::FromOf(m)),
+                           rules::RowOf(rules::ToOf(m)), rules::ColOf(rules::ToOf(m)));
             hintText_ = QStringLiteral("Suggested move: %1").arg(MoveName(m));
         }
         RefreshStatusLine();
         return;
     }
     RefreshStatusLine();
-    if (result.best == search::kNoMove) {
+    if (result.best == rules::kNoMove) {
         // As the rule-based attacker tells it; the rule-based defender says nothing either.
-        if (side == search::Side::Attackers) {
+        if (side == rules::Side::Attackers) {
             host_.MsgboxA("No move for the Attacker\nClick Reset to start another Game",
                           "Vbcritical+vbok");
         }

@@ -17,12 +17,9 @@
 namespace corvantis::search {
 namespace {
 
-Position PositionOf(const std::vector<std::string>& rows, Side side) {
-    testing::RecordingHost host;
-    Game game(&host);
-    testing::LoadRows(game, rows);
-    return Position::FromBoard(game.board(), side);
-}
+using rules::MoveList;
+using rules::Undo;
+using testing::PositionOf;
 
 Limits AtDepth(Level level, int depth) {
     Limits limits = LimitsOf(level);

@@ -1,6 +1,8 @@
-// The searcher's own compact position: cells in a padded table, bit rows of the empty cells, the
-// King's cell, the side to move and a Zobrist hash, with incremental make and unmake. Its moves,
-// captures and game ends are exactly those of the game's own operations.
+// The rules core: one position (cells, bit rows of the empty cells, piece lists, the King's cell,
+// the side to move, a Zobrist hash) with its legal moves, make and unmake with their captures,
+// the King's capture and every end of the game, judged by a `RuleSet`. It draws nothing and
+// waits for nothing: the game asks it every question of the rules and shows the answers, and the
+// searcher searches on it.
 #pragma once
 
 #include <array>
@@ -8,21 +10,22 @@
 #include <string>
 
 #include "engine/board.h"
+#include "engine/rules/rule_set.h"
 
-namespace corvantis::search {
+namespace corvantis::rules {
 
-// Cells are numbered in a table 20 wide with two rings around the largest board, so that every
-// capture test two cells away stays inside it.
-inline constexpr int kStride = 20;
+// Cells are numbered as the board numbers them, two rings around the largest board, so that
+// every capture test two cells away stays inside the table.
+inline constexpr int kStride = Board::kSpan;
 inline constexpr int kCells = kStride * kStride;
 constexpr int IndexOf(int row, int col) {
-    return (row + 2) * kStride + (col + 2);
+    return Board::Index(row, col);
 }
 constexpr int RowOf(int index) {
-    return index / kStride - 2;
+    return Board::RowOfIndex(index);
 }
 constexpr int ColOf(int index) {
-    return index % kStride - 2;
+    return Board::ColOfIndex(index);
 }
 
 enum Piece : std::uint8_t {
@@ -30,18 +33,27 @@ enum Piece : std::uint8_t {
     kAttacker = 1,
     kDefender = 2,
     kKing = 3,
-    kCorner = 4,  // a Home corner: blocks moves, encloses for the side that moved
-    kHome = 5,    // any other Home cell: blocks moves, encloses nobody
+    kCorner = 4,  // a Home corner
+    kHome = 5,    // any other Home cell
     kWall = 6,    // the guard ring and beyond
 };
-
-// 0 the defenders (with the King), 1 the attackers: the game's own cell codes.
-enum class Side : std::uint8_t { Defenders = 0, Attackers = 1 };
-constexpr Side Other(Side s) {
-    return s == Side::Defenders ? Side::Attackers : Side::Defenders;
-}
+inline constexpr int kPieceKinds = 7;
 
 enum class Outcome : std::uint8_t { None, DefendersWin, AttackersWin };
+
+// How a move ended the game.
+enum class End : std::uint8_t {
+    None,
+    KingCaptured,
+    KingEnteredHome,   // the King went into a Home cell
+    KingOnCorner,      // the King stands on a corner (`KingHome::HomeCell`)
+    KingBesideCorner,  // the King stands beside a corner (`KingHome::HomeOrBesideCorner`)
+};
+constexpr Outcome OutcomeOf(End end) {
+    return end == End::None           ? Outcome::None
+           : end == End::KingCaptured ? Outcome::AttackersWin
+                                      : Outcome::DefendersWin;
+}
 
 // A move: origin and target cell numbers; 0 is no move (cell 0 lies outside every board).
 using Move = std::uint32_t;
@@ -87,55 +99,82 @@ void ForEachCell(const CellSet& set, Fn&& fn) {
     }
 }
 
-// What make needs to take a move back.
+// The four steps of a line, in the order a piece's reach is walked: up, down, left, right.
+inline constexpr int kReachOrder[4] = {-kStride, kStride, -1, 1};
+
+// What make needs to take a move back, and what the move did.
 struct Undo {
     std::uint64_t hash = 0;
     Move move = kNoMove;
     std::uint8_t targetBefore = kEmpty;
     std::uint8_t originAfter = kEmpty;
     std::uint8_t captured = 0;
-    Outcome outcome = Outcome::None;
+    End end = End::None;  // before the move
+    // The pieces taken, in the order the rules take them: left, right, down, up.
     std::array<std::uint16_t, 4> capturedAt{};
     std::array<std::uint8_t, 4> capturedSlot{};  // each captured piece's place in its list
 };
 
 class Position {
 public:
-    // The game's board, with `toMove` to play. The King stands where the board says.
-    static Position FromBoard(const Board& board, Side toMove);
+    // The game's board, with `toMove` to play under `rules`. The King stands where the board
+    // says.
+    static Position FromBoard(const Board& board, Side toMove,
+                              const RuleSet& rules = kCorvantisRules);
 
+    const RuleSet& rules() const { return rules_; }
     int rows() const { return rows_; }
     int cols() const { return cols_; }
     Side toMove() const { return toMove_; }
     std::uint64_t hash() const { return hash_; }
     int king() const { return king_; }
-    Outcome outcome() const { return outcome_; }
-    std::uint8_t at(int index) const { return cell_[index]; }
+    End end() const { return end_; }
+    Outcome outcome() const { return OutcomeOf(end_); }
+    std::uint8_t at(int index) const { return cell_[static_cast<std::size_t>(index)]; }
     int pieces(Side s) const { return count_[static_cast<int>(s)]; }
     const std::uint16_t* pieceList(Side s) const { return list_[static_cast<int>(s)].data(); }
     bool IsCentre(int index) const { return index == centre_; }
-    // An edge cell orthogonally next to a corner: the King there has reached Home.
+    bool IsCorner(int index) const { return (flags_[index] & kCornerFlag) != 0; }
+    // An edge cell orthogonally next to a corner.
     bool IsNextToHome(int index) const { return (flags_[index] & kNextToHomeFlag) != 0; }
     bool IsPlaying(int index) const { return (flags_[index] & kPlayingFlag) != 0; }
     // Empty cells of a row (bit c for column c) and of a column (bit r for row r).
     std::uint16_t emptyRow(int row) const { return emptyRow_[row]; }
     std::uint16_t emptyCol(int col) const { return emptyCol_[col]; }
 
-    // Every legal move of the side to move, in board order: an attacker's as the computer
+    // The movement rule alone: the cells a piece on `from` slides to over empty cells, up, down,
+    // left, right, each way from the nearest cell outwards. A Home cell's walk is its own.
+    template <typename Fn>
+    void ForEachSlide(int from, Fn&& fn) const {
+        for (const int d : kReachOrder) {
+            for (int t = from + d; Cell(t) == kEmpty; t += d) fn(t);
+        }
+    }
+    // Whether `piece` may end a move on the empty cell `to`.
+    bool MayStop(std::uint8_t piece, int to) const;
+    // Whether the piece on `from` may make the move, whichever side is to move: a slide onto a
+    // cell it may stop on, or the King's entry into Home.
+    bool IsLegal(Move m) const;
+    // The person's drag: whether the piece on `from` may be dropped on `to`. The legal moves,
+    // and for the King every cell of a line that is clear up to the cell beside its end (the
+    // drop onto a piece there then does nothing).
+    bool IsDropTarget(int from, int to) const;
+
+    // Every legal move of the side to move, piece by piece: an attacker's as the computer
     // attacker lists them, a defender's as the person's drag accepts them.
     void GenerateMoves(MoveList& list) const;
     // The moves of the side to move that end on `to`.
     void MovesTo(int to, MoveList& list) const;
     // The empty cells on which a piece of the side to move would enclose an enemy piece.
     void CaptureCells(CellSet& cells) const;
-    // The defenders win with their next move: the King reaches Home or already stands next to it.
+    // The side to move wins with its next move.
     bool DefendersCanWinNow() const;
-    // The attackers capture the King with their next move.
     bool AttackersCanWinNow() const;
     // The attackers to move: whether the King threatens to get Home with the defenders' next
     // move, and the cells on which an attacker could stop that (every cell when `anyCell`).
     bool KingThreatCells(CellSet& cells, bool& anyCell) const;
 
+    // Plays a move of the side to move, with its captures and the end it brings.
     void Make(Move m, Undo& undo);
     void Unmake(const Undo& undo);
     // The side to move passes (the searcher's null move).
@@ -152,15 +191,25 @@ public:
 private:
     static constexpr std::uint8_t kPlayingFlag = 1;
     static constexpr std::uint8_t kNextToHomeFlag = 2;
+    static constexpr std::uint8_t kCornerFlag = 4;
 
     std::uint8_t Cell(int index) const { return cell_[static_cast<std::size_t>(index)]; }
     void Put(int index, std::uint8_t piece);
     void Remove(int index);
     void SetEmptyBit(int index, bool empty);
+    // The walk from `from` in direction `d` stopped on `t`: whether the King may go on into it.
+    bool EntersHome(int from, int d, int t) const;
+    // Whether the King standing on `index` after a defender move has reached Home.
+    bool KingHomeAt(int index) const;
     bool KingCapturedNow() const;
     bool DefenderCanMoveBesideKing() const;
-    int CaptureFor(int to, Side mover, std::array<std::uint16_t, 4>& at) const;
+    int CaptureFor(int to, std::uint8_t mover, std::array<std::uint16_t, 4>& at) const;
 
+    RuleSet rules_;
+    // Per side that moved, the pieces and cells that enclose an enemy for it; the cells that
+    // close in the King.
+    std::array<std::array<bool, kPieceKinds>, 2> encloses_{};
+    std::array<bool, kPieceKinds> hostileToKing_{};
     std::array<std::uint8_t, kCells> cell_{};
     std::array<std::uint8_t, kCells> flags_{};
     std::array<std::uint8_t, kCells> where_{};  // a piece's place in its side's list
@@ -170,12 +219,16 @@ private:
     std::array<std::uint16_t, kMaxBoardSize + 2> emptyCol_{};
     int rows_ = 0, cols_ = 0, centre_ = 0, king_ = 0;
     Side toMove_ = Side::Defenders;
-    Outcome outcome_ = Outcome::None;
+    End end_ = End::None;
     std::uint64_t hash_ = 0;
 };
+
+// The number of move sequences of `depth` moves from `p`, as chess engines' perft counts them;
+// a sequence stops where the game ends.
+std::uint64_t Perft(Position& p, int depth);
 
 // Zobrist keys: one per piece kind and cell, one for the attackers to move.
 std::uint64_t PieceKey(std::uint8_t piece, int index);
 std::uint64_t AttackersToMoveKey();
 
-}  // namespace corvantis::search
+}  // namespace corvantis::rules

@@ -1,15 +1,11 @@
-#include "engine/search/position.h"
+#include "engine/rules/position.h"
 
-namespace corvantis::search {
+namespace corvantis::rules {
 
 namespace {
 
-constexpr std::uint8_t kCornerFlag = 4;
-
-// Captures are looked for left, right, down, up, as the game looks for them.
+// Captures are looked for left, right, down, up.
 constexpr int kCaptureOrder[4] = {-1, 1, kStride, -kStride};
-// Reach is walked up, down, left, right.
-constexpr int kReachOrder[4] = {-kStride, kStride, -1, 1};
 
 struct Keys {
     std::array<std::array<std::uint64_t, kCells>, 4> piece{};
@@ -22,8 +18,16 @@ struct Keys {
             z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
             return z ^ (z >> 31);
         };
+        // The keys are drawn cell by cell of a table 20 wide, as they always were: the same
+        // hashes fill the searcher's table the same way, so its searches stay as they were.
+        constexpr int kDrawnWidth = 20;
         for (auto& table : piece) {
-            for (auto& key : table) key = next();
+            for (int drawn = 0; drawn < kDrawnWidth * kDrawnWidth; ++drawn) {
+                const std::uint64_t key = next();
+                const int row = drawn / kDrawnWidth - 2, col = drawn % kDrawnWidth - 2;
+                if (row < Board::kLow + Board::kSpan && col < Board::kLow + Board::kSpan)
+                    table[static_cast<std::size_t>(IndexOf(row, col))] = key;
+            }
         }
         attackersToMove = next();
     }
@@ -34,14 +38,12 @@ const Keys& TheKeys() {
     return keys;
 }
 
-bool IsAttackerLike(std::uint8_t piece) {
-    return piece == kAttacker || piece == kCorner;
-}
-bool IsDefenderLike(std::uint8_t piece) {
-    return piece == kDefender || piece == kKing || piece == kCorner;
-}
 bool IsBlockedHome(std::uint8_t piece) {
     return piece == kCorner || piece == kHome;
+}
+
+int SideOf(std::uint8_t piece) {
+    return piece == kAttacker ? 1 : 0;
 }
 
 }  // namespace
@@ -60,8 +62,22 @@ std::string MoveText(Move m) {
     return CellText(RowOf(from), ColOf(from)) + "-" + CellText(RowOf(to), ColOf(to));
 }
 
-Position Position::FromBoard(const Board& board, Side toMove) {
+Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rules) {
     Position p;
+    p.rules_ = rules;
+    auto& byAttackers = p.encloses_[static_cast<int>(Side::Attackers)];
+    auto& byDefenders = p.encloses_[static_cast<int>(Side::Defenders)];
+    byAttackers[kAttacker] = true;
+    byAttackers[kCorner] = rules.corners.defenders;
+    byAttackers[kHome] = rules.otherHome.defenders;
+    byDefenders[kDefender] = true;
+    byDefenders[kKing] = rules.kingArmed;
+    byDefenders[kCorner] = rules.corners.attackers;
+    byDefenders[kHome] = rules.otherHome.attackers;
+    p.hostileToKing_[kAttacker] = true;
+    p.hostileToKing_[kCorner] = rules.corners.king;
+    p.hostileToKing_[kHome] = rules.otherHome.king;
+
     p.rows_ = board.BoardRows;
     p.cols_ = board.BoardCols;
     p.centre_ = IndexOf(board.CentreRow, board.CentreCol);
@@ -74,9 +90,7 @@ Position Position::FromBoard(const Board& board, Side toMove) {
             std::uint8_t& flags = p.flags_[static_cast<std::size_t>(i)];
             flags = kPlayingFlag;
             if (board.IsCorner(r, c)) flags |= kCornerFlag;
-            const bool rowEdge = (r == 1 || r == p.rows_) && (c == 2 || c == p.cols_ - 1);
-            const bool colEdge = (c == 1 || c == p.cols_) && (r == 2 || r == p.rows_ - 1);
-            if (rowEdge || colEdge) flags |= kNextToHomeFlag;
+            if (board.IsBesideCorner(r, c)) flags |= kNextToHomeFlag;
             p.cell_[static_cast<std::size_t>(i)] = kEmpty;
             p.SetEmptyBit(i, true);
             std::uint8_t piece = kEmpty;
@@ -84,7 +98,7 @@ Position Position::FromBoard(const Board& board, Side toMove) {
                 case CellEmpty:
                     break;
                 case CellDefender:
-                    piece = board.IsKingCell(r, c) ? kKing : kDefender;
+                    piece = kDefender;
                     break;
                 case CellAttacker:
                     piece = kAttacker;
@@ -118,7 +132,7 @@ void Position::Put(int index, std::uint8_t piece) {
     SetEmptyBit(index, false);
     if (piece == kAttacker || piece == kDefender || piece == kKing) {
         hash_ ^= PieceKey(piece, index);
-        const int side = piece == kAttacker ? 1 : 0;
+        const int side = SideOf(piece);
         where_[i] = static_cast<std::uint8_t>(count_[side]);
         list_[side][static_cast<std::size_t>(count_[side]++)] = static_cast<std::uint16_t>(index);
     }
@@ -128,7 +142,7 @@ void Position::Remove(int index) {
     const auto i = static_cast<std::size_t>(index);
     const std::uint8_t piece = cell_[i];
     hash_ ^= PieceKey(piece, index);
-    const int side = piece == kAttacker ? 1 : 0;
+    const int side = SideOf(piece);
     const std::uint16_t last = list_[side][static_cast<std::size_t>(--count_[side])];
     list_[side][where_[i]] = last;
     where_[last] = where_[i];
@@ -136,25 +150,95 @@ void Position::Remove(int index) {
     SetEmptyBit(index, true);
 }
 
+bool Position::MayStop(std::uint8_t piece, int to) const {
+    switch (rules_.centre) {
+        case Restriction::KingOnly:
+            return to != centre_ || piece == kKing;
+    }
+    return false;
+}
+
+bool Position::EntersHome(int from, int d, int t) const {
+    // The Home cell at the outer end of the line.
+    const bool lineEnd = IsBlockedHome(Cell(t)) &&
+                         ((d == -1 && ColOf(t) == 1) || (d == 1 && ColOf(t) == cols_) ||
+                          (d == -kStride && RowOf(t) == 1) || (d == kStride && RowOf(t) == rows_));
+    switch (rules_.homeEntry) {
+        case HomeEntry::KingAtLineEnd:
+            // At least one empty cell walked.
+            return lineEnd && t != from + d;
+        case HomeEntry::KingAtLineEndOrFromBesideCorner:
+            return lineEnd && (t != from + d || (IsCorner(t) && IsNextToHome(from)));
+    }
+    return false;
+}
+
+bool Position::KingHomeAt(int index) const {
+    switch (rules_.kingHome) {
+        case KingHome::HomeCell:
+            return IsCorner(index);
+        case KingHome::HomeOrBesideCorner:
+            return IsNextToHome(index);
+    }
+    return false;
+}
+
+bool Position::IsLegal(Move m) const {
+    const int from = FromOf(m), to = ToOf(m);
+    if (from < 0 || from >= kCells || to < 0 || to >= kCells || from == to) return false;
+    const std::uint8_t piece = Cell(from);
+    if (piece != kAttacker && piece != kDefender && piece != kKing) return false;
+    int d = 0;
+    if (RowOf(from) == RowOf(to)) {
+        d = to > from ? 1 : -1;
+    } else if (ColOf(from) == ColOf(to)) {
+        d = to > from ? kStride : -kStride;
+    } else {
+        return false;
+    }
+    int t = from + d;
+    for (; Cell(t) == kEmpty; t += d) {
+        if (t == to) return MayStop(piece, to);
+    }
+    return piece == kKing && t == to && EntersHome(from, d, t);
+}
+
+bool Position::IsDropTarget(int from, int to) const {
+    if (!IsPlaying(from) || !IsPlaying(to)) return false;
+    if (Cell(from) == kKing) {
+        const int row = RowOf(from), col = ColOf(from);
+        // The cell beside the end of each line, and whether `to` lies that way.
+        const struct {
+            int step, beside;
+            bool towards;
+        } lines[4] = {
+            {-1, IndexOf(row, 2), RowOf(to) == row && ColOf(to) < col},
+            {1, IndexOf(row, cols_ - 1), RowOf(to) == row && ColOf(to) > col},
+            {-kStride, IndexOf(2, col), ColOf(to) == col && RowOf(to) < row},
+            {kStride, IndexOf(rows_ - 1, col), ColOf(to) == col && RowOf(to) > row},
+        };
+        for (const auto& line : lines) {
+            if (!line.towards) continue;
+            for (int t = from + line.step; Cell(t) == kEmpty; t += line.step) {
+                if (t == line.beside) return true;
+            }
+        }
+    }
+    return IsLegal(MakeMoveOf(from, to));
+}
+
 void Position::GenerateMoves(MoveList& list) const {
     list.size = 0;
     const int side = static_cast<int>(toMove_);
     for (int n = 0; n < count_[side]; ++n) {
         const int from = list_[side][static_cast<std::size_t>(n)];
-        const bool king = cell_[static_cast<std::size_t>(from)] == kKing;
+        const std::uint8_t piece = Cell(from);
         for (const int d : kReachOrder) {
             int t = from + d;
-            for (; cell_[static_cast<std::size_t>(t)] == kEmpty; t += d) {
-                if (t != centre_ || king) list.Add(MakeMoveOf(from, t));
+            for (; Cell(t) == kEmpty; t += d) {
+                if (MayStop(piece, t)) list.Add(MakeMoveOf(from, t));
             }
-            // The King may go on into a Home cell at the outer end of its line when the whole
-            // line up to the cell beside it is clear, as the person's drag allows.
-            if (king && t != from + d && IsBlockedHome(cell_[static_cast<std::size_t>(t)])) {
-                const bool outerEnd = (d == -1 && ColOf(t) == 1) || (d == 1 && ColOf(t) == cols_) ||
-                                      (d == -kStride && RowOf(t) == 1) ||
-                                      (d == kStride && RowOf(t) == rows_);
-                if (outerEnd) list.Add(MakeMoveOf(from, t));
-            }
+            if (piece == kKing && EntersHome(from, d, t)) list.Add(MakeMoveOf(from, t));
         }
     }
 }
@@ -164,8 +248,8 @@ bool Position::DefenderCanMoveBesideKing() const {
         const int from = list_[0][static_cast<std::size_t>(n)];
         if (from == king_) continue;
         for (const int d : kReachOrder) {
-            for (int t = from + d; cell_[static_cast<std::size_t>(t)] == kEmpty; t += d) {
-                if (t != centre_) return true;
+            for (int t = from + d; Cell(t) == kEmpty; t += d) {
+                if (MayStop(kDefender, t)) return true;
             }
         }
     }
@@ -173,30 +257,43 @@ bool Position::DefenderCanMoveBesideKing() const {
 }
 
 bool Position::KingCapturedNow() const {
-    const int k = king_;
-    const int r = RowOf(k), c = ColOf(k);
-    const bool up = IsAttackerLike(Cell(k - kStride));
-    const bool down = IsAttackerLike(Cell(k + kStride));
-    const bool left = IsAttackerLike(Cell(k - 1));
-    const bool right = IsAttackerLike(Cell(k + 1));
-    // On an edge the missing outside neighbour counts for the attackers.
-    return (c == 1 && up && down && right) || (c == cols_ && up && down && left) ||
-           (r == 1 && left && right && down) || (r == rows_ && left && right && up) ||
-           (up && down && left && right);
+    switch (rules_.kingCapture) {
+        case KingCapture::Surrounded: {
+            const int k = king_;
+            const int r = RowOf(k), c = ColOf(k);
+            const bool up = hostileToKing_[Cell(k - kStride)];
+            const bool down = hostileToKing_[Cell(k + kStride)];
+            const bool left = hostileToKing_[Cell(k - 1)];
+            const bool right = hostileToKing_[Cell(k + 1)];
+            const bool edge = rules_.edgeHostileToKing;
+            return (edge &&
+                    ((c == 1 && up && down && right) || (c == cols_ && up && down && left) ||
+                     (r == 1 && left && right && down) || (r == rows_ && left && right && up))) ||
+                   (up && down && left && right);
+        }
+    }
+    return false;
 }
 
-int Position::CaptureFor(int to, Side mover, std::array<std::uint16_t, 4>& at) const {
+int Position::CaptureFor(int to, std::uint8_t mover, std::array<std::uint16_t, 4>& at) const {
+    if (mover == kKing && !rules_.kingArmed) return 0;
+    const int side = SideOf(mover);
+    const auto& encloses = encloses_[static_cast<std::size_t>(side)];
     int n = 0;
     for (const int d : kCaptureOrder) {
         const std::uint8_t next = Cell(to + d);
         const std::uint8_t far = Cell(to + 2 * d);
-        if (mover == Side::Attackers) {
-            if ((next == kDefender || next == kKing) && IsAttackerLike(far)) {
-                // The King is never taken by enclosing, and the search for captures ends there.
-                if (next == kKing) break;
+        if (side == 1) {
+            if ((next == kDefender || next == kKing) && encloses[far]) {
+                if (next == kKing) {
+                    switch (rules_.kingCapture) {
+                        case KingCapture::Surrounded:
+                            return n;
+                    }
+                }
                 at[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(to + d);
             }
-        } else if (next == kAttacker && IsDefenderLike(far)) {
+        } else if (next == kAttacker && encloses[far]) {
             at[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(to + d);
         }
     }
@@ -208,10 +305,10 @@ void Position::Make(Move m, Undo& undo) {
     const auto fi = static_cast<std::size_t>(from), ti = static_cast<std::size_t>(to);
     undo.hash = hash_;
     undo.move = m;
-    undo.outcome = outcome_;
+    undo.end = end_;
     undo.targetBefore = cell_[ti];
     const std::uint8_t piece = cell_[fi];
-    const int side = piece == kAttacker ? 1 : 0;
+    const int side = SideOf(piece);
     // The piece keeps its place in its side's list.
     hash_ ^= PieceKey(piece, from) ^ PieceKey(piece, to);
     list_[side][where_[fi]] = static_cast<std::uint16_t>(to);
@@ -226,16 +323,17 @@ void Position::Make(Move m, Undo& undo) {
 
     undo.captured = 0;
     if (toMove_ == Side::Attackers) {
-        // The King's capture is tested before any other capture is settled.
         if (KingCapturedNow()) {
-            outcome_ = Outcome::AttackersWin;
+            end_ = End::KingCaptured;
         } else {
-            undo.captured = static_cast<std::uint8_t>(CaptureFor(to, toMove_, undo.capturedAt));
+            undo.captured = static_cast<std::uint8_t>(CaptureFor(to, piece, undo.capturedAt));
         }
-    } else if (IsBlockedHome(undo.targetBefore) || IsNextToHome(king_)) {
-        outcome_ = Outcome::DefendersWin;
+    } else if (IsBlockedHome(undo.targetBefore)) {
+        end_ = End::KingEnteredHome;
+    } else if (KingHomeAt(king_)) {
+        end_ = rules_.kingHome == KingHome::HomeCell ? End::KingOnCorner : End::KingBesideCorner;
     } else {
-        undo.captured = static_cast<std::uint8_t>(CaptureFor(to, toMove_, undo.capturedAt));
+        undo.captured = static_cast<std::uint8_t>(CaptureFor(to, piece, undo.capturedAt));
     }
     for (int n = 0; n < undo.captured; ++n) {
         const int at = undo.capturedAt[static_cast<std::size_t>(n)];
@@ -266,7 +364,7 @@ void Position::Unmake(const Undo& undo) {
         SetEmptyBit(at, false);
     }
     const std::uint8_t piece = cell_[ti];
-    const int side = piece == kAttacker ? 1 : 0;
+    const int side = SideOf(piece);
     list_[side][where_[ti]] = static_cast<std::uint16_t>(from);
     where_[fi] = where_[ti];
     cell_[fi] = piece;
@@ -274,7 +372,7 @@ void Position::Unmake(const Undo& undo) {
     cell_[ti] = undo.targetBefore;
     SetEmptyBit(to, undo.targetBefore == kEmpty);
     if (piece == kKing) king_ = from;
-    outcome_ = undo.outcome;
+    end_ = undo.end;
     hash_ = undo.hash;
 }
 
@@ -293,43 +391,42 @@ void Position::MovesTo(int to, MoveList& list) const {
     const std::uint8_t own = toMove_ == Side::Attackers ? kAttacker : kDefender;
     for (const int d : kReachOrder) {
         int s = to + d;
-        while (cell_[static_cast<std::size_t>(s)] == kEmpty) s += d;
-        const std::uint8_t piece = cell_[static_cast<std::size_t>(s)];
-        if (piece == own || (piece == kKing && own == kDefender)) {
-            if (to != centre_ || piece == kKing) list.Add(MakeMoveOf(s, to));
-        }
+        while (Cell(s) == kEmpty) s += d;
+        const std::uint8_t piece = Cell(s);
+        if ((piece == own || (piece == kKing && own == kDefender)) && MayStop(piece, to))
+            list.Add(MakeMoveOf(s, to));
     }
 }
 
 void Position::CaptureCells(CellSet& cells) const {
     cells.fill(0);
-    const bool attackers = toMove_ == Side::Attackers;
-    const int enemySide = attackers ? 0 : 1;
+    const int side = static_cast<int>(toMove_);
+    const int enemySide = 1 - side;
+    const auto& encloses = encloses_[static_cast<std::size_t>(side)];
     for (int n = 0; n < count_[enemySide]; ++n) {
         const int e = list_[static_cast<std::size_t>(enemySide)][static_cast<std::size_t>(n)];
-        if (cell_[static_cast<std::size_t>(e)] == kKing) continue;  // never taken so
+        if (Cell(e) == kKing) {
+            switch (rules_.kingCapture) {
+                case KingCapture::Surrounded:
+                    continue;  // never taken by enclosing
+            }
+        }
         for (const int d : kCaptureOrder) {
-            const std::uint8_t far = Cell(e + d);
             if (Cell(e - d) != kEmpty) continue;
-            if (attackers ? IsAttackerLike(far) : IsDefenderLike(far)) Insert(cells, e - d);
+            if (encloses[Cell(e + d)]) Insert(cells, e - d);
         }
     }
 }
 
 bool Position::DefendersCanWinNow() const {
     // Any defender move that leaves the King where it is ends the game with the King at Home.
-    if (IsNextToHome(king_) && DefenderCanMoveBesideKing()) return true;
+    if (KingHomeAt(king_) && DefenderCanMoveBesideKing()) return true;
     for (const int d : kReachOrder) {
         int t = king_ + d;
-        for (; cell_[static_cast<std::size_t>(t)] == kEmpty; t += d) {
-            if (IsNextToHome(t)) return true;
+        for (; Cell(t) == kEmpty; t += d) {
+            if (KingHomeAt(t)) return true;
         }
-        if (t != king_ + d && IsBlockedHome(cell_[static_cast<std::size_t>(t)])) {
-            if ((d == -1 && ColOf(t) == 1) || (d == 1 && ColOf(t) == cols_) ||
-                (d == -kStride && RowOf(t) == 1) || (d == kStride && RowOf(t) == rows_)) {
-                return true;
-            }
-        }
+        if (EntersHome(king_, d, t)) return true;
     }
     return false;
 }
@@ -350,32 +447,35 @@ bool Position::AttackersCanWinNow() const {
         }
         return false;
     }
+    switch (rules_.kingCapture) {
+        case KingCapture::Surrounded:
+            break;
+    }
     const int k = king_;
     const int r = RowOf(k), c = ColOf(k);
     const int around[4] = {k - kStride, k + kStride, k - 1, k + 1};  // up, down, left, right
+    const bool edge = rules_.edgeHostileToKing;
     // The sides each way of capturing needs: all four, or three on an edge.
-    const bool patterns[5][4] = {{true, true, true, true},
-                                 {c == 1, c == 1, false, c == 1},
-                                 {c == cols_, c == cols_, c == cols_, false},
-                                 {false, r == 1, r == 1, r == 1},
-                                 {r == rows_, false, r == rows_, r == rows_}};
+    const bool patterns[5][4] = {
+        {true, true, true, true},
+        {edge && c == 1, edge && c == 1, false, edge && c == 1},
+        {edge && c == cols_, edge && c == cols_, edge && c == cols_, false},
+        {false, edge && r == 1, edge && r == 1, edge && r == 1},
+        {edge && r == rows_, false, edge && r == rows_, edge && r == rows_}};
     for (const auto& pattern : patterns) {
         if (!(pattern[0] || pattern[1] || pattern[2] || pattern[3])) continue;
         int missing = -1, missingCount = 0;
         for (int i = 0; i < 4; ++i) {
-            if (pattern[i] && !IsAttackerLike(cell_[static_cast<std::size_t>(around[i])])) {
+            if (pattern[i] && !hostileToKing_[Cell(around[i])]) {
                 missing = around[i];
                 ++missingCount;
             }
         }
-        if (missingCount != 1 || cell_[static_cast<std::size_t>(missing)] != kEmpty ||
-            missing == centre_) {
-            continue;
-        }
+        if (missingCount != 1 || Cell(missing) != kEmpty || !MayStop(kAttacker, missing)) continue;
         for (const int d : kReachOrder) {
             int t = missing + d;
-            while (cell_[static_cast<std::size_t>(t)] == kEmpty) t += d;
-            if (cell_[static_cast<std::size_t>(t)] == kAttacker) return true;
+            while (Cell(t) == kEmpty) t += d;
+            if (Cell(t) == kAttacker) return true;
         }
     }
     return false;
@@ -384,7 +484,7 @@ bool Position::AttackersCanWinNow() const {
 bool Position::KingThreatCells(CellSet& cells, bool& anyCell) const {
     cells.fill(0);
     anyCell = false;
-    if (IsNextToHome(king_) && DefenderCanMoveBesideKing()) {
+    if (KingHomeAt(king_) && DefenderCanMoveBesideKing()) {
         // Only a move that leaves the defenders nothing to move but the King answers that:
         // every cell may.
         anyCell = true;
@@ -394,17 +494,19 @@ bool Position::KingThreatCells(CellSet& cells, bool& anyCell) const {
     for (const int d : kReachOrder) {
         int t = king_ + d;
         int stop = 0;
-        for (; cell_[static_cast<std::size_t>(t)] == kEmpty; t += d) {
-            if (IsNextToHome(t)) {
+        for (; Cell(t) == kEmpty; t += d) {
+            if (KingHomeAt(t)) {
                 stop = t;
                 break;
             }
         }
-        if (stop == 0 && t != king_ + d && IsBlockedHome(cell_[static_cast<std::size_t>(t)])) {
-            if ((d == -1 && ColOf(t) == 1) || (d == 1 && ColOf(t) == cols_) ||
-                (d == -kStride && RowOf(t) == 1) || (d == kStride && RowOf(t) == rows_)) {
-                stop = t - d;
+        if (stop == 0 && EntersHome(king_, d, t)) {
+            if (t == king_ + d) {
+                // Beside the corner nothing blocks the step in: only the King's capture answers.
+                anyCell = true;
+                return true;
             }
+            stop = t - d;
         }
         if (stop == 0) continue;
         threat = true;
@@ -419,7 +521,7 @@ bool Position::KingThreatCells(CellSet& cells, bool& anyCell) const {
 std::uint64_t Position::ComputeHash() const {
     std::uint64_t h = toMove_ == Side::Attackers ? AttackersToMoveKey() : 0;
     for (int i = 0; i < kCells; ++i) {
-        const std::uint8_t piece = cell_[static_cast<std::size_t>(i)];
+        const std::uint8_t piece = Cell(i);
         if (piece == kAttacker || piece == kDefender || piece == kKing) h ^= PieceKey(piece, i);
     }
     return h;
@@ -430,7 +532,7 @@ std::string Position::LayoutLine() const {
         TwoDigits(rows_) + TwoDigits(cols_) + TwoDigits(RowOf(king_)) + TwoDigits(ColOf(king_));
     for (int r = 1; r <= rows_; ++r) {
         for (int c = 1; c <= cols_; ++c) {
-            switch (cell_[static_cast<std::size_t>(IndexOf(r, c))]) {
+            switch (Cell(IndexOf(r, c))) {
                 case kEmpty:
                     line += 'E';
                     break;
@@ -452,11 +554,11 @@ std::string Position::LayoutLine() const {
 
 std::string Position::Problem() const {
     if (hash_ != ComputeHash()) return "hash";
-    if (cell_[static_cast<std::size_t>(king_)] != kKing) return "King";
+    if (Cell(king_) != kKing) return "King";
     for (int side = 0; side < 2; ++side) {
         for (int n = 0; n < count_[side]; ++n) {
             const int i = list_[side][static_cast<std::size_t>(n)];
-            const std::uint8_t piece = cell_[static_cast<std::size_t>(i)];
+            const std::uint8_t piece = Cell(i);
             if ((side == 1) != (piece == kAttacker) || piece == kEmpty || piece > kKing)
                 return "piece list at " + std::to_string(i);
             if (where_[static_cast<std::size_t>(i)] != n) return "list place";
@@ -465,7 +567,7 @@ std::string Position::Problem() const {
     int pieces = 0;
     for (int r = 1; r <= rows_; ++r) {
         for (int c = 1; c <= cols_; ++c) {
-            const std::uint8_t piece = cell_[static_cast<std::size_t>(IndexOf(r, c))];
+            const std::uint8_t piece = Cell(IndexOf(r, c));
             if (piece >= kAttacker && piece <= kKing) ++pieces;
             const bool empty = (emptyRow_[r] >> c & 1) != 0;
             if (empty != (piece == kEmpty) || empty != ((emptyCol_[c] >> r & 1) != 0))
@@ -476,4 +578,20 @@ std::string Position::Problem() const {
     return "";
 }
 
-}  // namespace corvantis::search
+std::uint64_t Perft(Position& p, int depth) {
+    if (depth <= 0) return 1;
+    if (p.outcome() != Outcome::None) return 0;
+    MoveList moves;
+    p.GenerateMoves(moves);
+    if (depth == 1) return static_cast<std::uint64_t>(moves.size);
+    std::uint64_t count = 0;
+    for (const Move m : moves) {
+        Undo undo;
+        p.Make(m, undo);
+        count += Perft(p, depth - 1);
+        p.Unmake(undo);
+    }
+    return count;
+}
+
+}  // namespace corvantis::rules

@@ -1,0 +1,164 @@
+// The rules core against itself, on random positions of every size, for both sides and for both
+// ways the King may reach Home: the moves generated are exactly the moves it calls legal; the
+// moves onto a cell are those of the list; make and unmake keep the tables and the hash whole and
+// restore the position; a side that can win now has a winning move and one that cannot has none;
+// only moves onto the King's threat cells stop him; the capture cells are where moves capture.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "engine/rules/position.h"
+#include "tests/support/position.h"
+
+namespace corvantis::rules {
+namespace {
+
+using MoveSet = std::set<std::string>;
+
+::testing::AssertionResult Consistent(const Position& start) {
+    auto fail = [&] {
+        return ::testing::AssertionFailure()
+               << start.LayoutLine()
+               << (start.toMove() == Side::Attackers ? " attackers" : " defenders")
+               << (start.rules().kingHome == KingHome::HomeCell ? " (Home cells): " : ": ");
+    };
+    if (const std::string problem = start.Problem(); !problem.empty()) return fail() << problem;
+    MoveList list;
+    start.GenerateMoves(list);
+    MoveSet generated;
+    for (const Move m : list) generated.insert(MoveText(m));
+    if (generated.size() != static_cast<std::size_t>(list.size)) return fail() << "a move twice";
+    // Every cell of each piece's row and column asked, and a cell off them: the legal moves of
+    // the side to move are the moves generated.
+    MoveSet legal;
+    const std::uint8_t own = start.toMove() == Side::Attackers ? kAttacker : kDefender;
+    for (int from = 0; from < kCells; ++from) {
+        const std::uint8_t piece = start.at(from);
+        if (piece != own && !(own == kDefender && piece == kKing)) continue;
+        const int row = RowOf(from), col = ColOf(from);
+        const int offRow = row % start.rows() + 1, offCol = col % start.cols() + 1;
+        if (offRow != row && offCol != col &&
+            start.IsLegal(MakeMoveOf(from, IndexOf(offRow, offCol))))
+            return fail() << "a move off the lines of " << CellText(row, col);
+        auto ask = [&](int r, int c) {
+            const Move m = MakeMoveOf(from, IndexOf(r, c));
+            if (start.IsLegal(m)) legal.insert(MoveText(m));
+        };
+        for (int c = 1; c <= start.cols(); ++c) ask(row, c);
+        for (int r = 1; r <= start.rows(); ++r) ask(r, col);
+    }
+    if (legal != generated) {
+        auto out = fail() << "generated and legal moves differ:";
+        for (const auto& m : generated)
+            if (!legal.count(m)) out << " +" << m;
+        for (const auto& m : legal)
+            if (!generated.count(m)) out << " -" << m;
+        return out;
+    }
+    for (int t = 0; t < kCells; ++t) {
+        if (!start.IsPlaying(t) || start.at(t) != kEmpty) continue;
+        MoveList onto;
+        start.MovesTo(t, onto);
+        MoveSet found, wanted;
+        for (const Move m : onto) found.insert(MoveText(m));
+        for (const Move m : list)
+            if (ToOf(m) == t) wanted.insert(MoveText(m));
+        if (found != wanted) return fail() << "moves onto " << t << " differ";
+    }
+    CellSet threat{};
+    bool anyCell = false;
+    const bool threatened =
+        start.toMove() == Side::Attackers && start.KingThreatCells(threat, anyCell);
+    CellSet captures{};
+    start.CaptureCells(captures);
+    bool anyWin = false;
+    for (const Move m : list) {
+        Position p = start;
+        Undo undo;
+        p.Make(m, undo);
+        if (const std::string problem = p.Problem(); !problem.empty())
+            return fail() << MoveText(m) << ": " << problem;
+        const Outcome wins =
+            start.toMove() == Side::Attackers ? Outcome::AttackersWin : Outcome::DefendersWin;
+        if (p.outcome() != Outcome::None && p.outcome() != wins)
+            return fail() << MoveText(m) << " loses the game for the side that made it";
+        anyWin = anyWin || p.outcome() != Outcome::None;
+        // A move that leaves the King's threat unanswered loses at once: only the cells the
+        // searcher keeps can answer it.
+        if (threatened && p.outcome() == Outcome::None && !anyCell && !Has(threat, ToOf(m)) &&
+            !p.DefendersCanWinNow()) {
+            return fail() << MoveText(m) << " answers the King's threat off its cells";
+        }
+        // The capture cells are those where a move takes a piece (or would, but for the King
+        // met first).
+        if (p.outcome() == Outcome::None && (undo.captured > 0) != Has(captures, ToOf(m)) &&
+            !(start.toMove() == Side::Attackers && Has(captures, ToOf(m)))) {
+            return fail() << MoveText(m) << " captures " << int{undo.captured}
+                          << " but the capture cells say " << Has(captures, ToOf(m));
+        }
+        p.Unmake(undo);
+        if (p.LayoutLine() != start.LayoutLine() || p.hash() != start.hash() ||
+            p.toMove() != start.toMove() || p.end() != start.end() || !p.Problem().empty()) {
+            return fail() << MoveText(m) << ": unmake gives " << p.LayoutLine() << " "
+                          << p.Problem();
+        }
+    }
+    const bool winsNow =
+        start.toMove() == Side::Attackers ? start.AttackersCanWinNow() : start.DefendersCanWinNow();
+    if (winsNow != anyWin) return fail() << "wins now " << winsNow << ", a winning move " << anyWin;
+    if (start.toMove() == Side::Attackers) {
+        Position passed = start;
+        Undo undo;
+        passed.MakeNull(undo);
+        if (threatened != passed.DefendersCanWinNow())
+            return fail() << "threat " << threatened << " but the King wins " << !threatened;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Both sides, by the computer's rules and by the person's.
+::testing::AssertionResult ConsistentEveryWay(const std::string& layout) {
+    Board board;
+    board.SetupBoard(std::stoi(layout.substr(0, 2)), std::stoi(layout.substr(2, 2)));
+    board.DecodeBoardState(std::string_view(layout).substr(4));
+    for (const RuleSet& rules : {kCorvantisRules, kCorvantisRules.ForPerson()}) {
+        for (const Side side : {Side::Defenders, Side::Attackers}) {
+            if (auto result = Consistent(Position::FromBoard(board, side, rules)); !result)
+                return result;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(PositionTest, RandomPositionsOfEverySize) {
+    std::mt19937 rng(20240612);
+    std::uniform_int_distribution<int> size(1, 14);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int n = 0; n < 1000; ++n) {
+        const int rows = size(rng), cols = size(rng);
+        const testing::CellShares shares{u(rng) * 0.45, u(rng) * 0.3, u(rng) < 0.3 ? 0.06 : 0.0};
+        // The King anywhere, a corner too (a hand-made layout may put him there).
+        const CellRef king{std::uniform_int_distribution<int>(1, rows)(rng),
+                           std::uniform_int_distribution<int>(1, cols)(rng)};
+        const std::string layout = testing::RandomLayoutLine(rng, rows, cols, shares, king);
+        ASSERT_TRUE(ConsistentEveryWay(layout));
+    }
+}
+
+// The King in line with Home cells that a layout puts on the edge, and beside them.
+TEST(PositionTest, KingBesideHomeCells) {
+    const std::vector<std::vector<std::string>> positions = {
+        {"H...H.H", ".......", "...K...", ".......", "H.....H"},
+        {"H..H..H", "...K...", ".......", ".......", "H.....H"},
+        {"H.....H", "H......", "...K..H", ".......", "H.....H"},
+        {"H..a..H", ".......", "a..K..H", ".......", "H.....H"},
+        {"H.K...H", ".......", ".......", ".......", "H.....H"},
+        {"HK...", ".....", ".....", "....."},
+        {"Kd..H", ".....", "a....", "H...H"},
+    };
+    for (const auto& rows : positions) EXPECT_TRUE(ConsistentEveryWay(testing::LayoutOf(rows)));
+}
+
+}  // namespace
+}  // namespace corvantis::rules
