@@ -19,7 +19,6 @@
 #include "ui/controls/colour_list.h"
 #include "ui/main/analysis_panel.h"
 
-using corvantis::CellAttacker;
 using corvantis::CellDefender;
 using corvantis::ComputerSide;
 using corvantis::GameEnding;
