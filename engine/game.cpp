@@ -60,16 +60,25 @@ void Game::RefreshAnalysis() {
 #endif
 }
 
+void Game::SetPlayMode(PlayMode mode) {
+    playMode_ = mode;
+    rules_ =
+        mode == PlayMode::PersonAtBoard ? rules::kCorvantisRules.AtBoard() : rules::kCorvantisRules;
+    // The King's entries are the rules' own: the reach and the drag follow them at once.
+    position_ =
+        RulesPosition(toMove_ == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders);
+    reach_.ComputeReach(position_);
+}
+
 void Game::SetBoardEnabled(bool enabled) {
     if (boardEnabled_ == enabled) return;
     boardEnabled_ = enabled;
     host_->BoardEnabledChanged(enabled);
 }
 
-void Game::SetGameOver(bool over, bool kingCaptured) {
-    if (gameOver_ == over && kingCaptured_ == kingCaptured) return;
-    gameOver_ = over;
-    kingCaptured_ = kingCaptured;
+void Game::SetEnding(GameEnding ending) {
+    if (ending_ == ending) return;
+    ending_ = ending;
     host_->GameOverChanged();
 }
 
@@ -133,7 +142,7 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     HideMoveOverlay();
     HideHint();
     litTargets_.clear();
-    SetGameOver(false, false);
+    SetEnding(GameEnding::None);
     SetToMove(rules_.firstToMove == rules::Side::Attackers ? CellAttacker : CellDefender);
     undo_.Clear();
     redo_.clear();

@@ -20,10 +20,11 @@ enum class StepFit { Whole, Short, Long };
 StepFit FitOfStep(const std::string& line, int rows, int cols);
 
 // `ReplayMovesLog` after the log has been chosen. The position on the board is kept in
-// "templayout.txt" and comes back unless the player stops at a step. The log is read a step at
+// "templayout.txt" and comes back unless the player stops at a step, named in the event log
+// `shownBefore` when given (the name the player knows the layout by). The log is read a step at
 // a time; a step that does not fit the board is reported and ends the replay there, as Cancel
 // does.
 void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
-                    const std::string& logPath);
+                    const std::string& logPath, const std::string& shownBefore = {});
 
 }  // namespace corvantis::files
