@@ -66,11 +66,15 @@ void Game::SetBoardEnabled(bool enabled) {
     host_->BoardEnabledChanged(enabled);
 }
 
-void Game::SetGameOver(bool over, bool kingCaptured) {
-    if (gameOver_ == over && kingCaptured_ == kingCaptured) return;
-    gameOver_ = over;
-    kingCaptured_ = kingCaptured;
+void Game::SetResult(rules::GameResult result) {
+    if (result_ == result) return;
+    result_ = result;
     host_->GameOverChanged();
+}
+
+void Game::SetRules(const rules::RuleSet& rules) {
+    rules_ = rules;
+    board_.homeCells = rules.homeCells;
 }
 
 void Game::HideMoveOverlay() {
@@ -125,6 +129,10 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
                       std::to_string(kingCol) + " is not on a playing cell of the " +
                       std::to_string(rows) + " x " + std::to_string(cols) + " board");
     }
+    if (std::string why = rules::CannotPlay(rules_, static_cast<int>(rows), static_cast<int>(cols));
+        !why.empty()) {
+        return refuse(std::move(why));
+    }
     if (problem) problem->clear();
     // Any load drops an edit under way.
     editorShowing = false;
@@ -133,7 +141,7 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     HideMoveOverlay();
     HideHint();
     litTargets_.clear();
-    SetGameOver(false, false);
+    SetResult({});
     SetToMove(rules_.firstToMove == rules::Side::Attackers ? CellAttacker : CellDefender);
     undo_.Clear();
     redo_.clear();
@@ -148,6 +156,8 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     AddEventLine("Loaded Layout: " + name, 0, 8);
     SetBoardEnabled(true);
     host_->LayoutLoaded(name);
+    // A side may have no move from the start.
+    EndIfNoMoveOrRepeated();
     return true;
 }
 

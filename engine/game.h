@@ -20,6 +20,7 @@
 #include "engine/newest_first.h"
 #include "engine/reach.h"
 #include "engine/rules/position.h"
+#include "engine/rules/referee.h"
 
 namespace corvantis {
 
@@ -58,9 +59,10 @@ struct CellInfo {
     std::string label6;  // the computer players' weights
 };
 
-enum class AutoGameResult { Defenders, Attackers, NoMove, Limit, Stopped };
+// `Draw` only where the rules end a game drawn (a repetition).
+enum class AutoGameResult { Defenders, Attackers, NoMove, Limit, Stopped, Draw };
 // How the console and the bench name the result: "defenders", "attackers", "no move", "limit",
-// "stopped".
+// "stopped", "draw".
 std::string_view AutoGameResultName(AutoGameResult result);
 
 class Game {
@@ -75,6 +77,9 @@ public:
     const Board& board() const { return board_; }
     // The rules the game is played by.
     const rules::RuleSet& rules() const { return rules_; }
+    // The rules of the games started from now on: the next `StartLayout`, which every caller
+    // makes next, plays by them.
+    void SetRules(const rules::RuleSet& rules);
     // The board in the rules core's form, with `toMove` to play.
     rules::Position RulesPosition(rules::Side toMove) const;
     // The same at the last refresh of the analysis, with the side to move then: what the reach
@@ -122,11 +127,7 @@ public:
     void Redo();
     bool CanRedo() const { return !redo_.empty(); }
     // Whether the game was over at a position, and how it had ended.
-    struct GameEnd {
-        bool over = false;
-        bool kingCaptured = false;
-        friend bool operator==(const GameEnd&, const GameEnd&) = default;
-    };
+    using GameEnd = rules::GameResult;
     // A saved position (a `BoardState` text) and whether the game was over there.
     struct HistoryLine {
         std::string position;
@@ -156,7 +157,8 @@ public:
     // the event log holding only the line that names the layout, the board taking moves and any
     // edit dropped. False, with nothing changed, when the line is empty, the size lies outside
     // 1..14 or the King off the playing cells; `problem`, when given, then says why in words
-    // for the player ("the board size 15 x 11 is outside 1..14").
+    // for the player ("the board size 15 x 11 is outside 1..14"). A layout the rules cannot be
+    // played on (a throne on a board of even size) is refused the same way.
     bool StartLayout(std::string_view line, const std::string& name,
                      std::string* problem = nullptr);
 
@@ -165,11 +167,13 @@ public:
     // and after the game has ended).
     bool BoardEnabled() const { return boardEnabled_; }
     void SetBoardEnabled(bool enabled);
-    // The King was captured or reached Home: no move is made until a layout is loaded or a
-    // position from before the end is brought back (undo, a history click).
-    bool GameOver() const { return gameOver_; }
-    // How the game that is over ended: true when the attackers won.
-    bool KingWasCaptured() const { return kingCaptured_; }
+    // The game has ended (the King captured or Home, or as the rules say otherwise): no move is
+    // made until a layout is loaded or a position from before the end is brought back (undo, a
+    // history click).
+    bool GameOver() const { return result_.over(); }
+    // Who won and why; nothing while the game goes on.
+    const rules::GameResult& Result() const { return result_; }
+    bool KingWasCaptured() const { return result_.reason == rules::Reason::KingCaptured; }
     // A computer move, a capture or a question is on its way: board commands must wait.
     bool Busy() const { return busyDepth_ > 0; }
     // "Computer Moves Auto after User Move": a person's move is answered by the computer.
@@ -305,19 +309,30 @@ private:
         CellCode toMove = CellDefender;
     };
 
-    void EndGame(const std::string& prompt, const std::string& style, bool kingCaptured = false);
-    // The end a computer's move brought, with its message.
+    void EndGame(const std::string& prompt, const std::string& style, rules::GameResult result);
+    // The end a move brought, with its message.
     void EndGameBy(rules::End end);
+    // Every end under rules other than the game's own, with the message that names it.
+    void EndGameWith(rules::GameResult result);
+    // Under rules other than the game's own, after a move that ended nothing: the side to move
+    // without a legal move loses, and the third time a position stands the repetition rule says.
+    void EndIfNoMoveOrRepeated();
+    // How many times the position on the board has stood with the same side to move, this time
+    // included.
+    int TimesPositionStood() const;
     // What the rules make of a move of `side`'s piece on the board as it stands.
     struct Judgement {
         rules::End end = rules::End::None;
         int captured = 0;
-        std::array<std::uint16_t, 4> capturedAt{};  // in the order the rules take them
+        std::array<std::uint16_t, rules::kMaxCaptures> capturedAt{};  // in the order taken
     };
     Judgement Judge(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
                     const rules::RuleSet& rules) const;
     // Each captured piece marked, shown for a second, taken off and logged, in turn.
     void ShowCaptures(CellCode mover, const Judgement& judged);
+    // A move made on the board: its captures shown, the analysis refreshed, the end it brings.
+    // False when the game is over.
+    bool SettleMove(CellCode side, const Judgement& judged);
     // A computer move starts: none while the game is over (false); otherwise the busy pointer
     // shows and the board takes no move of the person's until `EndComputerMove`.
     bool StartComputerMove();
@@ -334,7 +349,7 @@ private:
     void SetToMove(CellCode side);
     // The King has reached a corner, or nothing can stop it now: "King at Home !".
     void EndGameKingAtHome();
-    void SetGameOver(bool over, bool kingCaptured);
+    void SetResult(rules::GameResult result);
     RedoStep RedoStepHere() const;
     // Back on a position of the history: play goes on, unless the game was over there (the
     // final position that stopping a recording saves).
@@ -374,8 +389,7 @@ private:
     CellCode toMove_ = CellDefender;
     ComputerSide computerSide_ = ComputerSide::Attackers;
     bool boardEnabled_ = true;
-    bool gameOver_ = false;
-    bool kingCaptured_ = false;  // how the game that is over ended
+    rules::GameResult result_;  // how the game that is over ended
     int busyDepth_ = 0;
     bool autoGameStop_ = false;
     bool autoGameRunning_ = false;

@@ -1,5 +1,7 @@
 // Moves, captures, the end of the game, and the history that every move saves first. The rules
 // core judges each move; what is left here is showing it.
+#include <algorithm>
+
 #include "engine/game.h"
 
 namespace corvantis {
@@ -25,7 +27,9 @@ Game::Judgement Game::Judge(CellCode side, int fromRow, int fromCol, int toRow, 
     rules::Position p = rules::Position::FromBoard(board_, SideOf(side), rules);
     rules::Undo undo;
     p.Make(MoveOf(fromRow, fromCol, toRow, toCol), undo);
-    return {p.end(), undo.captured, undo.capturedAt};
+    Judgement judged{p.end(), undo.captured, {}};
+    std::copy_n(undo.capturedAt.begin(), undo.captured, judged.capturedAt.begin());
+    return judged;
 }
 
 void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
@@ -43,9 +47,9 @@ void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
         kingMoves ? 0 : PieceNumber(code));
 }
 
-void Game::EndGame(const std::string& prompt, const std::string& style, bool kingCaptured) {
+void Game::EndGame(const std::string& prompt, const std::string& style, rules::GameResult result) {
     HideMoveOverlay();
-    SetGameOver(true, kingCaptured);
+    SetResult(result);
     host_->MsgboxA(prompt, style);
     host_->ProcessEvents();
     SetBoardEnabled(false);
@@ -53,7 +57,7 @@ void Game::EndGame(const std::string& prompt, const std::string& style, bool kin
 
 bool Game::StartComputerMove() {
     lastAutoMoveMade_ = false;
-    if (gameOver_) return false;
+    if (GameOver()) return false;
     host_->SetBusy(true);
     SetBoardEnabled(false);
     return true;
@@ -62,32 +66,74 @@ bool Game::StartComputerMove() {
 void Game::EndComputerMove() {
     host_->SetBusy(false);
     // A move that ended the game leaves the board disabled.
-    if (!gameOver_) SetBoardEnabled(true);
+    if (!GameOver()) SetBoardEnabled(true);
 }
 
 void Game::EndGameKingAtHome() {
-    EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok");
+    EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok",
+            rules::ResultOf(rules::End::KingEnteredHome));
 }
 
 void Game::EndGameBy(rules::End end) {
+    if (end == rules::End::None) return;
+    if (!rules_.house) {
+        EndGameWith(rules::ResultOf(end));
+        return;
+    }
     switch (end) {
-        case rules::End::None:
-            return;
         case rules::End::KingCaptured:
-            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
+            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok",
+                    rules::ResultOf(end));
             return;
         case rules::End::KingBesideCorner:
-            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
+            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok",
+                    rules::ResultOf(end));
             return;
-        case rules::End::KingEnteredHome:
-        case rules::End::KingOnCorner:
+        default:
             EndGameKingAtHome();
             return;
     }
 }
 
+void Game::EndGameWith(rules::GameResult result) {
+    const bool attackers = result.winner == rules::Winner::Attackers;
+    const std::string won = result.winner == rules::Winner::Draw ? ""
+                            : attackers                          ? ": the attackers have won"
+                                                                 : ": the defenders have won";
+    EndGame(rules::EndText(rules_, result) + won + "\nClick Reset to start a new game",
+            result.winner == rules::Winner::Defenders ? "vbhappy+vbok" : "vbcritical+vbok", result);
+}
+
+void Game::EndIfNoMoveOrRepeated() {
+    if (rules_.house || GameOver()) return;
+    const rules::Side side =
+        toMove_ == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders;
+    rules::MoveList moves;
+    RulesPosition(side).GenerateMoves(moves);
+    if (TimesPositionStood() >= 3) {
+        switch (rules_.repetition) {
+            case rules::Repetition::Draw:
+                EndGameWith({rules::Winner::Draw, rules::Reason::Repetition});
+                return;
+            case rules::Repetition::DefendersLose:
+                EndGameWith(rules::LossOf(rules::Side::Defenders, rules::Reason::Repetition));
+                return;
+        }
+    }
+    if (moves.size == 0) EndGameWith(rules::LossOf(side, rules::Reason::NoLegalMove));
+}
+
+int Game::TimesPositionStood() const {
+    const std::string here = EncodeBoardState();
+    int times = 1;
+    for (const HistoryLine& line : undo_) {
+        if (line.toMove == toMove_ && line.position == here) ++times;
+    }
+    return times;
+}
+
 void Game::CompleteUserMove(int row, int col) {
-    if (!overlay_.lineVisible || gameOver_) return;
+    if (!overlay_.lineVisible || GameOver()) return;
     const int fromRow = DragFromRow, fromCol = DragFromCol;
     if (!board_.IsPlayingCell(fromRow, fromCol) || !board_.IsPlayingCell(row, col) ||
         (row == fromRow && col == fromCol)) {
@@ -125,19 +171,13 @@ void Game::CompleteUserMove(int row, int col) {
     }
     SaveUndoState();
     MakeMove(fromRow, fromCol, row, col);
-    if (judged.end != rules::End::None) {
-        RefreshAnalysis();
-        EndGameBy(judged.end);
-        return;
-    }
-    ShowCaptures(CellDefender, judged);
-    RefreshAnalysis();
+    if (!SettleMove(CellDefender, judged)) return;
     HideMoveOverlay();
     if (autoReply_ && computerSide_ == ComputerSide::Attackers) AnswerMove(CellAttacker);
 }
 
 void Game::AnswerMove(CellCode side) {
-    if (gameOver_ || host_->AnswerMove(side)) return;
+    if (GameOver() || host_->AnswerMove(side)) return;
     if (side == CellAttacker) {
         MakeRedAutoMove();
     } else {
@@ -171,7 +211,7 @@ CellCode Game::PersonSide() const {
 }
 
 bool Game::ComputerIsDue() const {
-    if (gameOver_ || !autoReply_ || editorShowing) return false;
+    if (GameOver() || !autoReply_ || editorShowing) return false;
     return (computerSide_ == ComputerSide::Attackers && toMove_ == CellAttacker) ||
            (computerSide_ == ComputerSide::Defenders && toMove_ == CellDefender);
 }
@@ -192,17 +232,23 @@ void Game::MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol, bool
 
 void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
                         bool showArrow) {
-    if (gameOver_) return;
+    if (GameOver()) return;
     BusyScope busy(*this);
     const Judgement judged = Judge(side, fromRow, fromCol, toRow, toCol, rules_);
     MakeRecordedMove(fromRow, fromCol, toRow, toCol, showArrow);
-    if (judged.end != rules::End::None) {
-        RefreshAnalysis();
-        EndGameBy(judged.end);
-        return;
-    }
-    ShowCaptures(side, judged);
+    SettleMove(side, judged);
+}
+
+bool Game::SettleMove(CellCode side, const Judgement& judged) {
+    // A move that ends the game takes what it encloses too (nothing under the game's own rules).
+    if (judged.end == rules::End::None || judged.captured > 0) ShowCaptures(side, judged);
     RefreshAnalysis();
+    if (judged.end != rules::End::None) {
+        EndGameBy(judged.end);
+        return false;
+    }
+    EndIfNoMoveOrRepeated();
+    return !GameOver();
 }
 
 void Game::ShowCaptures(CellCode mover, const Judgement& judged) {
@@ -241,7 +287,7 @@ void Game::MarkCaptured(int row, int col) {
 // ---- History -------------------------------------------------------------------------
 
 void Game::SaveUndoStateOnly() {
-    undo_.InsertFirst({EncodeBoardState(), {gameOver_, kingCaptured_}, toMove_});
+    undo_.InsertFirst({EncodeBoardState(), result_, toMove_});
     redo_.clear();
     host_->HistoryChanged();
 }
@@ -263,12 +309,12 @@ void Game::AppendToMovesLog() {
 }
 
 Game::RedoStep Game::RedoStepHere() const {
-    return {EncodeBoardState(), std::nullopt, {gameOver_, kingCaptured_}, boardEnabled_, toMove_};
+    return {EncodeBoardState(), std::nullopt, result_, boardEnabled_, toMove_};
 }
 
 void Game::ResumeAt(GameEnd end) {
-    SetGameOver(end.over, end.kingCaptured);
-    SetBoardEnabled(!end.over);
+    SetResult(end);
+    SetBoardEnabled(!end.over());
 }
 
 void Game::UndoLastMove() {
@@ -304,7 +350,7 @@ void Game::Redo() {
         AppendToMovesLog();
     }
     DecodeBoardState(step.position);
-    SetGameOver(step.end.over, step.end.kingCaptured);
+    SetResult(step.end);
     SetBoardEnabled(step.boardEnabled);
     SetToMove(step.toMove);
     host_->HistoryChanged();
