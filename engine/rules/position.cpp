@@ -1,5 +1,7 @@
 #include "engine/rules/position.h"
 
+#include <bit>
+
 namespace corvantis::rules {
 
 namespace {
@@ -447,7 +449,17 @@ End Position::EndAfterAttackers(int to) const {
             break;
         }
     }
-    if (rules_.encirclement && DefendersEncircled()) return End::Encircled;
+    // The attacker that closes an enclosure joins a ring of them: two of its eight neighbours
+    // at least are attackers (or Home cells).
+    if (rules_.encirclement) {
+        int ring = 0;
+        for (const int d :
+             {-kStride - 1, -kStride, -kStride + 1, -1, 1, kStride - 1, kStride, kStride + 1}) {
+            const std::uint8_t piece = Cell(to + d);
+            ring += piece == kAttacker || piece == kHome;
+        }
+        if (ring >= 2 && DefendersEncircled()) return End::Encircled;
+    }
     return End::None;
 }
 
@@ -534,21 +546,54 @@ void Position::CaptureCells(CellSet& cells) const {
 }
 
 void Position::ShieldwallCells(CellSet& cells) const {
-    // Each empty edge cell beside a row of two or more enemies: a piece there would bracket it.
-    const std::uint8_t mover = toMove_ == Side::Attackers ? kAttacker : kDefender;
-    std::array<std::uint16_t, kMaxCaptures> at;
-    auto consider = [&](int r, int c) {
-        const int i = IndexOf(r, c);
-        if (Cell(i) == kEmpty && !Has(cells, i) && ShieldwallFor(i, mover, at, 0) > 0)
-            Insert(cells, i);
+    // Along each edge, every run of two or more enemies with a piece of the side to move in
+    // front of each: an empty cell at one end with a bracket at the other is where to close it.
+    const bool attackers = toMove_ == Side::Attackers;
+    auto own = [&](std::uint8_t piece) {
+        return attackers ? piece == kAttacker
+                         : piece == kDefender || (piece == kKing && rules_.kingArmed);
     };
-    for (int c = 1; c <= cols_; ++c) {
-        consider(1, c);
-        consider(rows_, c);
-    }
-    for (int r = 2; r < rows_; ++r) {
-        consider(r, 1);
-        consider(r, cols_);
+    auto enemy = [&](std::uint8_t piece) {
+        return attackers ? piece == kDefender || piece == kKing : piece == kAttacker;
+    };
+    auto bracket = [&](std::uint8_t piece) {
+        return own(piece) ||
+               (rules_.shieldwall == Shieldwall::CornerMayBracket && piece == kCorner);
+    };
+    // The pieces on each edge and on the line inside it: a run needs two of each.
+    const auto rowCells = static_cast<std::uint16_t>(((1u << cols_) - 1) << 1);
+    const auto colCells = static_cast<std::uint16_t>(((1u << rows_) - 1) << 1);
+    auto pieces = [](std::uint16_t empty, std::uint16_t line) {
+        return std::popcount(static_cast<unsigned>(~empty & line));
+    };
+    const struct {
+        int first, along, inward, length, onEdge, inside;
+    } edges[4] = {
+        {IndexOf(1, 1), 1, kStride, cols_, pieces(emptyRow_[1], rowCells),
+         rows_ > 1 ? pieces(emptyRow_[2], rowCells) : 0},
+        {IndexOf(rows_, 1), 1, -kStride, cols_,
+         pieces(emptyRow_[static_cast<std::size_t>(rows_)], rowCells),
+         rows_ > 1 ? pieces(emptyRow_[static_cast<std::size_t>(rows_ - 1)], rowCells) : 0},
+        {IndexOf(1, 1), kStride, 1, rows_, pieces(emptyCol_[1], colCells),
+         cols_ > 1 ? pieces(emptyCol_[2], colCells) : 0},
+        {IndexOf(1, cols_), kStride, -1, rows_,
+         pieces(emptyCol_[static_cast<std::size_t>(cols_)], colCells),
+         cols_ > 1 ? pieces(emptyCol_[static_cast<std::size_t>(cols_ - 1)], colCells) : 0}};
+    for (const auto& edge : edges) {
+        if (edge.onEdge < 2 || edge.inside < 2) continue;
+        const int end = edge.first + edge.length * edge.along;
+        for (int t = edge.first; t < end; t += edge.along) {
+            if (!enemy(Cell(t))) continue;
+            const int start = t;
+            bool fronted = true;
+            int length = 0;
+            for (; t < end && enemy(Cell(t)); t += edge.along, ++length)
+                fronted = fronted && own(Cell(t + edge.inward));
+            if (length < 2 || !fronted) continue;
+            const int before = start - edge.along;  // `t` is the cell after the run
+            if (Cell(before) == kEmpty && bracket(Cell(t))) Insert(cells, before);
+            if (Cell(t) == kEmpty && bracket(Cell(before))) Insert(cells, t);
+        }
     }
 }
 
@@ -755,34 +800,60 @@ bool Position::EdgeFortHolds() const {
 }
 
 bool Position::DefendersEncircled() const {
-    Cells256 open, edge, fill;
-    for (int r = 1; r <= rows_; ++r) {
-        const auto all = static_cast<std::uint16_t>(((1u << cols_) - 1) << 1);
-        open.SetRow(r, all);
-        edge.SetRow(r,
-                    r == 1 || r == rows_ ? all : static_cast<std::uint16_t>(1u << 1 | 1u << cols_));
+    // A defender on the edge is not shut off from it.
+    for (int n = 0; n < count_[0]; ++n) {
+        if (IsEdge(list_[0][static_cast<std::size_t>(n)])) return false;
     }
-    // Attackers close the way, and so do Home cells off the edge (a corner is on the edge: the
-    // way to it has reached the edge already).
-    Cells256 closed;
-    for (int n = 0; n < count_[1]; ++n) closed.Set(list_[1][static_cast<std::size_t>(n)]);
+    // Bit rows (bit c for column c) of the cells that are not an attacker's, nor a Home cell off
+    // the edge (a corner is on the edge: the way to it has reached the edge already), and of the
+    // cells the defenders reach.
+    const auto all = static_cast<std::uint32_t>(((1u << cols_) - 1) << 1);
+    std::array<std::uint32_t, kMaxBoardSize + 2> open{}, fill{};
+    for (int r = 1; r <= rows_; ++r) open[static_cast<std::size_t>(r)] = all;
+    auto clear = [&](int i) { open[static_cast<std::size_t>(RowOf(i))] &= ~(1u << ColOf(i)); };
+    for (int n = 0; n < count_[1]; ++n) clear(list_[1][static_cast<std::size_t>(n)]);
     if (rules_.homeCells == HomeCells::CornersAndMarked) {
         for (int r = 1; r <= rows_; ++r) {
             for (int c = 1; c <= cols_; ++c) {
-                if (Cell(IndexOf(r, c)) == kHome) closed.Set(IndexOf(r, c));
+                if (Cell(IndexOf(r, c)) == kHome) clear(IndexOf(r, c));
             }
         }
     }
-    open = open & ~closed;
-    for (int n = 0; n < count_[0]; ++n) fill.Set(list_[0][static_cast<std::size_t>(n)]);
-    // Spread from every defender over every cell that is not an attacker's: reaching the edge,
-    // some defender is not shut in.
-    for (;;) {
-        if ((fill & edge).Any()) return false;
-        const Cells256 grown = fill.Grown() & open;
-        if (grown == fill) return true;
-        fill = grown;
+    for (int n = 0; n < count_[0]; ++n) {
+        const int i = list_[0][static_cast<std::size_t>(n)];
+        fill[static_cast<std::size_t>(RowOf(i))] |= 1u << ColOf(i);
     }
+    const std::uint32_t sides = 1u << 1 | 1u << cols_;
+    // Each row's reach spread along the row by doubling steps, then down and up the board in
+    // sweeps, until the edge is reached or nothing more is.
+    auto spread = [&](std::size_t r, std::uint32_t seeds) {
+        std::uint32_t f = fill[r] | (seeds & open[r]);
+        std::uint32_t up = open[r], down = open[r];
+        for (int step = 1; step < 16; step *= 2) {
+            f |= ((f << step) & up) | ((f >> step) & down);
+            up &= up << step;
+            down &= down >> step;
+        }
+        const bool grew = f != fill[r];
+        fill[r] = f;
+        return grew;
+    };
+    const auto last = static_cast<std::size_t>(rows_);
+    auto atEdge = [&](std::size_t r) {
+        return (fill[r] & (r == 1 || r == last ? all : sides)) != 0;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t r = 1; r <= last; ++r) {
+            grew = spread(r, fill[r - 1]) || grew;
+            if (atEdge(r)) return false;
+        }
+        for (std::size_t r = last; r >= 1; --r) {
+            grew = spread(r, fill[r + 1]) || grew;
+            if (atEdge(r)) return false;
+        }
+    }
+    return true;
 }
 
 std::uint64_t Position::ComputeHash() const {
