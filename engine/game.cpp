@@ -60,21 +60,31 @@ void Game::RefreshAnalysis() {
 #endif
 }
 
+void Game::SetRules(const rules::RuleSet& rules) {
+    ruleSet_ = rules;
+    rules_ = playMode_ == PlayMode::PersonAtBoard ? ruleSet_.AtBoard() : ruleSet_;
+    board_.homeCells = rules.homeCells;
+}
+
+void Game::SetPlayMode(PlayMode mode) {
+    playMode_ = mode;
+    rules_ = mode == PlayMode::PersonAtBoard ? ruleSet_.AtBoard() : ruleSet_;
+    // The King's entries are the rules' own: the reach and the drag follow them at once.
+    position_ =
+        RulesPosition(toMove_ == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders);
+    reach_.ComputeReach(position_);
+}
+
 void Game::SetBoardEnabled(bool enabled) {
     if (boardEnabled_ == enabled) return;
     boardEnabled_ = enabled;
     host_->BoardEnabledChanged(enabled);
 }
 
-void Game::SetResult(rules::GameResult result) {
-    if (result_ == result) return;
-    result_ = result;
+void Game::SetEnding(GameEnding ending) {
+    if (ending_ == ending) return;
+    ending_ = ending;
     host_->GameOverChanged();
-}
-
-void Game::SetRules(const rules::RuleSet& rules) {
-    rules_ = rules;
-    board_.homeCells = rules.homeCells;
 }
 
 void Game::HideMoveOverlay() {
@@ -141,7 +151,7 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     HideMoveOverlay();
     HideHint();
     litTargets_.clear();
-    SetResult({});
+    SetEnding(GameEnding::None);
     SetToMove(rules_.firstToMove == rules::Side::Attackers ? CellAttacker : CellDefender);
     undo_.Clear();
     redo_.clear();
@@ -156,8 +166,8 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     AddEventLine("Loaded Layout: " + name, 0, 8);
     SetBoardEnabled(true);
     host_->LayoutLoaded(name);
-    // A side may have no move from the start.
-    EndIfNoMoveOrRepeated();
+    // Under a standard rule set a side may have no move from the start.
+    EndIfRepeated();
     return true;
 }
 

@@ -62,7 +62,11 @@ AutoGameResult Game::AutoGame(int maxPlies) {
     autoGameRunning_ = true;
     autoGameStop_ = false;
     autoGamePlies_ = 0;
+    // The computer plays both sides: its own rules, whoever sits at the board.
+    const PlayMode mode = playMode_;
+    SetPlayMode(PlayMode::Steps);
     const AutoGameResult result = PlayAutoGame(maxPlies);
+    SetPlayMode(mode);
     autoGameRunning_ = false;
     autoGameStop_ = false;
     return result;

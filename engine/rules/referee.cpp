@@ -43,6 +43,8 @@ std::string ReasonText(Reason reason) {
             return "king escaped";
         case Reason::EdgeFort:
             return "edge fort";
+        case Reason::Resigned:
+            return "resigned";
     }
     return "none";
 }
@@ -79,6 +81,9 @@ std::string EndText(const RuleSet& rules, const GameResult& result) {
                                                         : "King escaped to a corner";
         case Reason::EdgeFort:
             return "Edge fort";
+        case Reason::Resigned:
+            return result.winner == Winner::Defenders ? "The attackers resigned"
+                                                      : "The defenders resigned";
     }
     return "";
 }

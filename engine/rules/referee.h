@@ -21,6 +21,7 @@ enum class Reason : std::uint8_t {
     Repetition,
     KingEscaped,  // to a corner, or to the edge where any edge cell is Home
     EdgeFort,
+    Resigned,  // in the window
 };
 
 struct GameResult {

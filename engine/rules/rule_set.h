@@ -58,6 +58,8 @@ enum class Restriction : std::uint8_t {
 enum class HomeEntry : std::uint8_t {
     // One that lies at the outer end of its row or column, over at least one empty cell.
     KingAtLineEnd,
+    // The same, and from an edge cell beside a corner the King steps into that corner.
+    KingAtLineEndOrFromBesideCorner,
     // At the end of any move along a clear line, from the cell beside it too.
     KingSlides,
 };
@@ -134,6 +136,17 @@ struct RuleSet {
     constexpr RuleSet ForPerson() const {
         RuleSet r = *this;
         r.kingHome = kingHomeForPerson;
+        return r;
+    }
+    // The rules of a game a person plays (the window): under the game's own rules the King wins
+    // only in the corner, whoever plays him, and from the cell beside one he steps in. The
+    // standard sets are played at the board as they are.
+    constexpr RuleSet AtBoard() const {
+        RuleSet r = *this;
+        if (!house) return r;
+        r.kingHome = KingHome::HomeCell;
+        r.kingHomeForPerson = KingHome::HomeCell;
+        r.homeEntry = HomeEntry::KingAtLineEndOrFromBesideCorner;
         return r;
     }
 };
