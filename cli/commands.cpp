@@ -11,6 +11,7 @@
 
 #include "cli/bench.h"
 #include "cli/console_host.h"
+#include "cli/rules_commands.h"
 #include "cli/search_commands.h"
 #include "engine/game.h"
 #include "files/layout_file.h"
@@ -33,6 +34,9 @@ struct Options {
     bool help = false;
     bool version = false;
     SideLevels levels;
+    // Given by --rules; without it every command plays the game's own rules as it always has.
+    const rules::RuleSet* rules = nullptr;
+    const rules::RuleSet& RuleSet() const { return rules ? *rules : rules::kCorvantisRules; }
 };
 
 std::string AppPathOf(const Options& options) {
@@ -62,6 +66,13 @@ constexpr char kUsage[] =
     "                                 the searcher's best move, its score and line\n"
     "  match LAYOUT [--games N] [--max-plies N] [--opening K]\n"
     "                                 games between the levels of --attackers and --defenders\n"
+    "  legal LAYOUT [--side attackers|defenders]\n"
+    "                                 every legal move of one side (default: the side the rules\n"
+    "                                 let move first), one RRCC-RRCC a line\n"
+    "  record LAYOUT [--side attackers|defenders] MOVE...\n"
+    "                                 plays the moves (RRCC-RRCC, the sides in turn) and prints\n"
+    "                                 each with its captures, the position, the side to move,\n"
+    "                                 the result and that side's legal moves\n"
     "\n"
     "Steps of play (cells as RRCC): u:RRCC-RRCC a person's drag, a:RRCC-RRCC attacker move,\n"
     "  d:RRCC-RRCC defender move, A computer attacker, D computer defender, r:0 r:1 random move,\n"
@@ -78,6 +89,9 @@ constexpr char kUsage[] =
     "  --auto-reply    answer every person's move with the computer attacker\n"
     "  --level L       the computer's level for both sides: Classic (the default), Good,\n"
     "                  Strong or Master; --attackers L and --defenders L set one side's\n"
+    "  --rules NAME    the rule set of search, match, autogame, legal and record: corvantis\n"
+    "                  (the default, the game's own rules), copenhagen, fetlar, brandubh or\n"
+    "                  tablut, in any case; Classic plays only corvantis\n"
     "  -h, --help      this text\n"
     "  --version       the version of the console\n"
     "\n"
@@ -129,10 +143,22 @@ public:
         : paths_(AppPathOf(options)), game_(&host_) {
         if (options.seed) game_.Seed(*options.seed);
         game_.SetAutoReply(options.autoReply);
+        game_.SetRules(options.RuleSet());
+        Load(layoutPath);
+    }
+
+    // Starts the game afresh on the layout.
+    void Load(const std::string& layoutPath) {
         std::string problem;
-        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath), layoutPath, &problem) != 0) {
-            throw CliError("cannot read layout: " + layoutPath + ": " + problem);
+        const std::string path = paths_.Resolve(layoutPath);
+        if (files::LoadLayoutFile(game_, path, layoutPath, &problem) == 0) return;
+        // A layout that other rules play is one these rules cannot play.
+        Game other;
+        if (!game_.rules().house && files::LoadLayoutFile(other, path, layoutPath) == 0) {
+            throw CliError(rules::ConsoleName(game_.rules()) + " cannot be played on " +
+                           layoutPath + ": " + problem);
         }
+        throw CliError("cannot read layout: " + layoutPath + ": " + problem);
     }
 
     Game& game() { return game_; }
@@ -376,6 +402,13 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
         options.help = true;
     } else if (args[i] == "--version") {
         options.version = true;
+    } else if (args[i] == "--rules") {
+        const std::string& name = value();
+        options.rules = rules::FindRuleSet(name);
+        if (!options.rules) {
+            throw CliError("unknown rule set: " + name +
+                           " (corvantis, copenhagen, fetlar, brandubh or tablut)");
+        }
     } else {
         return false;
     }
@@ -432,19 +465,41 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
         CommandReplay(options, layout, direct);
         return 0;
     }
+    const bool ruled = command == "search" || command == "match" || command == "autogame" ||
+                       command == "legal" || command == "record";
+    if (options.rules && !options.rules->house) {
+        if (!ruled && command != "state" && command != "reach" && command != "play" &&
+            command != "rank-attacker" && command != "rank-defender") {
+            throw CliError("unknown command: " + command);
+        }
+        if (!ruled) {
+            throw CliError(command +
+                           ": --rules applies to search, match, autogame, legal and record");
+        }
+        if ((command == "match" || command == "autogame") &&
+            (options.levels.attackers == search::Level::Classic ||
+             options.levels.defenders == search::Level::Classic)) {
+            throw CliError(command + ": Classic plays only the corvantis rules; choose Good, " +
+                           "Strong or Master for both sides");
+        }
+    }
+    if (command == "legal" || command == "record") {
+        Session session(options, layout);
+        if (command == "legal") {
+            CommandLegal(session.game(), rest, out);
+        } else {
+            CommandRecord(session.game(), rest, out);
+        }
+        return 0;
+    }
     if (command == "search" || command == "match") {
         Session session(options, layout);
         if (command == "search") {
             CommandSearch(session.game(), rest, out);
         } else {
-            const files::ProgramPaths paths(AppPathOf(options));
-            Game& g = session.game();
-            auto load = [&] {
-                std::string problem;
-                if (files::LoadLayoutFile(g, paths.Resolve(layout), layout, &problem) != 0)
-                    throw CliError("cannot read layout: " + layout + ": " + problem);
-            };
-            CommandMatch(g, load, options.levels, options.seed, rest, out, err);
+            auto load = [&] { session.Load(layout); };
+            CommandMatch(session.game(), load, options.levels, options.seed,
+                         options.rules != nullptr, rest, out, err);
         }
         return 0;
     }

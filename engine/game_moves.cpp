@@ -1,5 +1,7 @@
 // Moves, captures, the end of the game, and the history that every move saves first. The rules
 // core judges each move; what is left here is showing it.
+#include <algorithm>
+
 #include "engine/game.h"
 
 namespace corvantis {
@@ -25,7 +27,50 @@ Game::Judgement Game::Judge(CellCode side, int fromRow, int fromCol, int toRow, 
     rules::Position p = rules::Position::FromBoard(board_, SideOf(side), rules);
     rules::Undo undo;
     p.Make(MoveOf(fromRow, fromCol, toRow, toCol), undo);
-    return {p.end(), undo.captured, undo.capturedAt};
+    Judgement judged{p.end(), undo.captured, {}};
+    std::copy_n(undo.capturedAt.begin(), undo.captured, judged.capturedAt.begin());
+    return judged;
+}
+
+rules::GameResult ResultOf(GameEnding ending) {
+    using rules::Reason;
+    using rules::Winner;
+    switch (ending) {
+        case GameEnding::None:
+            return {};
+        case GameEnding::KingCaptured:
+            return {Winner::Attackers, Reason::KingCaptured};
+        case GameEnding::KingHome:
+            return {Winner::Defenders, Reason::KingEscaped};
+        case GameEnding::Repetition:
+            return {Winner::Draw, Reason::Repetition};
+        case GameEnding::DefendersResigned:
+            return {Winner::Attackers, Reason::Resigned};
+        case GameEnding::AttackersResigned:
+            return {Winner::Defenders, Reason::Resigned};
+        case GameEnding::EdgeFort:
+            return {Winner::Defenders, Reason::EdgeFort};
+        case GameEnding::Encircled:
+            return {Winner::Attackers, Reason::Encircled};
+        case GameEnding::AttackersWithoutMove:
+            return {Winner::Defenders, Reason::NoLegalMove};
+        case GameEnding::DefendersWithoutMove:
+            return {Winner::Attackers, Reason::NoLegalMove};
+        case GameEnding::RepetitionLost:
+            return {Winner::Attackers, Reason::Repetition};
+    }
+    return {};
+}
+
+GameEnding EndingOf(const rules::GameResult& result) {
+    for (const GameEnding ending :
+         {GameEnding::KingCaptured, GameEnding::KingHome, GameEnding::Repetition,
+          GameEnding::DefendersResigned, GameEnding::AttackersResigned, GameEnding::EdgeFort,
+          GameEnding::Encircled, GameEnding::AttackersWithoutMove, GameEnding::DefendersWithoutMove,
+          GameEnding::RepetitionLost}) {
+        if (ResultOf(ending) == result) return ending;
+    }
+    return GameEnding::None;
 }
 
 void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
@@ -71,6 +116,10 @@ void Game::EndGameKingAtHome() {
 }
 
 void Game::EndGameBy(rules::End end) {
+    if (end != rules::End::None && !rules_.house) {
+        EndGameWith(EndingOf(rules::ResultOf(end)));
+        return;
+    }
     switch (end) {
         case rules::End::None:
             return;
@@ -86,7 +135,22 @@ void Game::EndGameBy(rules::End end) {
         case rules::End::KingOnCorner:
             EndGameKingAtHome();
             return;
+        case rules::End::KingOnEdge:
+        case rules::End::EdgeFort:
+        case rules::End::Encircled:
+            EndGameWith(EndingOf(rules::ResultOf(end)));
+            return;
     }
+}
+
+void Game::EndGameWith(GameEnding ending) {
+    const rules::GameResult result = ResultOf(ending);
+    const std::string won = result.winner == rules::Winner::Draw ? ""
+                            : result.winner == rules::Winner::Attackers
+                                ? ": the attackers have won"
+                                : ": the defenders have won";
+    EndGame(rules::EndText(rules_, result) + won + "\nClick Reset to start a new game",
+            result.winner == rules::Winner::Defenders ? "vbhappy+vbok" : "vbcritical+vbok", ending);
 }
 
 void Game::CompleteUserMove(int row, int col) {
@@ -189,21 +253,55 @@ void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int 
     const Judgement judged =
         Judge(side, fromRow, fromCol, toRow, toCol, byPerson ? rules_.ForPerson() : rules_);
     MakeRecordedMove(fromRow, fromCol, toRow, toCol, !byPerson);
+    SettleMove(side, judged);
+}
+
+void Game::SettleMove(CellCode side, const Judgement& judged) {
+    // A move that ends the game takes what it encloses too (nothing under the game's own rules).
+    if (judged.end == rules::End::None || judged.captured > 0) ShowCaptures(side, judged);
+    RefreshAnalysis();
     if (judged.end != rules::End::None) {
-        RefreshAnalysis();
         EndGameBy(judged.end);
         return;
     }
-    ShowCaptures(side, judged);
-    RefreshAnalysis();
     EndIfRepeated();
 }
 
 void Game::EndIfRepeated() {
-    if (playMode_ != PlayMode::PersonAtBoard || GameOver() || TimesPositionStood() < 3) return;
-    HideMoveOverlay();
-    SetEnding(GameEnding::Repetition);
-    SetBoardEnabled(false);
+    if (GameOver()) return;
+    const bool standard = !rules_.house;
+    if (!standard && playMode_ != PlayMode::PersonAtBoard) return;
+    if (TimesPositionStood() >= 3) {
+        GameEnding ending = GameEnding::Repetition;
+        switch (rules_.repetition) {
+            case rules::Repetition::Draw:
+                break;
+            case rules::Repetition::DefendersLose:
+                ending = GameEnding::RepetitionLost;
+                break;
+        }
+        if (standard) {
+            EndGameWith(ending);
+        } else {
+            // The game's own rules end it quietly: the line over the board says so.
+            HideMoveOverlay();
+            SetEnding(ending);
+            SetBoardEnabled(false);
+        }
+        return;
+    }
+    if (!standard) return;
+    rules::MoveList moves;
+    const bool attackers = toMove_ == CellAttacker;
+    RulesPosition(attackers ? rules::Side::Attackers : rules::Side::Defenders).GenerateMoves(moves);
+    if (moves.size == 0) {
+        switch (rules_.noMove) {
+            case rules::NoMove::Loses:
+                EndGameWith(attackers ? GameEnding::AttackersWithoutMove
+                                      : GameEnding::DefendersWithoutMove);
+                break;
+        }
+    }
 }
 
 int Game::TimesPositionStood() const {
