@@ -54,14 +54,19 @@ void Game::GetDefenderRank() {
     BusyScope busy(*this);
     host_->SetBusy(true);
     defenderRankDone_ = false;
+    kingEntry_.reset();
     analysis_.defender.reasons.Clear();
     analysis_.defender.rank.fill(0);
     int status = routes::kNoRoute;
     KingEdgeRun(status);
-    if (status == routes::kEdgeRun) {
+    const bool personAtBoard = playMode_ == PlayMode::PersonAtBoard;
+    // With a person at the board the King must still step into the corner: that is the move,
+    // played by whoever asked for the ranking.
+    if (status == routes::kEdgeRun && personAtBoard) kingEntry_ = KingCornerLine();
+    if (status == routes::kEdgeRun && !personAtBoard) {
         // Nothing can stop the King now: the game is over.
         EndGameKingAtHome();
-    } else {
+    } else if (!kingEntry_) {
         ScoreDefenderTargets();
         RankDefenderMoves();
         defenderRankDone_ = true;
@@ -150,8 +155,12 @@ void Game::MakeGreenAutoMove() {
     BusyScope busy(*this);
     if (!StartComputerMove()) return;
     GetDefenderRank();
-    // A ranking that ended the game leaves the lists of an earlier position: nothing to play.
-    if (defenderRankDone_) {
+    if (kingEntry_) {
+        const Move entry = *kingEntry_;
+        PlayDefenderMove(entry.from.row, entry.from.col, entry.to.row, entry.to.col);
+        lastAutoMoveMade_ = true;
+    } else if (defenderRankDone_) {
+        // A ranking that ended the game leaves the lists of an earlier position: nothing to play.
         if (const auto& scored = analysis_.defender.scored; !scored.empty()) {
             const Move move = scored[0].move;
             PlayDefenderMove(move.from.row, move.from.col, move.to.row, move.to.col);

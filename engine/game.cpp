@@ -60,16 +60,30 @@ void Game::RefreshAnalysis() {
 #endif
 }
 
+void Game::SetRules(const rules::RuleSet& rules) {
+    ruleSet_ = rules;
+    rules_ = playMode_ == PlayMode::PersonAtBoard ? ruleSet_.AtBoard() : ruleSet_;
+    board_.homeCells = rules.homeCells;
+}
+
+void Game::SetPlayMode(PlayMode mode) {
+    playMode_ = mode;
+    rules_ = mode == PlayMode::PersonAtBoard ? ruleSet_.AtBoard() : ruleSet_;
+    // The King's entries are the rules' own: the reach and the drag follow them at once.
+    position_ =
+        RulesPosition(toMove_ == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders);
+    reach_.ComputeReach(position_);
+}
+
 void Game::SetBoardEnabled(bool enabled) {
     if (boardEnabled_ == enabled) return;
     boardEnabled_ = enabled;
     host_->BoardEnabledChanged(enabled);
 }
 
-void Game::SetGameOver(bool over, bool kingCaptured) {
-    if (gameOver_ == over && kingCaptured_ == kingCaptured) return;
-    gameOver_ = over;
-    kingCaptured_ = kingCaptured;
+void Game::SetEnding(GameEnding ending) {
+    if (ending_ == ending) return;
+    ending_ = ending;
     host_->GameOverChanged();
 }
 
@@ -125,6 +139,10 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
                       std::to_string(kingCol) + " is not on a playing cell of the " +
                       std::to_string(rows) + " x " + std::to_string(cols) + " board");
     }
+    if (std::string why = rules::CannotPlay(rules_, static_cast<int>(rows), static_cast<int>(cols));
+        !why.empty()) {
+        return refuse(std::move(why));
+    }
     if (problem) problem->clear();
     // Any load drops an edit under way.
     editorShowing = false;
@@ -133,7 +151,7 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     HideMoveOverlay();
     HideHint();
     litTargets_.clear();
-    SetGameOver(false, false);
+    SetEnding(GameEnding::None);
     SetToMove(rules_.firstToMove == rules::Side::Attackers ? CellAttacker : CellDefender);
     undo_.Clear();
     redo_.clear();
@@ -148,6 +166,8 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     AddEventLine("Loaded Layout: " + name, 0, 8);
     SetBoardEnabled(true);
     host_->LayoutLoaded(name);
+    // Under a standard rule set a side may have no move from the start.
+    EndIfRepeated();
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/newest_first.h"
 #include "engine/reach.h"
 #include "engine/rules/position.h"
+#include "engine/rules/referee.h"
 
 namespace corvantis {
 
@@ -48,6 +49,37 @@ struct MoveOverlay {
 // has), the defenders (the person plays the attackers), or nobody (two people share the board).
 enum class ComputerSide { Attackers, Defenders, Nobody };
 
+// How strictly the game keeps its turns and how it may end.
+enum class PlayMode {
+    // As the console's steps, the automatic game and matches play, where the computer moves both
+    // sides: a drag may move any piece the person's side allows, a computer defender's move that
+    // leaves the King beside a corner wins, and no position ever draws.
+    Steps,
+    // A person at the board (the window): a drag moves only a piece of the side to move, the King
+    // wins only by standing on a corner (from the cell beside one it may step in), and the game
+    // is drawn the third time a position stands with the same side to move.
+    PersonAtBoard,
+};
+
+// How a game that is over ended.
+enum class GameEnding : std::uint8_t {
+    None,
+    KingCaptured,
+    KingHome,
+    Repetition,  // drawn
+    DefendersResigned,
+    AttackersResigned,
+    // The ends the standard rule sets add.
+    EdgeFort,
+    Encircled,
+    AttackersWithoutMove,  // the attackers had no legal move: the defenders won
+    DefendersWithoutMove,
+    RepetitionLost,  // the defenders lose a perpetual repetition
+};
+// Who won and why, in the rules core's terms, and the other way round.
+rules::GameResult ResultOf(GameEnding ending);
+GameEnding EndingOf(const rules::GameResult& result);
+
 enum class MouseButton { Left, Right, Middle };
 
 // What the hover read-outs show for one cell.
@@ -58,9 +90,10 @@ struct CellInfo {
     std::string label6;  // the computer players' weights
 };
 
-enum class AutoGameResult { Defenders, Attackers, NoMove, Limit, Stopped };
+// `Draw` only where the rules end a game drawn (a repetition under a standard rule set).
+enum class AutoGameResult { Defenders, Attackers, NoMove, Limit, Stopped, Draw };
 // How the console and the bench name the result: "defenders", "attackers", "no move", "limit",
-// "stopped".
+// "stopped", "draw".
 std::string_view AutoGameResultName(AutoGameResult result);
 
 class Game {
@@ -73,8 +106,12 @@ public:
     GameHost& host() { return *host_; }
 
     const Board& board() const { return board_; }
-    // The rules the game is played by.
+    // The rules the game is played by (as a person at the board plays them, when one does).
     const rules::RuleSet& rules() const { return rules_; }
+    // The rule set of the games started from now on: the next `StartLayout`, which every
+    // caller makes next, plays by it.
+    void SetRules(const rules::RuleSet& rules);
+    const rules::RuleSet& ruleSet() const { return ruleSet_; }
     // The board in the rules core's form, with `toMove` to play.
     rules::Position RulesPosition(rules::Side toMove) const;
     // The same at the last refresh of the analysis, with the side to move then: what the reach
@@ -121,10 +158,15 @@ public:
     // history and the end of the game as they were. A new move forgets what could be redone.
     void Redo();
     bool CanRedo() const { return !redo_.empty(); }
+    // Undo and Redo as the window offers them: against the computer each goes back (or forward)
+    // to the nearest position in which it is the person's move, the computer's answer and the
+    // person's move together; with two people at the board, one move.
+    void UndoTurn();
+    void RedoTurn();
     // Whether the game was over at a position, and how it had ended.
     struct GameEnd {
-        bool over = false;
-        bool kingCaptured = false;
+        GameEnding ending = GameEnding::None;
+        bool over() const { return ending != GameEnding::None; }
         friend bool operator==(const GameEnd&, const GameEnd&) = default;
     };
     // A saved position (a `BoardState` text) and whether the game was over there.
@@ -143,6 +185,9 @@ public:
     // Recording is on while a recorder is set; the game does not own it.
     void SetRecorder(MovesRecorder* recorder) { recorder_ = recorder; }
     bool Recording() const { return recorder_ != nullptr; }
+    // Switching recording off: the final position goes to the log and on top of the history,
+    // and what could be redone still can be.
+    void StopRecording();
 
     // ---- Event log ---------------------------------------------------------------------
     // A line on top of the log.
@@ -156,7 +201,8 @@ public:
     // the event log holding only the line that names the layout, the board taking moves and any
     // edit dropped. False, with nothing changed, when the line is empty, the size lies outside
     // 1..14 or the King off the playing cells; `problem`, when given, then says why in words
-    // for the player ("the board size 15 x 11 is outside 1..14").
+    // for the player ("the board size 15 x 11 is outside 1..14"). A layout the rules cannot be
+    // played on (a throne on a board of even size) is refused the same way.
     bool StartLayout(std::string_view line, const std::string& name,
                      std::string* problem = nullptr);
 
@@ -165,11 +211,17 @@ public:
     // and after the game has ended).
     bool BoardEnabled() const { return boardEnabled_; }
     void SetBoardEnabled(bool enabled);
-    // The King was captured or reached Home: no move is made until a layout is loaded or a
-    // position from before the end is brought back (undo, a history click).
-    bool GameOver() const { return gameOver_; }
-    // How the game that is over ended: true when the attackers won.
-    bool KingWasCaptured() const { return kingCaptured_; }
+    // The game has ended (the King captured or at Home, a draw, a side resigned): no move is
+    // made until a layout is loaded or a position from before the end is brought back (undo, a
+    // history click).
+    bool GameOver() const { return ending_ != GameEnding::None; }
+    GameEnding Ending() const { return ending_; }
+    bool KingWasCaptured() const { return ending_ == GameEnding::KingCaptured; }
+    // Who won and why; nothing while the game goes on.
+    rules::GameResult Result() const { return ResultOf(ending_); }
+    // The side to move there resigns with two people at the board, the person's side against
+    // the computer: the other side wins. Nothing while the game is over.
+    void Resign();
     // A computer move, a capture or a question is on its way: board commands must wait.
     bool Busy() const { return busyDepth_ > 0; }
     // "Computer Moves Auto after User Move": a person's move is answered by the computer.
@@ -184,6 +236,15 @@ public:
     void HideHint();
 
     // ---- Turns and sides ---------------------------------------------------------------
+    PlayMode playMode() const { return playMode_; }
+    // Also chooses the rules: the game's own, or those with a person at the board.
+    void SetPlayMode(PlayMode mode);
+    // How many times the position on the board has stood with the same side to move, this time
+    // included (a recording's final line, which repeats the board, counts once).
+    int TimesPositionStood() const;
+    // With a person at the board, the King's move into a corner along a clear line (or from the
+    // cell beside it) while the defenders are to move; nothing otherwise.
+    std::optional<Move> KingCornerEntry() const;
     // The side to move: the defenders on a new layout, then the other side after every move;
     // an undo or a history click brings back the side of its position.
     CellCode SideToMove() const { return toMove_; }
@@ -303,21 +364,27 @@ private:
         GameEnd end;
         bool boardEnabled = true;
         CellCode toMove = CellDefender;
+        // Taken back by the same press as the step under it: redone together with it.
+        bool withPrevious = false;
     };
 
-    void EndGame(const std::string& prompt, const std::string& style, bool kingCaptured = false);
+    void EndGame(const std::string& prompt, const std::string& style, GameEnding ending);
     // The end a computer's move brought, with its message.
     void EndGameBy(rules::End end);
+    // Every end under a standard rule set, with the message that names it.
+    void EndGameWith(GameEnding ending);
     // What the rules make of a move of `side`'s piece on the board as it stands.
     struct Judgement {
         rules::End end = rules::End::None;
         int captured = 0;
-        std::array<std::uint16_t, 4> capturedAt{};  // in the order the rules take them
+        std::array<std::uint16_t, rules::kMaxCaptures> capturedAt{};  // in the order taken
     };
     Judgement Judge(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
                     const rules::RuleSet& rules) const;
     // Each captured piece marked, shown for a second, taken off and logged, in turn.
     void ShowCaptures(CellCode mover, const Judgement& judged);
+    // A move made on the board: its captures shown, the analysis refreshed, the end it brings.
+    void SettleMove(CellCode side, const Judgement& judged);
     // A computer move starts: none while the game is over (false); otherwise the busy pointer
     // shows and the board takes no move of the person's until `EndComputerMove`.
     bool StartComputerMove();
@@ -326,15 +393,25 @@ private:
     // shown, the move made.
     void MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol, bool showArrow = true);
     // An attacker's or a defender's move, recorded and made, and the end it may bring. The
-    // person's own move shows no arrow: the drag has just shown it.
+    // person's own move shows no arrow (the drag has just shown it), and a person's defender
+    // move never wins beside a corner.
     void PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
-                      bool showArrow = true);
+                      bool byPerson = false);
+    // After a move that ended nothing: the third time a position stands with the same side to
+    // move draws with a person at the board, and under a standard rule set ends as its
+    // repetition rule says whoever plays; there, a side without a legal move loses.
+    void EndIfRepeated();
     // Whether the person may start a drag on a piece of this code.
     bool PersonMayDrag(CellCode code) const;
     void SetToMove(CellCode side);
     // The King has reached a corner, or nothing can stop it now: "King at Home !".
     void EndGameKingAtHome();
-    void SetGameOver(bool over, bool kingCaptured);
+    // The King's move into a corner at the end of a clear line, or from the cell beside it.
+    std::optional<Move> KingCornerLine() const;
+    void SetEnding(GameEnding ending);
+    // Takes back the newest history line, remembering it for Redo.
+    void UndoOneMove(bool withPrevious);
+    void RedoOneStep();
     RedoStep RedoStepHere() const;
     // Back on a position of the history: play goes on, unless the game was over there (the
     // final position that stopping a recording saves).
@@ -355,7 +432,8 @@ private:
 
     GameHost defaultHost_;
     GameHost* host_;
-    rules::RuleSet rules_ = rules::kCorvantisRules;
+    rules::RuleSet ruleSet_ = rules::kCorvantisRules;
+    rules::RuleSet rules_ = rules::kCorvantisRules;  // the set as the play mode plays it
     Board board_;
     rules::Position position_;
     Reach reach_;
@@ -373,15 +451,17 @@ private:
     bool autoReply_ = true;
     CellCode toMove_ = CellDefender;
     ComputerSide computerSide_ = ComputerSide::Attackers;
+    PlayMode playMode_ = PlayMode::Steps;
     bool boardEnabled_ = true;
-    bool gameOver_ = false;
-    bool kingCaptured_ = false;  // how the game that is over ended
+    GameEnding ending_ = GameEnding::None;
     int busyDepth_ = 0;
     bool autoGameStop_ = false;
     bool autoGameRunning_ = false;
     int autoGamePlies_ = 0;
     bool lastAutoMoveMade_ = false;  // the last computer move was played
     bool defenderRankDone_ = false;  // the last defender ranking built its lists
+    // The King's entry into a corner the last defender ranking found instead of ranking.
+    std::optional<Move> kingEntry_;
     std::mt19937_64 rng_;
 };
 

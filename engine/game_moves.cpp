@@ -1,5 +1,7 @@
 // Moves, captures, the end of the game, and the history that every move saves first. The rules
 // core judges each move; what is left here is showing it.
+#include <algorithm>
+
 #include "engine/game.h"
 
 namespace corvantis {
@@ -25,7 +27,50 @@ Game::Judgement Game::Judge(CellCode side, int fromRow, int fromCol, int toRow, 
     rules::Position p = rules::Position::FromBoard(board_, SideOf(side), rules);
     rules::Undo undo;
     p.Make(MoveOf(fromRow, fromCol, toRow, toCol), undo);
-    return {p.end(), undo.captured, undo.capturedAt};
+    Judgement judged{p.end(), undo.captured, {}};
+    std::copy_n(undo.capturedAt.begin(), undo.captured, judged.capturedAt.begin());
+    return judged;
+}
+
+rules::GameResult ResultOf(GameEnding ending) {
+    using rules::Reason;
+    using rules::Winner;
+    switch (ending) {
+        case GameEnding::None:
+            return {};
+        case GameEnding::KingCaptured:
+            return {Winner::Attackers, Reason::KingCaptured};
+        case GameEnding::KingHome:
+            return {Winner::Defenders, Reason::KingEscaped};
+        case GameEnding::Repetition:
+            return {Winner::Draw, Reason::Repetition};
+        case GameEnding::DefendersResigned:
+            return {Winner::Attackers, Reason::Resigned};
+        case GameEnding::AttackersResigned:
+            return {Winner::Defenders, Reason::Resigned};
+        case GameEnding::EdgeFort:
+            return {Winner::Defenders, Reason::EdgeFort};
+        case GameEnding::Encircled:
+            return {Winner::Attackers, Reason::Encircled};
+        case GameEnding::AttackersWithoutMove:
+            return {Winner::Defenders, Reason::NoLegalMove};
+        case GameEnding::DefendersWithoutMove:
+            return {Winner::Attackers, Reason::NoLegalMove};
+        case GameEnding::RepetitionLost:
+            return {Winner::Attackers, Reason::Repetition};
+    }
+    return {};
+}
+
+GameEnding EndingOf(const rules::GameResult& result) {
+    for (const GameEnding ending :
+         {GameEnding::KingCaptured, GameEnding::KingHome, GameEnding::Repetition,
+          GameEnding::DefendersResigned, GameEnding::AttackersResigned, GameEnding::EdgeFort,
+          GameEnding::Encircled, GameEnding::AttackersWithoutMove, GameEnding::DefendersWithoutMove,
+          GameEnding::RepetitionLost}) {
+        if (ResultOf(ending) == result) return ending;
+    }
+    return GameEnding::None;
 }
 
 void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
@@ -43,9 +88,9 @@ void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
         kingMoves ? 0 : PieceNumber(code));
 }
 
-void Game::EndGame(const std::string& prompt, const std::string& style, bool kingCaptured) {
+void Game::EndGame(const std::string& prompt, const std::string& style, GameEnding ending) {
     HideMoveOverlay();
-    SetGameOver(true, kingCaptured);
+    SetEnding(ending);
     host_->MsgboxA(prompt, style);
     host_->ProcessEvents();
     SetBoardEnabled(false);
@@ -53,7 +98,7 @@ void Game::EndGame(const std::string& prompt, const std::string& style, bool kin
 
 bool Game::StartComputerMove() {
     lastAutoMoveMade_ = false;
-    if (gameOver_) return false;
+    if (GameOver()) return false;
     host_->SetBusy(true);
     SetBoardEnabled(false);
     return true;
@@ -62,32 +107,54 @@ bool Game::StartComputerMove() {
 void Game::EndComputerMove() {
     host_->SetBusy(false);
     // A move that ended the game leaves the board disabled.
-    if (!gameOver_) SetBoardEnabled(true);
+    if (!GameOver()) SetBoardEnabled(true);
 }
 
 void Game::EndGameKingAtHome() {
-    EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok");
+    EndGame("King at Home !\nClick Reset to start a new game", "vbhappy+vbok",
+            GameEnding::KingHome);
 }
 
 void Game::EndGameBy(rules::End end) {
+    if (end != rules::End::None && !rules_.house) {
+        EndGameWith(EndingOf(rules::ResultOf(end)));
+        return;
+    }
     switch (end) {
         case rules::End::None:
             return;
         case rules::End::KingCaptured:
-            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok", true);
+            EndGame("King Captured !\nClick Reset to start a new game", "vbcritical+vbok",
+                    GameEnding::KingCaptured);
             return;
         case rules::End::KingBesideCorner:
-            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok");
+            EndGame("King Home !\nClick Reset to start a new game", "vbcritical+vbok",
+                    GameEnding::KingHome);
             return;
         case rules::End::KingEnteredHome:
         case rules::End::KingOnCorner:
             EndGameKingAtHome();
             return;
+        case rules::End::KingOnEdge:
+        case rules::End::EdgeFort:
+        case rules::End::Encircled:
+            EndGameWith(EndingOf(rules::ResultOf(end)));
+            return;
     }
 }
 
+void Game::EndGameWith(GameEnding ending) {
+    const rules::GameResult result = ResultOf(ending);
+    const std::string won = result.winner == rules::Winner::Draw ? ""
+                            : result.winner == rules::Winner::Attackers
+                                ? ": the attackers have won"
+                                : ": the defenders have won";
+    EndGame(rules::EndText(rules_, result) + won + "\nClick Reset to start a new game",
+            result.winner == rules::Winner::Defenders ? "vbhappy+vbok" : "vbcritical+vbok", ending);
+}
+
 void Game::CompleteUserMove(int row, int col) {
-    if (!overlay_.lineVisible || gameOver_) return;
+    if (!overlay_.lineVisible || GameOver()) return;
     const int fromRow = DragFromRow, fromCol = DragFromCol;
     if (!board_.IsPlayingCell(fromRow, fromCol) || !board_.IsPlayingCell(row, col) ||
         (row == fromRow && col == fromCol)) {
@@ -96,48 +163,35 @@ void Game::CompleteUserMove(int row, int col) {
     BusyScope busy(*this);
     const CellCode piece = board_.at(fromRow, fromCol);
     // A drop the rules refuse moves nothing: onto a piece, the centre for any piece but the King,
-    // a cell off the piece's lines.
+    // a cell off the piece's lines; nor, with a person at the board, a piece whose side is not
+    // to move.
     if ((piece != CellAttacker && piece != CellDefender) ||
-        !RulesPosition(SideOf(piece)).IsLegal(MoveOf(fromRow, fromCol, row, col))) {
+        !RulesPosition(SideOf(piece)).IsLegal(MoveOf(fromRow, fromCol, row, col)) ||
+        (playMode_ == PlayMode::PersonAtBoard && piece != toMove_)) {
         HideMoveOverlay();
         return;
     }
-    if (piece == CellAttacker) {
-        HideMoveOverlay();
-        PlaySideMove(CellAttacker, fromRow, fromCol, row, col, false);
-        if (autoReply_ && computerSide_ == ComputerSide::Defenders) AnswerMove(CellDefender);
-        return;
-    }
-    // The person's King must go into Home itself.
-    const Judgement judged = Judge(CellDefender, fromRow, fromCol, row, col, rules_.ForPerson());
-    if (judged.end == rules::End::KingEnteredHome) {
-        board_.MovePiece(fromRow, fromCol, row, col);
-        HideHint();
-        SetToMove(CellAttacker);
-        // A move without a history line: what could be redone no longer follows.
-        redo_.clear();
-        host_->HistoryChanged();
-        host_->BoardChanged();
-        // The game is over, but the analysis still has to show the true position.
-        RefreshAnalysis();
-        EndGameKingAtHome();
-        return;
-    }
-    SaveUndoState();
-    MakeMove(fromRow, fromCol, row, col);
-    if (judged.end != rules::End::None) {
-        RefreshAnalysis();
-        EndGameBy(judged.end);
-        return;
-    }
-    ShowCaptures(CellDefender, judged);
-    RefreshAnalysis();
     HideMoveOverlay();
-    if (autoReply_ && computerSide_ == ComputerSide::Attackers) AnswerMove(CellAttacker);
+    // The King's entry into Home is a move like any other: in the history, the moves log and the
+    // event log, so that Undo takes back exactly this move.
+    PlaySideMove(piece, fromRow, fromCol, row, col, true);
+    const ComputerSide answering =
+        piece == CellAttacker ? ComputerSide::Defenders : ComputerSide::Attackers;
+    if (autoReply_ && computerSide_ == answering) {
+        AnswerMove(piece == CellAttacker ? CellDefender : CellAttacker);
+    }
 }
 
 void Game::AnswerMove(CellCode side) {
-    if (gameOver_ || host_->AnswerMove(side)) return;
+    if (GameOver()) return;
+    // The King that can step into a corner does so, at every level, as a move the person sees.
+    if (side == CellDefender) {
+        if (const auto entry = KingCornerEntry()) {
+            PlayDefenderMove(entry->from.row, entry->from.col, entry->to.row, entry->to.col);
+            return;
+        }
+    }
+    if (host_->AnswerMove(side)) return;
     if (side == CellAttacker) {
         MakeRedAutoMove();
     } else {
@@ -171,7 +225,7 @@ CellCode Game::PersonSide() const {
 }
 
 bool Game::ComputerIsDue() const {
-    if (gameOver_ || !autoReply_ || editorShowing) return false;
+    if (GameOver() || !autoReply_ || editorShowing) return false;
     return (computerSide_ == ComputerSide::Attackers && toMove_ == CellAttacker) ||
            (computerSide_ == ComputerSide::Defenders && toMove_ == CellDefender);
 }
@@ -191,18 +245,111 @@ void Game::MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol, bool
 }
 
 void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
-                        bool showArrow) {
-    if (gameOver_) return;
+                        bool byPerson) {
+    if (GameOver()) return;
     BusyScope busy(*this);
-    const Judgement judged = Judge(side, fromRow, fromCol, toRow, toCol, rules_);
-    MakeRecordedMove(fromRow, fromCol, toRow, toCol, showArrow);
+    // Among the computer players a defender's move that leaves the King beside a corner wins; a
+    // person's King must go into the corner.
+    const Judgement judged =
+        Judge(side, fromRow, fromCol, toRow, toCol, byPerson ? rules_.ForPerson() : rules_);
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol, !byPerson);
+    SettleMove(side, judged);
+}
+
+void Game::SettleMove(CellCode side, const Judgement& judged) {
+    // A move that ends the game takes what it encloses too (nothing under the game's own rules).
+    if (judged.end == rules::End::None || judged.captured > 0) ShowCaptures(side, judged);
+    RefreshAnalysis();
     if (judged.end != rules::End::None) {
-        RefreshAnalysis();
         EndGameBy(judged.end);
         return;
     }
-    ShowCaptures(side, judged);
-    RefreshAnalysis();
+    EndIfRepeated();
+}
+
+void Game::EndIfRepeated() {
+    if (GameOver()) return;
+    const bool standard = !rules_.house;
+    if (!standard && playMode_ != PlayMode::PersonAtBoard) return;
+    if (TimesPositionStood() >= 3) {
+        GameEnding ending = GameEnding::Repetition;
+        switch (rules_.repetition) {
+            case rules::Repetition::Draw:
+                break;
+            case rules::Repetition::DefendersLose:
+                ending = GameEnding::RepetitionLost;
+                break;
+        }
+        if (standard) {
+            EndGameWith(ending);
+        } else {
+            // The game's own rules end it quietly: the line over the board says so.
+            HideMoveOverlay();
+            SetEnding(ending);
+            SetBoardEnabled(false);
+        }
+        return;
+    }
+    if (!standard) return;
+    rules::MoveList moves;
+    const bool attackers = toMove_ == CellAttacker;
+    RulesPosition(attackers ? rules::Side::Attackers : rules::Side::Defenders).GenerateMoves(moves);
+    if (moves.size == 0) {
+        switch (rules_.noMove) {
+            case rules::NoMove::Loses:
+                EndGameWith(attackers ? GameEnding::AttackersWithoutMove
+                                      : GameEnding::DefendersWithoutMove);
+                break;
+        }
+    }
+}
+
+int Game::TimesPositionStood() const {
+    const std::string here = EncodeBoardState();
+    int times = 1;
+    // Oldest first, ending with the position on the board; a line that repeats the one after it
+    // moved nothing (stopping a recording saves the board as it stands) and is not counted.
+    const std::string* newer = &here;
+    CellCode newerToMove = toMove_;
+    for (const HistoryLine& line : undo_) {
+        const bool same = line.toMove == toMove_ && line.position == here;
+        const bool standsStill = line.toMove == newerToMove && line.position == *newer;
+        if (same && !standsStill) ++times;
+        newer = &line.position;
+        newerToMove = line.toMove;
+    }
+    return times;
+}
+
+std::optional<Move> Game::KingCornerEntry() const {
+    if (playMode_ != PlayMode::PersonAtBoard || GameOver() || toMove_ != CellDefender)
+        return std::nullopt;
+    return KingCornerLine();
+}
+
+std::optional<Move> Game::KingCornerLine() const {
+    const int kr = board_.KingRow, kc = board_.KingCol;
+    if (board_.KingOnCorner() == 99) return std::nullopt;
+    constexpr int kLines[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (const auto& [dRow, dCol] : kLines) {
+        int r = kr + dRow, c = kc + dCol;
+        while (board_.IsPlayingCell(r, c) && board_.at(r, c) == CellEmpty) {
+            r += dRow;
+            c += dCol;
+        }
+        if (board_.IsCorner(r, c) && board_.at(r, c) == CellHome) return Move{{kr, kc}, {r, c}};
+    }
+    return std::nullopt;
+}
+
+void Game::Resign() {
+    if (GameOver()) return;
+    const CellCode resigning = computerSide_ == ComputerSide::Nobody ? toMove_ : PersonSide();
+    HideMoveOverlay();
+    HideHint();
+    SetEnding(resigning == CellAttacker ? GameEnding::AttackersResigned
+                                        : GameEnding::DefendersResigned);
+    SetBoardEnabled(false);
 }
 
 void Game::ShowCaptures(CellCode mover, const Judgement& judged) {
@@ -241,9 +388,17 @@ void Game::MarkCaptured(int row, int col) {
 // ---- History -------------------------------------------------------------------------
 
 void Game::SaveUndoStateOnly() {
-    undo_.InsertFirst({EncodeBoardState(), {gameOver_, kingCaptured_}, toMove_});
+    undo_.InsertFirst({EncodeBoardState(), {ending_}, toMove_});
     redo_.clear();
     host_->HistoryChanged();
+}
+
+void Game::StopRecording() {
+    if (!recorder_) return;
+    undo_.InsertFirst({EncodeBoardState(), {ending_}, toMove_});
+    host_->HistoryChanged();
+    AppendToMovesLog();
+    recorder_ = nullptr;
 }
 
 void Game::SaveUndoState() {
@@ -263,24 +418,47 @@ void Game::AppendToMovesLog() {
 }
 
 Game::RedoStep Game::RedoStepHere() const {
-    return {EncodeBoardState(), std::nullopt, {gameOver_, kingCaptured_}, boardEnabled_, toMove_};
+    return {EncodeBoardState(), std::nullopt, {ending_}, boardEnabled_, toMove_};
 }
 
 void Game::ResumeAt(GameEnd end) {
-    SetGameOver(end.over, end.kingCaptured);
-    SetBoardEnabled(!end.over);
+    SetEnding(end.ending);
+    SetBoardEnabled(!end.over());
 }
 
-void Game::UndoLastMove() {
-    if (editorShowing || undo_.empty()) return;
+void Game::UndoOneMove(bool withPrevious) {
     RedoStep step = RedoStepHere();
     step.historyLine = undo_.front();
+    step.withPrevious = withPrevious;
     DecodeBoardState(step.historyLine->position);
     undo_.RemoveAt(0);
     ResumeAt(step.historyLine->end);
     SetToMove(step.historyLine->toMove);
     redo_.push_back(std::move(step));
     host_->HistoryChanged();
+}
+
+void Game::UndoLastMove() {
+    if (editorShowing || undo_.empty()) return;
+    UndoOneMove(false);
+}
+
+void Game::UndoTurn() {
+    if (editorShowing || undo_.empty()) return;
+    UndoOneMove(false);
+    if (computerSide_ == ComputerSide::Nobody) return;
+    // Back past the computer's moves to the person's turn, or to the start of the game.
+    while (toMove_ != PersonSide() && !undo_.empty()) UndoOneMove(true);
+}
+
+void Game::RedoTurn() {
+    if (editorShowing || redo_.empty()) return;
+    // What one press of Undo took back comes back with one press of Redo.
+    bool more = true;
+    while (more && !redo_.empty()) {
+        more = redo_.back().withPrevious;
+        RedoOneStep();
+    }
 }
 
 void Game::RestoreHistoryLine(int index) {
@@ -295,6 +473,10 @@ void Game::RestoreHistoryLine(int index) {
 
 void Game::Redo() {
     if (editorShowing || redo_.empty()) return;
+    RedoOneStep();
+}
+
+void Game::RedoOneStep() {
     RedoStep step = std::move(redo_.back());
     redo_.pop_back();
     if (step.historyLine) {
@@ -304,7 +486,7 @@ void Game::Redo() {
         AppendToMovesLog();
     }
     DecodeBoardState(step.position);
-    SetGameOver(step.end.over, step.end.kingCaptured);
+    SetEnding(step.end.ending);
     SetBoardEnabled(step.boardEnabled);
     SetToMove(step.toMove);
     host_->HistoryChanged();

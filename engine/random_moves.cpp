@@ -15,6 +15,8 @@ std::string_view AutoGameResultName(AutoGameResult result) {
             return "limit";
         case AutoGameResult::NoMove:
             return "no move";
+        case AutoGameResult::Draw:
+            return "draw";
         case AutoGameResult::Stopped:
             break;
     }
@@ -22,7 +24,7 @@ std::string_view AutoGameResultName(AutoGameResult result) {
 }
 
 void Game::RandomMove(CellCode code) {
-    if (gameOver_) return;
+    if (GameOver()) return;
     SaveUndoStateOnly();
     auto& candidates = analysis_.randomMoves;
     candidates.Clear();
@@ -60,7 +62,11 @@ AutoGameResult Game::AutoGame(int maxPlies) {
     autoGameRunning_ = true;
     autoGameStop_ = false;
     autoGamePlies_ = 0;
+    // The computer plays both sides: its own rules, whoever sits at the board.
+    const PlayMode mode = playMode_;
+    SetPlayMode(PlayMode::Steps);
     const AutoGameResult result = PlayAutoGame(maxPlies);
+    SetPlayMode(mode);
     autoGameRunning_ = false;
     autoGameStop_ = false;
     return result;
@@ -70,15 +76,15 @@ AutoGameResult Game::AutoGame(int maxPlies) {
 // side has no move, at the ply limit, or when asked to; so no notice repeats without end.
 AutoGameResult Game::PlayAutoGame(int maxPlies) {
     auto winner = [this] {
-        return kingCaptured_ ? AutoGameResult::Attackers : AutoGameResult::Defenders;
+        return KingWasCaptured() ? AutoGameResult::Attackers : AutoGameResult::Defenders;
     };
     auto turn = [&](void (Game::*move)()) -> std::optional<AutoGameResult> {
         if (autoGameStop_) return AutoGameResult::Stopped;
-        if (gameOver_) return winner();
+        if (GameOver()) return winner();
         if (maxPlies > 0 && autoGamePlies_ >= maxPlies) return AutoGameResult::Limit;
         (this->*move)();
         if (lastAutoMoveMade_) ++autoGamePlies_;
-        if (gameOver_) return winner();
+        if (GameOver()) return winner();
         if (!lastAutoMoveMade_) return AutoGameResult::NoMove;
         return std::nullopt;
     };

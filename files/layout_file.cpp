@@ -2,9 +2,36 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "files/text_file.h"
 
 namespace corvantis::files {
+
+long long WholeLineLength(int rows, int cols) {
+    return 8 + static_cast<long long>(rows) * cols;
+}
+
+std::size_t LayoutLineLength(std::string_view line) {
+    return std::min(line.size(), line.find('\0'));
+}
+
+namespace {
+
+// Why the line is too short for the board it names; "" when it is not, or when its size names
+// no board at all (StartLayout says why).
+std::string ShortLineProblem(std::string_view line) {
+    const long long rows = LeadingNumber(line.substr(0, 2));
+    const long long cols = LeadingNumber(line.substr(std::min<std::size_t>(2, line.size()), 2));
+    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) return {};
+    const long long whole = WholeLineLength(static_cast<int>(rows), static_cast<int>(cols));
+    const auto length = static_cast<long long>(LayoutLineLength(line));
+    if (length >= whole) return {};
+    return "the line is shorter than the board: it holds " + std::to_string(length) + " of " +
+           std::to_string(whole) + " characters";
+}
+
+}  // namespace
 
 int LoadLayoutFile(Game& game, const std::string& path, const std::string& name,
                    std::string* problem) {
@@ -23,6 +50,11 @@ int LoadLayoutFile(Game& game, const std::string& path, const std::string& name,
         }
         return -1;
     }
+    // A cut line would load as another position, its missing cells empty.
+    if (std::string cut = ShortLineProblem(*line); !cut.empty()) {
+        if (problem) *problem = std::move(cut);
+        return -1;
+    }
     return game.StartLayout(*line, name, problem) ? 0 : -1;
 }
 
@@ -34,12 +66,13 @@ std::string CapitalisedProblem(std::string problem) {
 namespace {
 
 bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths,
-                  const std::string& path, std::string& problem) {
+                  const std::string& path, const std::string& shownName, std::string& problem) {
     // The settings name the layout before the game starts on it: the window shows the name
     // when the game says a layout was loaded.
     const std::string previous = settings.CurrentLayoutPath;
     settings.CurrentLayoutPath = path;
-    if (LoadLayoutFile(game, paths.Resolve(path), path, &problem) == 0) return true;
+    const std::string& name = shownName.empty() ? path : shownName;
+    if (LoadLayoutFile(game, paths.Resolve(path), name, &problem) == 0) return true;
     settings.CurrentLayoutPath = previous;
     return false;
 }
@@ -52,15 +85,15 @@ void ReportUnreadable(Game& game, const std::string& path, const std::string& pr
 
 }  // namespace
 
-bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths,
-                const std::string& path) {
+bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path,
+                const std::string& shownName) {
     const std::string previous = settings.CurrentLayoutPath;
     std::string problem;
-    if (LoadAndStart(game, settings, paths, path, problem)) return true;
+    if (LoadAndStart(game, settings, paths, path, shownName, problem)) return true;
     ReportUnreadable(game, path, problem);
     // Going back is tried once; a board must be playable whatever the files hold.
     if (previous != path && !previous.empty()) {
-        if (LoadAndStart(game, settings, paths, previous, problem)) return false;
+        if (LoadAndStart(game, settings, paths, previous, {}, problem)) return false;
         ReportUnreadable(game, previous, problem);
     }
     game.StartLayout(kBuiltInLayout, kDefaultLayout);
@@ -89,6 +122,11 @@ bool ConfirmOverwrite(Game& game, const std::string& path) {
 std::string LayoutDisplayName(const std::string& path) {
     const auto separator = path.find_last_of("\\/");
     return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+bool IsProgramLayoutFile(const std::string& path) {
+    const std::string name = LayoutDisplayName(path);
+    return name == kTempLayout || name == kEditorLayout;
 }
 
 }  // namespace corvantis::files

@@ -19,6 +19,7 @@
 #include "files/replay.h"
 #include "files/settings.h"
 #include "files/text_file.h"
+#include "fuzz/inputs.h"
 
 namespace corvantis::fuzz {
 
@@ -30,9 +31,9 @@ public:
     int MsgboxA(const std::string&, const std::string&) override { return 7; }
 };
 
-// A private folder for the files a reader is given, removed when the run ends; in memory where
-// the system has a memory file system, and nothing is synced to the disk. The name lives on the
-// heap for good: the exit handler must not outlive it.
+}  // namespace
+
+// The name lives on the heap for good: the exit handler must not outlive it.
 const std::string& Folder() {
     static const std::string* folder = [] {
         files::SetDurableWrites(false);
@@ -51,7 +52,7 @@ const std::string& Folder() {
 }
 
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
-    const std::string path = Folder() + name;
+    std::string path = Folder() + name;
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);
@@ -66,6 +67,32 @@ std::string_view Text(const std::uint8_t* data, std::size_t size) {
 std::string_view FirstLine(std::string_view text) {
     return text.substr(0, std::min(text.size(), text.find('\n')));
 }
+
+std::string_view CompactPosition(std::string_view bytes, std::string& line) {
+    std::size_t at = 0;
+    auto next = [&]() -> unsigned {
+        return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : 0;
+    };
+    const int rows = 1 + static_cast<int>(next() % kMaxBoardSize);
+    const int cols = 1 + static_cast<int>(next() % kMaxBoardSize);
+    const int kingRow = 1 + static_cast<int>(next() % static_cast<unsigned>(rows));
+    const int kingCol = 1 + static_cast<int>(next() % static_cast<unsigned>(cols));
+    std::string cells(static_cast<std::size_t>(rows * cols), 'E');
+    for (unsigned pieces = next() % 32; pieces > 0 && at + 1 < bytes.size(); --pieces) {
+        const unsigned cell = next() % static_cast<unsigned>(rows * cols);
+        cells[cell] = "EH01"[next() % 4];
+    }
+    line = TwoDigits(rows) + TwoDigits(cols) + TwoDigits(kingRow) + TwoDigits(kingCol) + cells;
+    return bytes.substr(at);
+}
+
+std::string_view PositionOf(std::string_view text, std::string& line) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return CompactPosition(text, line);
+    line = std::string(FirstLine(text));
+    return text.substr(std::min(text.size(), line.size() + 1));
+}
+
+namespace {
 
 // The position must be whole after everything the game does with it.
 void RequireWhole(const Game& game) {
@@ -231,7 +258,9 @@ int Rankings(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     Game game(&host);
     game.Seed(1);
-    if (!game.StartLayout(FirstLine(Text(data, size)), "fuzz")) return 0;
+    std::string line;
+    PositionOf(Text(data, size), line);
+    if (!game.StartLayout(line, "fuzz")) return 0;
     // The defender's ranking ranks the attacker's moves first.
     game.GetDefenderRank();
     RequireWhole(game);
@@ -242,10 +271,9 @@ int GameOperations(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     Game game(&host);
     game.Seed(1);
-    const std::string_view text = Text(data, size);
-    const std::string_view layout = FirstLine(text);
-    if (!game.StartLayout(layout, "fuzz")) game.StartLayout(files::kBuiltInLayout, "fuzz");
-    const std::string_view steps = text.substr(std::min(text.size(), layout.size() + 1));
+    std::string line;
+    const std::string_view steps = PositionOf(Text(data, size), line);
+    if (!game.StartLayout(line, "fuzz")) game.StartLayout(files::kBuiltInLayout, "fuzz");
     PlayOperations(game, steps);
     RequireWhole(game);
     return 0;
@@ -303,16 +331,6 @@ int SchemeFile(const std::uint8_t* data, std::size_t size) {
         if (colour < 0 || colour > 0xFFFFFF) __builtin_trap();
     }
     return 0;
-}
-
-const std::vector<NamedTarget>& AllTargets() {
-    static const std::vector<NamedTarget> targets = {
-        {"layout_file", LayoutFile},     {"board_state", BoardState},
-        {"config_file", ConfigFile},     {"moves_log", MovesLog},
-        {"message_style", MessageStyle}, {"scheme_file", SchemeFile},
-        {"rankings", Rankings},          {"game_operations", GameOperations},
-    };
-    return targets;
 }
 
 }  // namespace corvantis::fuzz

@@ -1,5 +1,6 @@
 #include "engine/rules/position.h"
 
+#include <bit>
 #include <cstring>
 
 namespace corvantis::rules {
@@ -22,13 +23,18 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
     byDefenders[kKing] = rules.kingArmed;
     byDefenders[kCorner] = rules.corners.attackers;
     byDefenders[kHome] = rules.otherHome.attackers;
+    byAttackers[kEmptyThrone] = rules.emptyThrone.defenders;
+    byDefenders[kEmptyThrone] = rules.emptyThrone.attackers;
     p.hostileToKing_[kAttacker] = true;
     p.hostileToKing_[kCorner] = rules.corners.king;
     p.hostileToKing_[kHome] = rules.otherHome.king;
+    p.hostileToKing_[kEmptyThrone] = rules.emptyThrone.king;
 
     p.rows_ = board.BoardRows;
     p.cols_ = board.BoardCols;
     p.centre_ = IndexOf(board.CentreRow, board.CentreCol);
+    if (rules.throne) p.throne_ = p.centre_;
+    const bool homeCorners = rules.homeCells != HomeCells::None;
     p.king_ = IndexOf(board.KingRow, board.KingCol);
     p.toMove_ = toMove;
     p.cell_.fill(kWall);
@@ -37,8 +43,9 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
             const int i = IndexOf(r, c);
             std::uint8_t& flags = p.flags_[static_cast<std::size_t>(i)];
             flags = kPlayingFlag;
-            if (board.IsCorner(r, c)) flags |= kCornerFlag;
-            if (board.IsBesideCorner(r, c)) {
+            if (board.IsEdgeCell(r, c)) flags |= kEdgeFlag;
+            if (homeCorners && board.IsCorner(r, c)) flags |= kCornerFlag;
+            if (homeCorners && board.IsBesideCorner(r, c)) {
                 flags |= kNextToHomeFlag;
                 p.nextToHomeRow_[RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
                 p.nextToHomeCol_[RowSlot(c)] |= static_cast<std::uint16_t>(1u << r);
@@ -57,7 +64,9 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
                     piece = kAttacker;
                     break;
                 default:
-                    piece = board.IsCorner(r, c) ? kCorner : kHome;
+                    // A Home cell the rules do not know (a board read by other rules) is empty.
+                    if (MayBeHome(rules.homeCells, board.IsCorner(r, c)))
+                        piece = homeCorners && board.IsCorner(r, c) ? kCorner : kHome;
                     break;
             }
             if (board.IsKingCell(r, c)) piece = kKing;
@@ -77,17 +86,6 @@ void Position::Put(int index, std::uint8_t piece) {
         where_[i] = static_cast<std::uint8_t>(count_[side]);
         list_[side][static_cast<std::size_t>(count_[side]++)] = static_cast<std::uint16_t>(index);
     }
-}
-
-bool Position::EntersHome(int from, int d, int t) const {
-    switch (rules_.homeEntry) {
-        case HomeEntry::KingAtLineEnd:
-            // At least one empty cell walked, and the Home cell at the outer end of the line.
-            return t != from + d && detail::IsBlockedHome(Cell(t)) &&
-                   ((d == -1 && ColOf(t) == 1) || (d == 1 && ColOf(t) == cols_) ||
-                    (d == -kStride && RowOf(t) == 1) || (d == kStride && RowOf(t) == rows_));
-    }
-    return false;
 }
 
 bool Position::IsLegal(Move m) const {
@@ -112,7 +110,7 @@ bool Position::IsLegal(Move m) const {
 
 bool Position::IsDropTarget(int from, int to) const {
     if (!IsPlaying(from) || !IsPlaying(to)) return false;
-    if (Cell(from) == kKing) {
+    if (Cell(from) == kKing && rules_.homeEntry == HomeEntry::KingAtLineEnd) {
         const int row = RowOf(from), col = ColOf(from);
         // The cell beside the end of each line, and whether `to` lies that way.
         const struct {
@@ -177,6 +175,96 @@ bool Position::DefenderCanMoveBesideKing() const {
     return false;
 }
 
+bool Position::HostileToKing(int index) const {
+    return hostileToKing_[HostileKind(index)] || (rules_.edgeHostileToKing && Cell(index) == kWall);
+}
+
+bool Position::KingTakenFrom(int at) const {
+    const int k = king_;
+    const int sides[4] = {k - kStride, k + kStride, k - 1, k + 1};
+    bool four = rules_.kingCapture == KingCapture::FourSides || k == throne_;
+    for (const int s : sides) four = four || s == throne_;
+    if (four) {
+        for (const int s : sides) {
+            if (s != at && !HostileToKing(s)) return false;
+        }
+        return true;
+    }
+    // Enclosed on the line through the attacker beside him.
+    return HostileToKing(2 * k - at);
+}
+
+int Position::ShieldwallFor(int to, std::uint8_t mover, std::array<std::uint16_t, kMaxCaptures>& at,
+                            int n) const {
+    const int side = detail::SideOf(mover);
+    auto own = [&](std::uint8_t piece) {
+        return side == 1 ? piece == kAttacker
+                         : piece == kDefender || (piece == kKing && rules_.kingArmed);
+    };
+    auto enemy = [&](std::uint8_t piece) {
+        return side == 1 ? piece == kDefender || piece == kKing : piece == kAttacker;
+    };
+    const int row = RowOf(to), col = ColOf(to);
+    // Each edge the mover stands on: the step along it and the step inwards.
+    const struct {
+        bool on;
+        int along, inward;
+    } edges[4] = {{row == 1, 1, kStride},
+                  {row == rows_, 1, -kStride},
+                  {col == 1, kStride, 1},
+                  {col == cols_, kStride, -1}};
+    for (const auto& edge : edges) {
+        if (!edge.on) continue;
+        for (const int step : {-edge.along, edge.along}) {
+            int length = 0;
+            bool fronted = true;
+            int t = to + step;
+            for (; enemy(Cell(t)); t += step, ++length)
+                fronted = fronted && own(Cell(t + edge.inward));
+            const bool bracket =
+                own(Cell(t)) ||
+                (rules_.shieldwall == Shieldwall::CornerMayBracket && Cell(t) == kCorner);
+            if (length < 2 || !fronted || !bracket) continue;
+            for (int s = to + step; s != t; s += step) {
+                if (Cell(s) != kKing)
+                    at[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(s);
+            }
+        }
+    }
+    return n;
+}
+
+End Position::EndAfterAttackers(int to) const {
+    switch (rules_.kingCapture) {
+        case KingCapture::Surrounded:
+            break;  // judged before the captures
+        case KingCapture::FourSides:
+        case KingCapture::TwoSides: {
+            const int d = king_ - to;
+            if ((d == 1 || d == -1 || d == kStride || d == -kStride) && KingTakenFrom(to))
+                return End::KingCaptured;
+            break;
+        }
+    }
+    // The attacker that closes an enclosure joins a ring of them: two of its eight neighbours
+    // at least are attackers (or Home cells).
+    if (rules_.encirclement) {
+        int ring = 0;
+        for (const int d :
+             {-kStride - 1, -kStride, -kStride + 1, -1, 1, kStride - 1, kStride, kStride + 1}) {
+            const std::uint8_t piece = Cell(to + d);
+            ring += piece == kAttacker || piece == kHome;
+        }
+        if (ring >= 2 && DefendersEncircled()) return End::Encircled;
+    }
+    return End::None;
+}
+
+End Position::EndAfterDefenders() const {
+    if (rules_.edgeFort && IsEdge(king_) && EdgeFortHolds()) return End::EdgeFort;
+    return End::None;
+}
+
 void Position::MovesTo(int to, MoveList& list) const {
     const std::uint8_t own = toMove_ == Side::Attackers ? kAttacker : kDefender;
     for (const int d : kReachOrder) {
@@ -222,7 +310,11 @@ void Position::CaptureCells(CellSet& cells) const {
     const RowBits& enemies = kindRow_[side == 1 ? kDefender : kAttacker];
     switch (rules_.kingCapture) {
         case KingCapture::Surrounded:
-            break;  // the King is never taken by enclosing: he is not among the defenders' rows
+        case KingCapture::FourSides:
+        case KingCapture::TwoSides:
+            // His capture ends the game, and the searcher asks for it apart: the King is not
+            // among the defenders' rows.
+            break;
     }
     // Four rows at a time, one in each quarter of a word: a shift along the rows carries
     // nothing from one row into the next, for column 0 and the columns past the board hold no
@@ -240,6 +332,10 @@ void Position::CaptureCells(CellSet& cells) const {
                 h |= rows4(kindRow_[static_cast<std::size_t>(kind)], at);
         }
         std::memcpy(hostile.data() + at, &h, sizeof h);
+    }
+    // The empty throne is a kind of cell of its own.
+    if (encloses[kEmptyThrone] && throne_ >= 0 && Cell(throne_) == kEmpty) {
+        hostile[RowSlot(RowOf(throne_))] |= static_cast<std::uint16_t>(1u << ColOf(throne_));
     }
     const RowBits& empty = kindRow_[kEmpty];
     for (std::size_t at = RowSlot(1); at <= RowSlot(rows_); at += 4) {
@@ -260,6 +356,56 @@ void Position::CaptureCells(CellSet& cells) const {
             const int shift = base & 63;
             cells[word] |= static_cast<std::uint64_t>(row) << shift;
             if (shift > 64 - 16) cells[word + 1] |= static_cast<std::uint64_t>(row) >> (64 - shift);
+        }
+    }
+    if (rules_.shieldwall != Shieldwall::None) ShieldwallCells(cells);
+}
+
+void Position::ShieldwallCells(CellSet& cells) const {
+    // Along each edge, every run of two or more enemies with a piece of the side to move in
+    // front of each: an empty cell at one end with a bracket at the other is where to close it.
+    const bool attackers = toMove_ == Side::Attackers;
+    auto own = [&](std::uint8_t piece) {
+        return attackers ? piece == kAttacker
+                         : piece == kDefender || (piece == kKing && rules_.kingArmed);
+    };
+    auto enemy = [&](std::uint8_t piece) {
+        return attackers ? piece == kDefender || piece == kKing : piece == kAttacker;
+    };
+    auto bracket = [&](std::uint8_t piece) {
+        return own(piece) ||
+               (rules_.shieldwall == Shieldwall::CornerMayBracket && piece == kCorner);
+    };
+    // The pieces on each edge and on the line inside it: a run needs two of each.
+    const auto rowCells = static_cast<std::uint16_t>(((1u << cols_) - 1) << 1);
+    const auto colCells = static_cast<std::uint16_t>(((1u << rows_) - 1) << 1);
+    auto pieces = [](std::uint16_t empty, std::uint16_t line) {
+        return std::popcount(static_cast<unsigned>(~empty & line));
+    };
+    const struct {
+        int first, along, inward, length, onEdge, inside;
+    } edges[4] = {{IndexOf(1, 1), 1, kStride, cols_, pieces(emptyRow(1), rowCells),
+                   rows_ > 1 ? pieces(emptyRow(2), rowCells) : 0},
+                  {IndexOf(rows_, 1), 1, -kStride, cols_, pieces(emptyRow(rows_), rowCells),
+                   rows_ > 1 ? pieces(emptyRow(rows_ - 1), rowCells) : 0},
+                  {IndexOf(1, 1), kStride, 1, rows_, pieces(emptyCol(1), colCells),
+                   cols_ > 1 ? pieces(emptyCol(2), colCells) : 0},
+                  {IndexOf(1, cols_), kStride, -1, rows_, pieces(emptyCol(cols_), colCells),
+                   cols_ > 1 ? pieces(emptyCol(cols_ - 1), colCells) : 0}};
+    for (const auto& edge : edges) {
+        if (edge.onEdge < 2 || edge.inside < 2) continue;
+        const int end = edge.first + edge.length * edge.along;
+        for (int t = edge.first; t < end; t += edge.along) {
+            if (!enemy(Cell(t))) continue;
+            const int start = t;
+            bool fronted = true;
+            int length = 0;
+            for (; t < end && enemy(Cell(t)); t += edge.along, ++length)
+                fronted = fronted && own(Cell(t + edge.inward));
+            if (length < 2 || !fronted) continue;
+            const int before = start - edge.along;  // `t` is the cell after the run
+            if (Cell(before) == kEmpty && bracket(Cell(t))) Insert(cells, before);
+            if (Cell(t) == kEmpty && bracket(Cell(before))) Insert(cells, t);
         }
     }
 }
@@ -296,6 +442,16 @@ bool Position::AttackersCanWinNow() const {
     switch (rules_.kingCapture) {
         case KingCapture::Surrounded:
             break;
+        case KingCapture::FourSides:
+        case KingCapture::TwoSides:
+            for (const int d : kReachOrder) {
+                const int at = king_ + d;
+                if (Cell(at) == kEmpty && MayStop(kAttacker, at) && KingTakenFrom(at) &&
+                    AttackerCanReach(at)) {
+                    return true;
+                }
+            }
+            return false;
     }
     const int k = king_;
     const int r = RowOf(k), c = ColOf(k);
@@ -323,11 +479,16 @@ bool Position::AttackersCanWinNow() const {
             }
         }
         if (missingCount != 1 || Cell(missing) != kEmpty || !MayStop(kAttacker, missing)) continue;
-        for (const int d : kReachOrder) {
-            int t = missing + d;
-            while (Cell(t) == kEmpty) t += d;
-            if (Cell(t) == kAttacker) return true;
-        }
+        if (AttackerCanReach(missing)) return true;
+    }
+    return false;
+}
+
+bool Position::AttackerCanReach(int to) const {
+    for (const int d : kReachOrder) {
+        int t = to + d;
+        while (Cell(t) == kEmpty) t += d;
+        if (Cell(t) == kAttacker) return true;
     }
     return false;
 }
@@ -351,7 +512,14 @@ bool Position::KingThreatCells(CellSet& cells, bool& anyCell) const {
                 break;
             }
         }
-        if (stop == 0 && EntersHome(king_, d, t)) stop = t - d;
+        if (stop == 0 && EntersHome(king_, d, t)) {
+            if (t == king_ + d) {
+                // Beside the corner nothing blocks the step in: only the King's capture answers.
+                anyCell = true;
+                return true;
+            }
+            stop = t - d;
+        }
         if (stop == 0) continue;
         threat = true;
         for (int s = king_ + d;; s += d) {
@@ -360,6 +528,156 @@ bool Position::KingThreatCells(CellSet& cells, bool& anyCell) const {
         }
     }
     return threat;
+}
+
+bool Position::KingMoveThreatens(Move m) const {
+    const int from = FromOf(m), to = ToOf(m);
+    for (const int d : kReachOrder) {
+        int t = to + d;
+        for (; Cell(t) == kEmpty || t == from; t += d) {
+            if (KingHomeAt(t)) return true;
+        }
+        // The computer's own rules look for the cells beside the corners alone.
+        if (rules_.kingHome != KingHome::HomeOrBesideCorner && EntersHome(to, d, t)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The cells of a board as bits, sixteen to a row as the bit rows number them (bit 16 r + c),
+// rows 0 to 15: the ring beyond the largest board stays inside.
+struct Cells256 {
+    std::array<std::uint64_t, 4> w{};
+
+    void Set(int index) {
+        const int bit = 16 * RowOf(index) + ColOf(index);
+        w[static_cast<std::size_t>(bit >> 6)] |= std::uint64_t{1} << (bit & 63);
+    }
+    void SetRow(int row, std::uint16_t bits) {
+        const int bit = 16 * row;
+        w[static_cast<std::size_t>(bit >> 6)] |= std::uint64_t{bits} << (bit & 63);
+    }
+    bool Any() const { return (w[0] | w[1] | w[2] | w[3]) != 0; }
+    friend bool operator==(const Cells256&, const Cells256&) = default;
+    Cells256 operator&(const Cells256& o) const {
+        return {{w[0] & o.w[0], w[1] & o.w[1], w[2] & o.w[2], w[3] & o.w[3]}};
+    }
+    Cells256 operator|(const Cells256& o) const {
+        return {{w[0] | o.w[0], w[1] | o.w[1], w[2] | o.w[2], w[3] | o.w[3]}};
+    }
+    Cells256 operator~() const { return {{~w[0], ~w[1], ~w[2], ~w[3]}}; }
+    Cells256 Up(int bits) const {  // towards higher bits
+        Cells256 r;
+        for (std::size_t i = 4; i-- > 0;)
+            r.w[i] = w[i] << bits | (i > 0 ? w[i - 1] >> (64 - bits) : 0);
+        return r;
+    }
+    Cells256 Down(int bits) const {
+        Cells256 r;
+        for (std::size_t i = 0; i < 4; ++i)
+            r.w[i] = w[i] >> bits | (i < 3 ? w[i + 1] << (64 - bits) : 0);
+        return r;
+    }
+    // The cells and their four neighbours.
+    Cells256 Grown() const { return *this | Up(1) | Down(1) | Up(16) | Down(16); }
+    // Left or right, up or down of a cell is one of these.
+    Cells256 BesideInRow() const { return Up(1) | Down(1); }
+    Cells256 BesideInColumn() const { return Up(16) | Down(16); }
+};
+
+}  // namespace
+
+bool Position::EdgeFortHolds() const {
+    Cells256 empty, attackers, defenders, king, throne, playing;
+    for (int r = 1; r <= rows_; ++r) {
+        empty.SetRow(r, emptyRow(r));
+        playing.SetRow(r, static_cast<std::uint16_t>(((1u << cols_) - 1) << 1));
+    }
+    for (int n = 0; n < count_[1]; ++n) attackers.Set(list_[1][static_cast<std::size_t>(n)]);
+    for (int n = 0; n < count_[0]; ++n) {
+        const int i = list_[0][static_cast<std::size_t>(n)];
+        if (i != king_) defenders.Set(i);
+    }
+    king.Set(king_);
+    if (throne_ >= 0 && Cell(throne_) == kEmpty) throne.Set(throne_);
+    // The King's region: his cell and every empty cell joined to it.
+    Cells256 region = king;
+    for (;;) {
+        const Cells256 grown = (region.Grown() & empty) | king;
+        if (grown == region) break;
+        region = grown;
+    }
+    const Cells256 around = region.Grown() & ~region;
+    // No attacker stands at its border, and the King has a move (to an empty cell, or into a
+    // corner beside him).
+    if ((around & attackers).Any()) return false;
+    bool moves = region != king;
+    for (const int d : kReachOrder) moves = moves || IsCorner(king_ + d);
+    if (!moves) return false;
+    // Every defender at its border has, in its row and in its column, a neighbour inside the
+    // region (not the empty throne, which is hostile to him), another such defender, or no cell:
+    // none of them can ever be taken, a shieldwall included, and no attacker can ever get in.
+    const Cells256 wall = around & defenders;
+    const Cells256 safe = (region & ~throne) | wall | ~playing;
+    return (wall & safe.BesideInRow() & safe.BesideInColumn()) == wall;
+}
+
+bool Position::DefendersEncircled() const {
+    // A defender on the edge is not shut off from it.
+    for (int n = 0; n < count_[0]; ++n) {
+        if (IsEdge(list_[0][static_cast<std::size_t>(n)])) return false;
+    }
+    // Bit rows (bit c for column c) of the cells that are not an attacker's, nor a Home cell off
+    // the edge (a corner is on the edge: the way to it has reached the edge already), and of the
+    // cells the defenders reach.
+    const auto all = static_cast<std::uint32_t>(((1u << cols_) - 1) << 1);
+    std::array<std::uint32_t, kMaxBoardSize + 2> open{}, fill{};
+    for (int r = 1; r <= rows_; ++r) open[static_cast<std::size_t>(r)] = all;
+    auto clear = [&](int i) { open[static_cast<std::size_t>(RowOf(i))] &= ~(1u << ColOf(i)); };
+    for (int n = 0; n < count_[1]; ++n) clear(list_[1][static_cast<std::size_t>(n)]);
+    if (rules_.homeCells == HomeCells::CornersAndMarked) {
+        for (int r = 1; r <= rows_; ++r) {
+            for (int c = 1; c <= cols_; ++c) {
+                if (Cell(IndexOf(r, c)) == kHome) clear(IndexOf(r, c));
+            }
+        }
+    }
+    for (int n = 0; n < count_[0]; ++n) {
+        const int i = list_[0][static_cast<std::size_t>(n)];
+        fill[static_cast<std::size_t>(RowOf(i))] |= 1u << ColOf(i);
+    }
+    const std::uint32_t sides = 1u << 1 | 1u << cols_;
+    // Each row's reach spread along the row by doubling steps, then down and up the board in
+    // sweeps, until the edge is reached or nothing more is.
+    auto spread = [&](std::size_t r, std::uint32_t seeds) {
+        std::uint32_t f = fill[r] | (seeds & open[r]);
+        std::uint32_t up = open[r], down = open[r];
+        for (int step = 1; step < 16; step *= 2) {
+            f |= ((f << step) & up) | ((f >> step) & down);
+            up &= up << step;
+            down &= down >> step;
+        }
+        const bool grew = f != fill[r];
+        fill[r] = f;
+        return grew;
+    };
+    const auto last = static_cast<std::size_t>(rows_);
+    auto atEdge = [&](std::size_t r) {
+        return (fill[r] & (r == 1 || r == last ? all : sides)) != 0;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t r = 1; r <= last; ++r) {
+            grew = spread(r, fill[r - 1]) || grew;
+            if (atEdge(r)) return false;
+        }
+        for (std::size_t r = last; r >= 1; --r) {
+            grew = spread(r, fill[r + 1]) || grew;
+            if (atEdge(r)) return false;
+        }
+    }
+    return true;
 }
 
 std::uint64_t Position::ComputeHash() const {

@@ -29,6 +29,23 @@ inline bool Position::MayStop(std::uint8_t piece, int to) const {
     return false;
 }
 
+inline bool Position::EntersHome(int from, int d, int t) const {
+    if (!detail::IsBlockedHome(Cell(t))) return false;
+    // The Home cell at the outer end of the line.
+    const bool lineEnd = (d == -1 && ColOf(t) == 1) || (d == 1 && ColOf(t) == cols_) ||
+                         (d == -kStride && RowOf(t) == 1) || (d == kStride && RowOf(t) == rows_);
+    switch (rules_.homeEntry) {
+        case HomeEntry::KingAtLineEnd:
+            // At least one empty cell walked.
+            return lineEnd && t != from + d;
+        case HomeEntry::KingAtLineEndOrFromBesideCorner:
+            return lineEnd && (t != from + d || (IsCorner(t) && IsNextToHome(from)));
+        case HomeEntry::KingSlides:
+            return true;
+    }
+    return false;
+}
+
 inline void Position::SetCell(int index, std::uint8_t piece) {
     const auto i = static_cast<std::size_t>(index);
     const int r = RowOf(index), c = ColOf(index);
@@ -57,6 +74,10 @@ inline void Position::Remove(int index) {
 
 inline bool Position::KingCapturedNow() const {
     switch (rules_.kingCapture) {
+        case KingCapture::FourSides:
+        case KingCapture::TwoSides:
+            // Taken only by the move that closes in on him: never standing.
+            return false;
         case KingCapture::Surrounded: {
             const int k = king_;
             const int r = RowOf(k), c = ColOf(k);
@@ -80,15 +101,17 @@ inline bool Position::KingHomeAt(int index) const {
             return IsCorner(index);
         case KingHome::HomeOrBesideCorner:
             return IsNextToHome(index);
+        case KingHome::EdgeCell:
+            return IsEdge(index);
     }
     return false;
 }
 
 inline int Position::CaptureFor(int to, std::uint8_t mover,
-                                std::array<std::uint16_t, 4>& at) const {
+                                std::array<std::uint16_t, kMaxCaptures>& at) const {
     if (mover == kKing && !rules_.kingArmed) return 0;
     const int side = detail::SideOf(mover);
-    // Most moves end beside no enemy piece at all.
+    // Most moves end beside no enemy piece at all (a shieldwall, too, starts beside the mover).
     const unsigned beside = (1u << Cell(to - 1)) | (1u << Cell(to + 1)) |
                             (1u << Cell(to + kStride)) | (1u << Cell(to - kStride));
     const unsigned enemies = side == 1 ? (1u << kDefender) | (1u << kKing) : 1u << kAttacker;
@@ -97,13 +120,16 @@ inline int Position::CaptureFor(int to, std::uint8_t mover,
     int n = 0;
     for (const int d : detail::kCaptureOrder) {
         const std::uint8_t next = Cell(to + d);
-        const std::uint8_t far = Cell(to + 2 * d);
+        const std::uint8_t far = HostileKind(to + 2 * d);
         if (side == 1) {
             if ((next == kDefender || next == kKing) && encloses[far]) {
                 if (next == kKing) {
                     switch (rules_.kingCapture) {
                         case KingCapture::Surrounded:
                             return n;
+                        case KingCapture::FourSides:
+                        case KingCapture::TwoSides:
+                            continue;  // his capture is judged on its own
                     }
                 }
                 at[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(to + d);
@@ -112,6 +138,7 @@ inline int Position::CaptureFor(int to, std::uint8_t mover,
             at[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(to + d);
         }
     }
+    if (rules_.shieldwall != Shieldwall::None && IsEdge(to)) n = ShieldwallFor(to, mover, at, n);
     return n;
 }
 
@@ -135,23 +162,45 @@ inline void Position::Make(Move m, Undo& undo) {
     if (piece == kKing) king_ = to;
 
     undo.captured = 0;
+    bool capturing = true;
     if (toMove_ == Side::Attackers) {
         if (KingCapturedNow()) {
             end_ = End::KingCaptured;
-        } else {
-            undo.captured = static_cast<std::uint8_t>(CaptureFor(to, piece, undo.capturedAt));
+            capturing = false;
         }
     } else if (detail::IsBlockedHome(undo.targetBefore)) {
         end_ = End::KingEnteredHome;
+        capturing = false;
     } else if (KingHomeAt(king_)) {
-        end_ = rules_.kingHome == KingHome::HomeCell ? End::KingOnCorner : End::KingBesideCorner;
-    } else {
-        undo.captured = static_cast<std::uint8_t>(CaptureFor(to, piece, undo.capturedAt));
+        switch (rules_.kingHome) {
+            case KingHome::HomeCell:
+                end_ = End::KingOnCorner;
+                break;
+            case KingHome::HomeOrBesideCorner:
+                end_ = End::KingBesideCorner;
+                break;
+            case KingHome::EdgeCell:
+                end_ = End::KingOnEdge;
+                break;
+        }
+        capturing = false;
     }
-    for (int n = 0; n < undo.captured; ++n) {
-        const int at = undo.capturedAt[static_cast<std::size_t>(n)];
-        undo.capturedSlot[static_cast<std::size_t>(n)] = where_[static_cast<std::size_t>(at)];
-        Remove(at);
+    if (capturing) {
+        undo.captured = static_cast<std::uint8_t>(CaptureFor(to, piece, undo.capturedAt));
+        for (int n = 0; n < undo.captured; ++n) {
+            const int at = undo.capturedAt[static_cast<std::size_t>(n)];
+            undo.capturedSlot[static_cast<std::size_t>(n)] = where_[static_cast<std::size_t>(at)];
+            Remove(at);
+        }
+        // The ends that come after the captures, asked only where the rules know them.
+        End end = End::None;
+        if (toMove_ == Side::Attackers) {
+            if (rules_.kingCapture != KingCapture::Surrounded || rules_.encirclement)
+                end = EndAfterAttackers(to);
+        } else if (rules_.edgeFort) {
+            end = EndAfterDefenders();
+        }
+        if (end != End::None) end_ = end;
     }
     toMove_ = Other(toMove_);
     hash_ ^= AttackersToMoveKey();

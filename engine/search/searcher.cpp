@@ -216,6 +216,11 @@ struct Searcher::Worker {
             case Repetition::Draw:
                 // Worth a little less to the side that searches.
                 return pos.toMove() == rootSide ? -kWeights.drawContempt : kWeights.drawContempt;
+            case Repetition::DefendersLose:
+                // A heavy loss for the defenders, short of a proven one: the line has repeated a
+                // position once, the rules end the game the third time.
+                return pos.toMove() == Side::Defenders ? -kWeights.repetitionLoss
+                                                       : kWeights.repetitionLoss;
         }
         return 0;
     }
@@ -260,17 +265,6 @@ struct Searcher::Worker {
         pvLength[static_cast<std::size_t>(ply)] = std::max(end, ply + 1);
     }
 
-    // Whether the King, moved to `to`, sees a cell next to a corner along a clear line.
-    bool KingMoveThreatens(Move m) const {
-        const int from = FromOf(m), to = ToOf(m);
-        for (const int d : {-kStride, kStride, -1, 1}) {
-            for (int t = to + d; pos.at(t) == kEmpty || t == from; t += d) {
-                if (pos.IsNextToHome(t)) return true;
-            }
-        }
-        return false;
-    }
-
     int QSearch(int alpha, int beta, int ply, int qply) {
         const auto p = static_cast<std::size_t>(ply);
         pvLength[p] = ply;
@@ -312,7 +306,7 @@ struct Searcher::Worker {
             const int count = pos.PieceMoves(pos.king(), kingMoves);
             for (int n = 0; n < count; ++n) {
                 const Move m = kingMoves[static_cast<std::size_t>(n)];
-                if (!KingMoveThreatens(m)) continue;
+                if (!pos.KingMoveThreatens(m)) continue;
                 if (std::find(moves.begin(), moves.end(), m) != moves.end()) continue;
                 moves.moves[static_cast<std::size_t>(kept++)] = m;
             }

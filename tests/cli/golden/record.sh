@@ -45,10 +45,16 @@ turns() {
 }
 
 record help-usage --help
+record help-short -h
+record help-version --version
 record error-command nosuch patf.txt
+record error-option --bogus patf.txt
 record error-layout state no-such-layout.txt
 record error-step play patf.txt q
 record error-cell play patf.txt a:0000-0101
+# A layout file cut short: refused, rather than loaded with its missing cells empty.
+"$cli" state patf.txt | head -c 60 >positions/patf-cut.txt
+record error-layout-cut state positions/patf-cut.txt
 
 for layout in "${layouts[@]}"; do
     file=$layout.txt
@@ -92,6 +98,12 @@ for layout in patf tablut9 hnefatafl13 crowded14; do
     done
 done
 
+# The King's drag into a corner is a move like any other: in the history and the event log, so
+# that one undo takes it back.
+echo "07070104HEE0EEHEEEEEEEEEE1EEEEEEEEEEEEE0EEEEEEEEEEHEEEEEH" >positions/king-by-corner.txt
+record play-king-into-corner play positions/king-by-corner.txt u:0104-0101
+record play-king-into-corner-undone play positions/king-by-corner.txt u:0104-0101 z
+
 # Moves logs: every position of a seeded game, oldest first, as recording writes them.
 for layout in patf brandubh7 hnefatafl13; do
     played=$("$cli" --seed 3 play "$layout.txt" $(turns 40))
@@ -103,8 +115,8 @@ for layout in patf brandubh7 hnefatafl13; do
     } >"logs/$layout.txt"
     record "replay-$layout" replay "logs/$layout.txt"
 done
-# A log whose later lines are of another size and length: each is read with the first size, and
-# the first line too short for that size is refused.
+# Logs whose later lines are of another size and length: each is read with the first size, and
+# the first line that is not a whole line of that size, too short or too long, is refused.
 {
     head -n 3 logs/patf.txt
     head -n 2 logs/brandubh7.txt

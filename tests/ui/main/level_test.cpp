@@ -96,12 +96,15 @@ private slots:
         QVERIFY(f.window().thinker().thinking());
 
         // The endless search ends only on Move now, and its move is played as Classic's are.
+        // Move now stops the iteration under way: it comes while the eighth runs, which takes
+        // seconds from this position (2.3 million nodes), and the search ends long before.
+        QTRY_VERIFY_WITH_TIMEOUT(f.window().thinker().progress().depth >= 7, 120000);
         f.window().Run(Command::MoveNow);
-        QTRY_VERIFY(!f.window().thinker().thinking());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window().thinker().thinking(), 2000);
         QTRY_VERIFY(f.game().SideToMove() == CellDefender && !f.game().Busy());
         QCOMPARE(f.game().Undo().size(), 2u);
         QVERIFY(LogHolds(f, QStringLiteral("Player 2 Move")));
-        QVERIFY(Status(f).isEmpty());
+        QCOMPARE(Status(f), QStringLiteral("Your move (Green)"));
         // The board takes the person's moves again.
         const auto [r, c, tr, tc] = APersonMove(f);
         f.Drag(r, c, tr, tc);
@@ -217,6 +220,25 @@ private slots:
         }
     }
 
+    // The arrow stands for the move the line names: a move along a row points at the column it
+    // goes to, not at the one it leaves.
+    void aHintPointsAtTheCellItNames() {
+        WindowFixture f;
+        f.window().setSearchLimits(Shallow());
+        // The King, alone, has attackers above and below him: he can only move along his row.
+        f.LoadRows({"H.....H", ".......", "...a...", "...K...", "...a...", ".......", "H.....H"});
+        f.window().Run(Command::SuggestMove);
+        QTRY_VERIFY(f.game().overlay().hintVisible);
+        const auto& o = f.game().overlay();
+        QCOMPARE(o.hintFromRow, 4);
+        QCOMPARE(o.hintFromCol, 4);
+        QCOMPARE(o.hintToRow, 4);
+        QVERIFY(o.hintToCol != 4);
+        QCOMPARE(Status(f),
+                 QString::fromStdString("Suggested move: " + corvantis::CellName(4, 4) + " > " +
+                                        corvantis::CellName(o.hintToRow, o.hintToCol)));
+    }
+
     void theChoicesOutliveTheWindow() {
         WindowFixture f;
         f.window().ChooseLevel(Level::Strong);
@@ -224,7 +246,7 @@ private slots:
         corvantis::ui::MainWindow again(f.folder(), &f.prompter);
         QVERIFY(again.Startup());
         QCOMPARE(again.playChoices(),
-                 (corvantis::files::PlayChoices{Level::Strong, ComputerSide::Nobody}));
+                 (corvantis::files::PlayChoices{Level::Strong, ComputerSide::Nobody, {}}));
         QCOMPARE(again.game().computerSide(), ComputerSide::Nobody);
         const auto checked = [&again](const char* name) {
             return again.findChild<QAction*>(QString::fromLatin1(name))->isChecked();
