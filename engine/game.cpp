@@ -1,6 +1,5 @@
 #include "engine/game.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,19 +8,12 @@
 namespace corvantis {
 
 Game::Game(GameHost* host) : host_(host ? host : &defaultHost_) {
-    rng_.seed(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     board_.SetupBoard(1, 1);
     position_ = RulesPosition(rules::Side::Defenders);
-    ResetBaseWeights();
 }
 
 void Game::SetHost(GameHost* host) {
     host_ = host ? host : &defaultHost_;
-}
-
-double Game::NextRandom() {
-    return static_cast<double>(rng_() >> 11) * 0x1.0p-53;
 }
 
 void Game::PlaceBoardState(std::string_view text) {
@@ -140,8 +132,7 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     host_->HistoryChanged();
     host_->BoardChanged();
     RefreshAnalysis();
-    ResetBaseWeights();
-    SetBaseWeights(400);
+    if (ruleBased_) ruleBased_->NewGame();
     eventLog_.Clear();
     // Marker colour 8 is the log's background: this line starts without the blanks that keep
     // the text clear of the marker.

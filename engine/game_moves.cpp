@@ -52,7 +52,6 @@ void Game::EndGame(const std::string& prompt, const std::string& style, bool kin
 }
 
 bool Game::StartComputerMove() {
-    lastAutoMoveMade_ = false;
     if (gameOver_) return false;
     host_->SetBusy(true);
     SetBoardEnabled(false);
@@ -138,11 +137,11 @@ void Game::CompleteUserMove(int row, int col) {
 
 void Game::AnswerMove(CellCode side) {
     if (gameOver_ || host_->AnswerMove(side)) return;
-    if (side == CellAttacker) {
-        MakeRedAutoMove();
-    } else {
-        MakeGreenAutoMove();
-    }
+    PlayRuleBasedMove(side);
+}
+
+void Game::PlayRuleBasedMove(CellCode side) {
+    if (ruleBased_) ruleBased_->PlayMove(side);
 }
 
 void Game::SetToMove(CellCode side) {
@@ -236,6 +235,12 @@ void Game::ShowMoveArrow(int fromRow, int fromCol, int toRow, int toCol) {
 
 void Game::MarkCaptured(int row, int col) {
     host_->MarkCaptured(row, col);
+}
+
+void Game::ShiftPiece(int fromRow, int fromCol, int toRow, int toCol) {
+    board_.MovePiece(fromRow, fromCol, toRow, toCol);
+    RefreshAnalysis();
+    host_->BoardChanged();
 }
 
 // ---- History -------------------------------------------------------------------------

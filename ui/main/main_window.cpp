@@ -78,6 +78,7 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
       prompter_(prompter ? prompter : ownPrompter_.get()),
       host_(*this, *prompter_),
       game_(&host_),
+      classic_(game_),
       // Half the searcher's default table: the whole game stays under 100 MiB at Master.
       thinker_(std::make_unique<ComputerThinker>(search::kDefaultTableBytes / 2)) {
     MsgForm::SetHomeWindow(this);
@@ -188,7 +189,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // under way finishes at once and the program ends.
     host_.BeginClosing();
     thinker_->Abandon();
-    game_.StopAutoGame();
+    classic_.autoGame().Stop();
     if (helpWindow_) helpWindow_->close();
     if (optionsDialog_) optionsDialog_->close();
     event->accept();
@@ -324,7 +325,7 @@ void MainWindow::OnBoardMoved(int row, int col) {
     if (BoardLocked()) return;
     game_.PointerOverBoard(row, col);
     if (!game_.board().IsPlayingCell(row, col) || !game_.BoardEnabled()) return;
-    analysisPanel_->ShowCellInfo(game_.ShowCellInfo(row, col));
+    analysisPanel_->ShowCellInfo(game_.ShowCellInfo(row, col), classic_.WeightsText(row, col));
 }
 
 void MainWindow::OnBoardReleased(Qt::MouseButton button) {

@@ -141,7 +141,7 @@ private slots:
 
     void eventLogAndHistoryFollowEveryChange() {
         WindowFixture f;
-        f.game().Seed(3);
+        f.classic().Seed(3);
         CompareListsWithTheGame(f, "start-up");
         for (int i = 0; i < 6; ++i) {
             f.window().Run(Command::MakeGreenAutoMove);

@@ -20,6 +20,7 @@ public:
 
     ui::MainWindow& window() { return *window_; }
     Game& game() { return window_->game(); }
+    classic::Players& classic() { return window_->classic(); }
     QString folder() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
     // Loads rows ('.', 'H', 'd', 'a', 'K') as a layout file of the program folder.

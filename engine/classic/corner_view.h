@@ -4,11 +4,11 @@
 
 #include "engine/board.h"
 
-namespace corvantis {
+namespace corvantis::classic {
 
 inline CellCode CodeWithCorners(const Board& board, int row, int col, CellCode cornerCode) {
     return board.IsCorner(row, col) && !board.IsKingCell(row, col) ? cornerCode
                                                                    : board.at(row, col);
 }
 
-}  // namespace corvantis
+}  // namespace corvantis::classic

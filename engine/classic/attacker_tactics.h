@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "engine/board.h"
-#include "engine/corner_view.h"
+#include "engine/classic/corner_view.h"
 #include "engine/reach.h"
 
-namespace corvantis::tactics {
+namespace corvantis::classic::tactics {
 
 // Credits the cells (a cell text, a key or a list of keys) with the rank and writes the line.
 using Credit = std::function<void(std::string_view cells, int rank, std::string label)>;
@@ -55,4 +55,4 @@ void PlaceNextToHomeTactic(const Scan& scan);
 void HomeDiagonalAndBoundaryTactic(const Scan& scan);
 void OpportunityTactic(const Scan& scan);
 
-}  // namespace corvantis::tactics
+}  // namespace corvantis::classic::tactics

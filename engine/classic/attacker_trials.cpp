@@ -1,10 +1,10 @@
-#include "engine/attacker_trials.h"
+#include "engine/classic/attacker_trials.h"
 
 #include <algorithm>
 
-#include "engine/king_routes.h"
+#include "engine/classic/king_routes.h"
 
-namespace corvantis {
+namespace corvantis::classic {
 
 namespace {
 
@@ -260,4 +260,4 @@ int AttackerTrials::DangerPenalty() const {
     return penalty + 100 * KingEdgeTargets() + ThreatPenalty();
 }
 
-}  // namespace corvantis
+}  // namespace corvantis::classic

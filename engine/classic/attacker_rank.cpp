@@ -1,15 +1,14 @@
-// The computer attacker: every legal attacker move tried, filtered, scored and listed; the choice
-// among the best.
+// The Classic attacker's ranking: every legal attacker move tried, filtered, scored and listed;
+// the choice among the best.
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
-#include "engine/attacker_trials.h"
-#include "engine/corner_view.h"
-#include "engine/game.h"
-#include "engine/king_routes.h"
+#include "engine/classic/attacker.h"
+#include "engine/classic/attacker_trials.h"
+#include "engine/classic/corner_view.h"
+#include "engine/classic/king_routes.h"
 
-namespace corvantis {
+namespace corvantis::classic {
 
 namespace {
 
@@ -56,55 +55,55 @@ Threats ThreatsTo(const Board& b, const Reach& reach, int r, int c) {
 
 }  // namespace
 
-void Game::AddAttackerCandidate(std::string_view cells, int rank, std::string label) {
-    AttackerAnalysis& a = analysis_.attacker;
+Attacker::Attacker(Game& game, AttackerAnalysis& analysis, Random& random)
+    : game_(game), analysis_(analysis), random_(random) {}
+
+void Attacker::AddAttackerCandidate(std::string_view cells, int rank, std::string label) {
+    AttackerAnalysis& a = analysis_;
     ForEachListedCell(cells, [&](int index) { a.rank[index] += a.baseWeight[index] + rank; });
     a.reasons.Add({rank, std::move(label)});
 }
 
-void Game::GetAttackerRank() {
-    BusyScope busy(*this);
-    host_->SetBusy(true);
-#ifdef CORVANTIS_CHECKS
-    const Board before = board_;
-#endif
-    AttackerAnalysis& a = analysis_.attacker;
+void Attacker::GetAttackerRank() {
+    Game::BusyScope busy(game_);
+    game_.host().SetBusy(true);
+    const Game& g = game_;
+    AttackerAnalysis& a = analysis_;
     RankAttackerTactics();
-    ListMoves(position_, reach_, CellAttacker, a.moves);
+    ListMoves(g.position(), g.reach(), CellAttacker, a.moves);
     int status = routes::kNoRoute;
-    routes::KingEdgeRun(board_, status);
-    ScoreAttackerMoves(board_, a.rank, a.moves, status == routes::kEdgeRun, a.scored);
+    routes::KingEdgeRun(g.board(), status);
+    ScoreAttackerMoves(g.board(), a.rank, a.moves, status == routes::kEdgeRun, a.scored);
     a.trials = static_cast<int>(a.moves.size());
-#ifdef CORVANTIS_CHECKS
-    if (!(board_ == before)) std::abort();
-#endif
-    host_->SetBusy(false);
-    host_->AnalysisChanged();
+    game_.host().SetBusy(false);
+    game_.host().AnalysisChanged();
 }
 
-int Game::WouldBeCaptured(int row, int col) {
-    if (!board_.IsPlayingCell(row, col)) return 0;
-    const Threats t = ThreatsTo(board_, reach_, row, col);
-    return t.alongRow + t.alongColumn > 0 ? 1 : 0;
+bool Attacker::WouldBeCaptured(int row, int col) const {
+    const Board& b = game_.board();
+    if (!b.IsPlayingCell(row, col)) return false;
+    const Threats t = ThreatsTo(b, game_.reach(), row, col);
+    return t.alongRow + t.alongColumn > 0;
 }
 
-int Game::AttackerDangerPenalty() {
-    const Board& b = board_;
+int Attacker::AttackerDangerPenalty() const {
+    const Board& b = game_.board();
+    const Reach& reach = game_.reach();
     const int rows = b.BoardRows, cols = b.BoardCols;
     int status = routes::kNoRoute;
-    KingRouteStatus(status);
+    routes::KingRouteStatus(b, status);
     int p = 0;
     if (status == routes::kEdgeRun) p = 9999;
     if (status == routes::kTwoMoves) p += 1000;
     if (status == routes::kIndirect) p += 200;
-    for (const std::uint16_t t : reach_.Targets(b.KingRow, b.KingCol)) {
+    for (const std::uint16_t t : reach.Targets(b.KingRow, b.KingCol)) {
         if (b.IsEdgeCell(Board::RowOfIndex(t), Board::ColOfIndex(t))) p += 100;
     }
-    auto reached = [&](int row, int col) { return reach_.ReachFlag(CellDefender, row, col) != 0; };
+    auto reached = [&](int row, int col) { return reach.ReachFlag(CellDefender, row, col) != 0; };
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             if (b.at(r, c) != CellAttacker) continue;
-            const Threats t = ThreatsTo(b, reach_, r, c);
+            const Threats t = ThreatsTo(b, reach, r, c);
             // One beside a corner is lost to a single move against the corner.
             p += t.alongRow * (b.BesideCornerOnRowEdge(r, c) ? 9000 : 1000);
             p += t.alongColumn * (b.BesideCornerOnColumnEdge(r, c) ? 9000 : 1000);
@@ -115,17 +114,17 @@ int Game::AttackerDangerPenalty() {
     return p;
 }
 
-void Game::MakeRedAutoMove() {
-    BusyScope busy(*this);
-    if (!StartComputerMove()) return;
+bool Attacker::MakeRedAutoMove() {
+    Game::BusyScope busy(game_);
+    if (!game_.StartComputerMove()) return false;
     GetAttackerRank();
-    AttackerAnalysis& a = analysis_.attacker;
+    AttackerAnalysis& a = analysis_;
     if (a.scored.empty()) {
-        EndComputerMove();
-        host_->MsgboxA("No move for the Attacker\nClick Reset to start another Game",
-                       "Vbcritical+vbok");
-        host_->ProcessEvents();
-        return;
+        game_.EndComputerMove();
+        game_.host().MsgboxA("No move for the Attacker\nClick Reset to start another Game",
+                             "Vbcritical+vbok");
+        game_.host().ProcessEvents();
+        return false;
     }
     // The tie group: every move of the best score; the penalties play no part.
     a.best.Clear();
@@ -134,16 +133,13 @@ void Game::MakeRedAutoMove() {
         if (scored.score != best) break;
         a.best.Add({scored.move, scored.score});
     }
-    host_->AnalysisChanged();
-    std::size_t chosen = 0;
-    if (a.best.size() > 1) {
-        const auto n = static_cast<double>(a.best.size());
-        chosen = std::min(static_cast<std::size_t>(NextRandom() * n), a.best.size() - 1);
-    }
+    game_.host().AnalysisChanged();
+    // A lone best move takes no draw.
+    const std::size_t chosen = a.best.size() > 1 ? random_.Below(a.best.size()) : 0;
     const Move move = a.best[chosen].move;
-    PlayAttackerMove(move.from.row, move.from.col, move.to.row, move.to.col);
-    lastAutoMoveMade_ = true;
-    EndComputerMove();
+    game_.PlayAttackerMove(move.from.row, move.from.col, move.to.row, move.to.col);
+    game_.EndComputerMove();
+    return true;
 }
 
-}  // namespace corvantis
+}  // namespace corvantis::classic

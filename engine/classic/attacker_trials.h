@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "engine/board.h"
-#include "engine/king_routes.h"
+#include "engine/classic/king_routes.h"
 
-namespace corvantis {
+namespace corvantis::classic {
 
 // An attacker move leaves every defender and the King where they are, so a trial needs only the
 // empty and attacker cells after the move, the defenders' reach over them and the King's lines;
@@ -63,4 +63,4 @@ private:
     int fromRow_ = 0, fromCol_ = 0, toRow_ = 0, toCol_ = 0;  // the trial move; 0 for none
 };
 
-}  // namespace corvantis
+}  // namespace corvantis::classic
