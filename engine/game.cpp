@@ -1,3 +1,6 @@
+// The game's position and what is shown with it: the board and its text forms, the reach tables
+// and the rules core's copy refreshed after every change, the board's enabling, the move
+// overlay and the hint, the event log.
 #include "engine/game.h"
 
 #include <cstdio>
@@ -32,6 +35,10 @@ std::string Game::LayoutLine() const {
     return TwoDigits(board_.BoardRows) + TwoDigits(board_.BoardCols) + EncodeBoardState();
 }
 
+rules::Position Game::RulesPosition(rules::Side toMove) const {
+    return rules::Position::FromBoard(board_, toMove, rules_);
+}
+
 void Game::CountPieces() {
     pieceCounts_ = board_.CountPieces();
     host_->PieceCountsChanged(pieceCounts_.defenders, pieceCounts_.attackers);
@@ -56,13 +63,6 @@ void Game::SetBoardEnabled(bool enabled) {
     if (boardEnabled_ == enabled) return;
     boardEnabled_ = enabled;
     host_->BoardEnabledChanged(enabled);
-}
-
-void Game::SetGameOver(bool over, bool kingCaptured) {
-    if (gameOver_ == over && kingCaptured_ == kingCaptured) return;
-    gameOver_ = over;
-    kingCaptured_ = kingCaptured;
-    host_->GameOverChanged();
 }
 
 void Game::HideMoveOverlay() {
@@ -96,50 +96,6 @@ void Game::AddEventLine(std::string text, int textColour, int markerColour) {
 void Game::ClearEventLog() {
     eventLog_.Clear();
     host_->EventLogChanged();
-}
-
-bool Game::StartLayout(std::string_view line, const std::string& name, std::string* problem) {
-    auto refuse = [problem](std::string why) {
-        if (problem) *problem = std::move(why);
-        return false;
-    };
-    if (line.empty()) return refuse("the first line is empty");
-    auto field = [line](std::size_t at) {
-        return LeadingNumber(line.substr(std::min(at, line.size()), 2));
-    };
-    const long long rows = field(0), cols = field(2), kingRow = field(4), kingCol = field(6);
-    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) {
-        return refuse("the board size " + std::to_string(rows) + " x " + std::to_string(cols) +
-                      " is outside 1..14");
-    }
-    if (kingRow < 1 || kingRow > rows || kingCol < 1 || kingCol > cols) {
-        return refuse("the King at row " + std::to_string(kingRow) + ", column " +
-                      std::to_string(kingCol) + " is not on a playing cell of the " +
-                      std::to_string(rows) + " x " + std::to_string(cols) + " board");
-    }
-    if (problem) problem->clear();
-    // Any load drops an edit under way.
-    editorShowing = false;
-    board_.SetupBoard(static_cast<int>(rows), static_cast<int>(cols));
-    PlaceBoardState(line.substr(4));
-    HideMoveOverlay();
-    HideHint();
-    litTargets_.clear();
-    SetGameOver(false, false);
-    SetToMove(rules_.firstToMove == rules::Side::Attackers ? CellAttacker : CellDefender);
-    undo_.Clear();
-    redo_.clear();
-    host_->HistoryChanged();
-    host_->BoardChanged();
-    RefreshAnalysis();
-    if (ruleBased_) ruleBased_->NewGame();
-    eventLog_.Clear();
-    // Marker colour 8 is the log's background: this line starts without the blanks that keep
-    // the text clear of the marker.
-    AddEventLine("Loaded Layout: " + name, 0, 8);
-    SetBoardEnabled(true);
-    host_->LayoutLoaded(name);
-    return true;
 }
 
 }  // namespace corvantis

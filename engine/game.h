@@ -4,6 +4,11 @@
 // (engine/rules/); the game shows its answers: the pauses, the messages, the event log, the
 // history. The computer's players live apart (engine/classic/, engine/search/) and play through
 // the game's operations. The game talks to its window (or console, or test) only through GameHost.
+//
+// A person's move from the window runs through game_drag.cpp (press, pointer, release),
+// game_moves.cpp (the move judged, recorded, shown and made), game_history.cpp (the history
+// line and the moves log), game_end.cpp (an end it brings) and game_turns.cpp (the computer's
+// answer); game.cpp holds the position and what is shown with it, game_layout.cpp a new game.
 #pragma once
 
 #include <array>
