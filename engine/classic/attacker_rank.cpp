@@ -7,6 +7,7 @@
 #include "engine/classic/attacker_trials.h"
 #include "engine/classic/corner_view.h"
 #include "engine/classic/king_routes.h"
+#include "engine/classic/weights.h"
 
 namespace corvantis::classic {
 
@@ -93,22 +94,24 @@ int Attacker::AttackerDangerPenalty() const {
     int status = routes::kNoRoute;
     routes::KingRouteStatus(b, status);
     int p = 0;
-    if (status == routes::kEdgeRun) p = 9999;
-    if (status == routes::kTwoMoves) p += 1000;
-    if (status == routes::kIndirect) p += 200;
+    if (status == routes::kEdgeRun) p = kDanger.kingEdgeRun;
+    if (status == routes::kTwoMoves) p += kDanger.kingTwoMoves;
+    if (status == routes::kIndirect) p += kDanger.kingIndirect;
     for (const std::uint16_t t : reach.Targets(b.KingRow, b.KingCol)) {
-        if (b.IsEdgeCell(Board::RowOfIndex(t), Board::ColOfIndex(t))) p += 100;
+        if (b.IsEdgeCell(Board::RowOfIndex(t), Board::ColOfIndex(t))) p += kDanger.kingEdgeTarget;
     }
     auto reached = [&](int row, int col) { return reach.ReachFlag(CellDefender, row, col) != 0; };
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             if (b.at(r, c) != CellAttacker) continue;
             const Threats t = ThreatsTo(b, reach, r, c);
-            // One beside a corner is lost to a single move against the corner.
-            p += t.alongRow * (b.BesideCornerOnRowEdge(r, c) ? 9000 : 1000);
-            p += t.alongColumn * (b.BesideCornerOnColumnEdge(r, c) ? 9000 : 1000);
-            if (reached(r, c + 1) && reached(r, c - 1)) p += 50;
-            if (reached(r - 1, c) && reached(r + 1, c)) p += 50;
+            auto threat = [](bool besideCorner) {
+                return besideCorner ? kDanger.threatBesideCorner : kDanger.threat;
+            };
+            p += t.alongRow * threat(b.BesideCornerOnRowEdge(r, c));
+            p += t.alongColumn * threat(b.BesideCornerOnColumnEdge(r, c));
+            if (reached(r, c + 1) && reached(r, c - 1)) p += kDanger.flanked;
+            if (reached(r - 1, c) && reached(r + 1, c)) p += kDanger.flanked;
         }
     }
     return p;

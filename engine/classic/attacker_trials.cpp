@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/classic/king_routes.h"
+#include "engine/classic/weights.h"
 
 namespace corvantis::classic {
 
@@ -228,8 +229,8 @@ int AttackerTrials::KingEdgeTargets() const {
     return count;
 }
 
-// Attackers that one defender move could take, with the corners on the defenders' side (8000
-// more for one beside a corner), and attackers that defenders reach on both sides.
+// Attackers that one defender move could take, with the corners on the defenders' side (more for
+// one beside a corner), and attackers that defenders reach on both sides.
 int AttackerTrials::ThreatPenalty() const {
     int threats = 0, besideCorner = 0, flanked = 0;
     for (int r = 1; r <= rows_; ++r) {
@@ -245,19 +246,21 @@ int AttackerTrials::ThreatPenalty() const {
         flanked +=
             Count(Lanes(a & (reach >> 1) & (reach << 1), a & reach_[r - 1] & reach_[r + 1], 0, 0));
     }
-    return 1000 * threats + 8000 * besideCorner + 50 * flanked;
+    // `threats` counts those beside a corner too.
+    return kDanger.threat * threats + (kDanger.threatBesideCorner - kDanger.threat) * besideCorner +
+           kDanger.flanked * flanked;
 }
 
 int AttackerTrials::DangerPenalty() const {
     int penalty = 0;
     if (KingHasEdgeRun()) {
-        penalty = 9999;
+        penalty = kDanger.kingEdgeRun;
     } else if (KingHasTwoMoveRoute()) {
-        penalty = 1000;
+        penalty = kDanger.kingTwoMoves;
     } else if (KingReachesCorner()) {
-        penalty = 200;
+        penalty = kDanger.kingIndirect;
     }
-    return penalty + 100 * KingEdgeTargets() + ThreatPenalty();
+    return penalty + kDanger.kingEdgeTarget * KingEdgeTargets() + ThreatPenalty();
 }
 
 }  // namespace corvantis::classic
