@@ -42,9 +42,9 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     RefreshAnalysis();
     if (ruleBased_) ruleBased_->NewGame();
     eventLog_.Clear();
-    // Marker colour 8 is the log's background: this line starts without the blanks that keep
-    // the text clear of the marker.
-    AddEventLine("Loaded Layout: " + name, 0, 8);
+    // This line starts without the blanks that keep the text clear of the marker, and so shows
+    // none.
+    AddEventLine("Loaded Layout: " + name, log_colour::kText, log_colour::kBackground);
     SetBoardEnabled(true);
     host_->LayoutLoaded(name);
     return true;

@@ -115,8 +115,8 @@ void Game::MakeMove(int fromRow, int fromCol, int toRow, int toCol) {
     SetToMove(code == CellAttacker ? CellDefender : CellAttacker);
     const std::string mover = kingMoves ? "King " : "Player" + SignedText(PieceNumber(code)) + " ";
     AddEventLine(
-        "  " + mover + "Move " + CellName(fromRow, fromCol) + " > " + CellName(toRow, toCol), 0,
-        kingMoves ? 0 : PieceNumber(code));
+        "  " + mover + "Move " + CellName(fromRow, fromCol) + " > " + CellName(toRow, toCol),
+        log_colour::kText, kingMoves ? log_colour::kText : LogColourOf(code));
 }
 
 void Game::ShowMoveArrow(int fromRow, int fromCol, int toRow, int toCol) {
@@ -142,8 +142,8 @@ void Game::ShowCaptures(CellCode mover, const Judgement& judged) {
         host_->Pause(1000);
         board_.atIndex(at) = CellEmpty;
         AddEventLine(
-            "  Player" + SignedText(PieceNumber(mover)) + " captures " + CellName(row, col), 0,
-            PieceNumber(mover));
+            "  Player" + SignedText(PieceNumber(mover)) + " captures " + CellName(row, col),
+            log_colour::kText, LogColourOf(mover));
         host_->CellChanged(row, col);
     }
 }

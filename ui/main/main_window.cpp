@@ -168,7 +168,8 @@ bool MainWindow::Startup() {
     BuildSymbols();
     ReadPlayChoices();
     LoadLayout(settings_.CurrentLayoutPath);
-    game_.AddEventLine("  Player" + SignedText(1) + " to move ...", 0, 1);
+    game_.AddEventLine("  Player" + SignedText(1) + " to move ...", log_colour::kText,
+                       log_colour::kDefenders);
     return true;
 }
 
@@ -240,11 +241,11 @@ void MainWindow::ApplyColourScheme() {
     box.SetButtonColor(buttons);
     box.SetSchemeButtonColor(buttons);
     box.SetForeColor(kTextColour);
-    eventLog_->SetFColor(0, kTextColour);
-    eventLog_->SetFColor(1, ColourOf(settings_.PieceColours[0]));
-    eventLog_->SetFColor(2, ColourOf(settings_.PieceColours[1]));
-    eventLog_->SetFColor(8, window);
-    eventLog_->SetFColor(9, Qt::white);
+    eventLog_->SetFColor(log_colour::kText, kTextColour);
+    eventLog_->SetFColor(log_colour::kDefenders, ColourOf(settings_.PieceColours[0]));
+    eventLog_->SetFColor(log_colour::kAttackers, ColourOf(settings_.PieceColours[1]));
+    eventLog_->SetFColor(log_colour::kBackground, window);
+    eventLog_->SetFColor(log_colour::kWhite, Qt::white);
     eventLog_->SetBackColor(window);
     eventLog_->SetScrollCol(buttons);
     eventLog_->SetFontName(QStringLiteral("Courier New"));
