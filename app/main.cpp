@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "files/program_paths.h"
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
         return *status;
     }
     QApplication app(argc, argv);
+    // The application object has taken Qt's own options out of argv: the rest are the game's.
+    const auto options =
+        corvantis::app::ReadGameOptions(std::vector<std::string>(argv + 1, argv + argc), std::cerr);
+    if (!options) return corvantis::app::kUsageStatus;
     corvantis::ui::UseProgramFonts();
     corvantis::ui::SetApplicationIdentity();
     const corvantis::files::ProgramFolder folder =
@@ -23,17 +29,16 @@ int main(int argc, char** argv) {
     if (!window.Startup()) return 1;
     window.show();
     // --screenshot FILE: the window as it first appears, written to FILE (used for the README).
-    const QStringList args = QCoreApplication::arguments();
-    if (const auto at = args.indexOf(QStringLiteral("--screenshot"));
-        at > 0 && at + 1 < args.size()) {
-        QTimer::singleShot(500, &window, [&window, file = args[at + 1]] {
-            const bool saved = window.grab().save(file);
-            QCoreApplication::exit(saved ? 0 : 1);
-        });
+    if (!options->screenshot.empty()) {
+        QTimer::singleShot(500, &window,
+                           [&window, file = QString::fromLocal8Bit(options->screenshot)] {
+                               const bool saved = window.grab().save(file);
+                               QCoreApplication::exit(saved ? 0 : 1);
+                           });
     }
     // --quit-after-paint: ends once the window has been shown and asked to repaint (for start-up
     // measurements). The window system may not have exposed it yet: no frame need be painted.
-    if (args.contains(QStringLiteral("--quit-after-paint"))) {
+    if (options->quitAfterPaint) {
         QTimer::singleShot(0, &window, [&window] {
             window.repaint();
             QCoreApplication::quit();

@@ -74,7 +74,8 @@ constexpr char kUsage[] =
     "  --auto-reply    answer every person's move with the computer attacker\n"
     "  --level L       the computer's level for both sides: Classic (the default), Good,\n"
     "                  Strong or Master; --attackers L and --defenders L set one side's\n"
-    "  --help          this text\n"
+    "  -h, --help      this text\n"
+    "  --version       the version of the console\n"
     "\n"
     "Errors print one line starting \"corvantis-cli: \" and exit with status 2.\n";
 
@@ -365,12 +366,18 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options options;
     std::size_t i = 0;
-    for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
-        if (args[i] == "--help") {
+    for (; i < args.size() && args[i].size() > 1 && args[i][0] == '-'; ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
             out << kUsage;
             return 0;
         }
-        if (!TakeOption(args, i, options)) throw CliError("unknown option: " + args[i]);
+        if (args[i] == "--version") {
+            out << "corvantis-cli " << CORVANTIS_VERSION << '\n';
+            return 0;
+        }
+        if (!TakeOption(args, i, options)) {
+            throw CliError("unknown option: " + args[i] + " (corvantis-cli --help lists them)");
+        }
     }
     if (i >= args.size()) throw CliError("no command given");
     const std::string& command = args[i++];

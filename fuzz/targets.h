@@ -25,6 +25,15 @@ int Rankings(const std::uint8_t* data, std::size_t size);
 // the position checked after every one.
 int GameOperations(const std::uint8_t* data, std::size_t size);
 
+// An OpenTafl rules record, read, written back and read again to the same entries.
+int RulesRecord(const std::uint8_t* data, std::size_t size);
+// An OpenTafl game record, read, written back and read again to the same record; its start as a
+// layout and back.
+int GameRecord(const std::uint8_t* data, std::size_t size);
+// Lines of the engine protocol from the host, each answered by one short printable line or none;
+// the byte 0x01 stands for the brain's answer to the latest search.
+int EngineLines(const std::uint8_t* data, std::size_t size);
+
 struct NamedTarget {
     const char* name;
     Target run;

@@ -26,8 +26,10 @@ for binary in "${binaries[@]}"; do
     crashes="$build/crashes/$name"
     rm -rf "$crashes"
     mkdir -p "$corpus" "fuzz/regressions/$name" "$crashes"
-    # Seeds: the shipped files and the inputs kept from earlier runs.
-    cp -n data/*.txt data/*.col fuzz/regressions/"$name"/* "$corpus"/ 2>/dev/null || true
+    # Seeds: the shipped files, a few inputs written for the target and the inputs kept from
+    # earlier runs.
+    cp -n data/*.txt data/*.col fuzz/seeds/"$name"/* fuzz/regressions/"$name"/* "$corpus"/ \
+        2>/dev/null || true
     log="$build/$name.log"
     options=(-max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048
              -artifact_prefix="$crashes/" -print_final_stats=1)

@@ -25,7 +25,7 @@ struct Weights {
     // stands: the free attackers close in, which is how a siege is won.
     int kingPressure = 8;
     int pressureReach = 4;
-    int tempo = 10;                  // the side to move
+    int tempo = 10;  // the side to move
     // What a repeated position is worth to the side that searches: a little less than an even
     // game, so that it plays on rather than repeat (the game itself knows no repetition).
     int drawContempt = 250;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "engine/message_style.h"
 
 namespace corvantis {
@@ -22,6 +25,20 @@ TEST_P(MessageStyleTest, ButtonsAndIcon) {
     }
 }
 
+// The case's name: its style with every run of other characters than letters and digits as one
+// "_", so that the styles that differ only in case or blanks keep names of their own.
+std::string StyleCaseName(const ::testing::TestParamInfo<StyleCase>& info) {
+    std::string name;
+    for (const char* c = info.param.style; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)) != 0) {
+            name += *c;
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name.empty() ? "no_style" : name;
+}
+
 const MessageButton kOk{"Ok", 1}, kCancel{"Cancel", 2}, kYes{"Yes", 6}, kNo{"No", 7};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"vbyesnocancel+vbok", {kYes, kNo, kCancel}, -1},
                       StyleCase{
                           "vbabortretryignore", {{"Abort", 3}, {"Retry", 4}, {"Ignore", 5}}, -1},
-                      StyleCase{"vbcustom", {kOk}, 10}));
+                      StyleCase{"vbcustom", {kOk}, 10}),
+    StyleCaseName);
 
 }  // namespace
 }  // namespace corvantis

@@ -23,17 +23,23 @@ using corvantis::ui::test::WhenShown;
 
 namespace {
 
-// A program folder whose name holds blanks, with or without a help page in it.
+// A program folder whose name holds blanks (or the name given), with or without a help page in
+// it that names its folder.
 struct ProgramFolder {
     QTemporaryDir root;
     QString path;
-    explicit ProgramFolder(bool withPage) {
-        path = root.filePath(QStringLiteral("my games/corvantis 1.0/"));
+    explicit ProgramFolder(bool withPage,
+                           const QString& name = QStringLiteral("my games/corvantis 1.0/")) {
+        path = root.filePath(name);
         QDir().mkpath(path);
-        if (!withPage) return;
-        QFile page(path + QStringLiteral("corvantis.htm"));
+        if (withPage) WritePage(path, name);
+    }
+    static void WritePage(const QString& folder, const QString& name) {
+        QFile page(QDir(folder).filePath(QStringLiteral("corvantis.htm")));
         page.open(QIODevice::WriteOnly);
-        page.write("<html><body><h1>How to play</h1><p>Drag a defender.</p></body></html>");
+        page.write("<html><body><h1>How to play</h1><p>Drag a defender.</p><p>");
+        page.write(name.toHtmlEscaped().toUtf8());
+        page.write("</p></body></html>");
     }
 };
 
@@ -49,6 +55,8 @@ private slots:
     void helpAddress_data();
     void helpAddress();
     void helpShowsThePageFromAFolderWithBlanks();
+    void helpShowsThePageOfItsOwnFolder_data();
+    void helpShowsThePageOfItsOwnFolder();
     void missingPageIsReportedInTheView();
     void helpSurvivesATinySizeAndFollowsResizes();
     void escapeClosesAbout_data();
@@ -65,8 +73,13 @@ void HelpAboutTest::helpAddress_data() {
                                           << "file:///opt/my games/corvantis/corvantis.htm";
     QTest::newRow("no trailing slash") << "/usr/share/corvantis"
                                        << "file:///usr/share/corvantis/corvantis.htm";
-    QTest::newRow("drive letter") << "C:\\Program Files\\Corvantis\\"
-                                  << "file:///C:\\Program Files\\Corvantis/corvantis.htm";
+    // Characters that start a fragment, a query or an escape in an address are escaped instead.
+    QTest::newRow("hash") << "/tmp/hash#dir"
+                          << "file:///tmp/hash%23dir/corvantis.htm";
+    QTest::newRow("question mark") << "/tmp/what?/"
+                                   << "file:///tmp/what%3F/corvantis.htm";
+    QTest::newRow("escape") << "/tmp/a%41b"
+                            << "file:///tmp/a%2541b/corvantis.htm";
 }
 
 void HelpAboutTest::helpAddress() {
@@ -95,6 +108,31 @@ void HelpAboutTest::helpShowsThePageFromAFolderWithBlanks() {
     QPointer<HelpWindow> again = HelpWindow::ShowHelp(folder.path);
     QVERIFY(again->isVisible());
     again->close();
+}
+
+void HelpAboutTest::helpShowsThePageOfItsOwnFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("decoy");  // the folder, with a page, that the text address reached
+    QTest::newRow("hash") << "hash#dir"
+                          << "hash";
+    QTest::newRow("question mark") << "what?dir"
+                                   << "what";
+    QTest::newRow("escape") << "a%41b"
+                            << "aAb";
+}
+
+void HelpAboutTest::helpShowsThePageOfItsOwnFolder() {
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    ProgramFolder folder(true, name);
+    const QString decoyFolder = folder.root.filePath(decoy);
+    QDir().mkpath(decoyFolder);
+    ProgramFolder::WritePage(decoyFolder, decoy);
+    HelpWindow help;
+    help.Browser()->SetUrl(HelpAddress(folder.path));
+    const QString shown = help.Browser()->View()->toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("How to play")), qPrintable(shown));
+    QVERIFY2(shown.contains(name), qPrintable(shown));
 }
 
 void HelpAboutTest::missingPageIsReportedInTheView() {

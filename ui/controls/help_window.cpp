@@ -1,8 +1,10 @@
 #include "ui/controls/help_window.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 
 #include "ui/controls/units.h"
@@ -17,11 +19,10 @@ constexpr double kBrowserTop = 45;  // twips
 }  // namespace
 
 QString HelpAddress(const QString& appPath) {
-    QString folder = appPath;
-    while (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))) folder.chop(1);
-    // An absolute path's own leading "/" is the third slash of "file:///".
-    if (folder.startsWith(QLatin1Char('/'))) folder.remove(0, 1);
-    return QStringLiteral("file:///") + folder + QStringLiteral("/corvantis.htm");
+    // Made from the path rather than pasted together as text, so that "#", "?" or "%" in a
+    // folder's name is part of the path and not the start of a fragment, a query or an escape.
+    const QString page = QDir(appPath).absoluteFilePath(QStringLiteral("corvantis.htm"));
+    return QUrl::fromLocalFile(page).toString();
 }
 
 HelpWindow::HelpWindow(QWidget* parent)

@@ -9,7 +9,8 @@ namespace corvantis::ui {
 
 class WebBrowser;
 
-// "file:///", the program's folder, "/corvantis.htm"; blanks in the folder stay as they are.
+// The address of "corvantis.htm" in the program's folder: "file:///", the folder, the page's
+// name. Blanks in the folder stay as they are; "#", "?" and "%" are escaped.
 QString HelpAddress(const QString& appPath);
 
 class HelpWindow : public QWidget {

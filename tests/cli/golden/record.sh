@@ -45,7 +45,10 @@ turns() {
 }
 
 record help-usage --help
+record help-short -h
+record help-version --version
 record error-command nosuch patf.txt
+record error-option --bogus patf.txt
 record error-layout state no-such-layout.txt
 record error-step play patf.txt q
 record error-cell play patf.txt a:0000-0101

@@ -92,7 +92,10 @@ TEST_P(LevelPuzzleTest, SolvesSmallPositionsAtLowDepth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SearchingLevels, LevelPuzzleTest,
-                         ::testing::Values(Level::Good, Level::Strong, Level::Master));
+                         ::testing::Values(Level::Good, Level::Strong, Level::Master),
+                         [](const ::testing::TestParamInfo<Level>& level) {
+                             return LevelName(level.param);
+                         });
 
 TEST(SearcherTest, RepetitionScoresAsADraw) {
     const Position start =

@@ -79,6 +79,8 @@ private slots:
     // and picked a line keeps both.
     void theEventLogKeepsItsViewAndSelection() {
         WindowFixture f;
+        // Seeded, so that the last move captures nothing and its line is the newest.
+        f.game().Seed(1);
         for (int i = 0; i < 4; ++i) {
             Press(f, "MakeGreenAutoMove");
             Press(f, "MakeRedAutoMove");
