@@ -33,6 +33,10 @@ private:
     using Bits = std::uint32_t;  // one row: bit c stands for column c
     // Rows 0 and `BoardRows` + 1 are the guard ring and stay empty, so row r ± 1 is always there.
     using Rows = std::array<Bits, kMaxBoardSize + 2>;
+    // A row with its guard columns fills at most one of the four 16-bit lanes of a count, and a
+    // doubling flood of four steps (1, 2, 4, 8 cells) crosses the widest row.
+    static_assert(kMaxBoardSize + 2 <= 16, "a row and its guard columns fit a 16-bit lane");
+    static_assert(kMaxBoardSize - 1 <= 1 + 2 + 4 + 8, "a flood of four steps crosses a row");
 
     static Bits Bit(int col) { return Bits{1} << col; }
     bool IsEmpty(int row, int col) const { return (empty_[row] >> col) & 1u; }

@@ -80,7 +80,7 @@ private slots:
     void theEventLogKeepsItsViewAndSelection() {
         WindowFixture f;
         // Seeded, so that the last move captures nothing and its line is the newest.
-        f.game().Seed(1);
+        f.classic().Seed(1);
         for (int i = 0; i < 4; ++i) {
             Press(f, "MakeGreenAutoMove");
             Press(f, "MakeRedAutoMove");
