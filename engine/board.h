@@ -88,7 +88,7 @@ public:
 
     PieceCounts CountPieces() const;
     KingNeighbours CountKingNeighbours() const;
-    int KingOnCorner() const;  // 99 or 0
+    bool IsKingOnCorner() const { return IsCorner(KingRow, KingCol); }
 
     friend bool operator==(const Board&, const Board&) = default;
 

@@ -83,12 +83,12 @@ void Play(const std::string& line, std::uint64_t seed, Tally& tally) {
         ++tally.failures;
         return;
     }
-    const bool onCorner = game.board().KingOnCorner() == 99;
+    const bool onCorner = game.board().IsKingOnCorner();
     classic.autoGame().Play(300);
     ++tally.games;
     if (onCorner) {
         ++tally.kingOnCorner;
-        if (game.board().KingOnCorner() != 99) ++tally.kingLeftCorner;
+        if (!game.board().IsKingOnCorner()) ++tally.kingLeftCorner;
     }
     tally.plies += classic.autoGame().plies();
     if (const std::string problem = PositionProblem(game); !problem.empty()) {
