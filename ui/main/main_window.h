@@ -246,7 +246,7 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QMenu* levelMenu_ = nullptr;
-    std::array<QAction*, 4> levelActions_{};
+    std::array<QAction*, search::kLevels.size()> levelActions_{};
     std::array<QAction*, 3> sideActions_{};
     QAction* moveNowAction_ = nullptr;
     QPointer<QWidget> helpWindow_;
