@@ -93,9 +93,4 @@ void Game::AddEventLine(std::string text, int textColour, int markerColour) {
     host_->EventLogChanged();
 }
 
-void Game::ClearEventLog() {
-    eventLog_.Clear();
-    host_->EventLogChanged();
-}
-
 }  // namespace corvantis

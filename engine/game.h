@@ -94,20 +94,14 @@ public:
     const Reach& reach() const { return reach_; }
 
     // ---- Board model -------------------------------------------------------------------
-    void SetCorners(CellCode code) { board_.SetCorners(code); }
     std::string EncodeBoardState() const { return board_.EncodeBoardState(); }
     // Restores a position of the current size, redraws and refreshes the analysis.
     void DecodeBoardState(std::string_view text);
     // Rows and columns (two digits each) followed by the `BoardState`: a layout line.
     std::string LayoutLine() const;
-    void CountPieces();
     const PieceCounts& pieceCounts() const { return pieceCounts_; }
 
-    // ---- Move reach --------------------------------------------------------------------
-    void RefreshAnalysis();
-
     // ---- Moves, captures, game end -----------------------------------------------------
-    void CompleteUserMove(int row, int col);
     void PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol);
     // A defender's move; the King's entry into the Home cell at the end of its line is one too,
     // shown and saved like any other before the game ends with the King at Home.
@@ -156,7 +150,6 @@ public:
     // ---- Event log ---------------------------------------------------------------------
     // A line on top of the log.
     void AddEventLine(std::string text, int textColour, int markerColour);
-    void ClearEventLog();
     const EventLog& eventLog() const { return eventLog_; }
 
     // ---- Layouts -----------------------------------------------------------------------
@@ -173,7 +166,6 @@ public:
     // Whether the board surface takes the person's moves (false while the computer plays
     // and after the game has ended).
     bool BoardEnabled() const { return boardEnabled_; }
-    void SetBoardEnabled(bool enabled);
     // The King was captured or reached Home: no move is made until a layout is loaded or a
     // position from before the end is brought back (undo, a history click).
     bool GameOver() const { return gameOver_; }
@@ -225,7 +217,6 @@ public:
     bool IsLegalMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) const;
     CellInfo ShowCellInfo(int row, int col) const;
     const std::vector<int>& litTargets() const { return litTargets_; }
-    void LightTargets(int row, int col);
 
     // ---- The computer's rule-based players ----------------------------------------------
     // The players attached, or nullptr: without them nobody answers at the Classic level.
@@ -258,6 +249,15 @@ public:
     void ShiftPiece(int fromRow, int fromCol, int toRow, int toCol);
 
 private:
+    // The reach tables, the rules core's copy of the position and the piece counts made anew
+    // from the board.
+    void RefreshAnalysis();
+    void CountPieces();
+    void SetBoardEnabled(bool enabled);
+    // The person's drop on (row, col) of the piece the drag started on.
+    void CompleteUserMove(int row, int col);
+    // The right button shows the reach of the piece on (row, col).
+    void LightTargets(int row, int col);
     // What an undo or a history click changed, so that Redo can put it back.
     struct RedoStep {
         std::string position;                    // the position before the undo or click
