@@ -5,7 +5,6 @@
 
 #include "engine/classic/attacker.h"
 #include "engine/classic/attacker_trials.h"
-#include "engine/classic/corner_view.h"
 #include "engine/classic/king_routes.h"
 #include "engine/classic/weights.h"
 
@@ -17,11 +16,11 @@ namespace {
 // a run along its edge, is dropped. The moves are tried in list order rather than target by
 // target: every listed target is one an attacker reaches, the set of trials is the same, and the
 // list sorts its entries.
-void ScoreAttackerMoves(const Board& b, const CellTable& ra, const RankedList<ListedMove>& moves,
+void ScoreAttackerMoves(const Game& game, const CellTable& ra, const RankedList<ListedMove>& moves,
                         bool kingHasRun, RankedList<ScoredMove>& list) {
     std::vector<ScoredMove> scored;
     scored.reserve(moves.size());
-    AttackerTrials trials(b);
+    AttackerTrials trials(game.board(), game.position());
     for (const ListedMove& listed : moves) {
         const Move& m = listed.move;
         trials.Try(m.from.row, m.from.col, m.to.row, m.to.col);
@@ -42,11 +41,12 @@ struct Threats {
 };
 
 // The defender moves that would take an attacker standing on (r, c): a defender reaches one
-// side while the other side holds a defender or a corner.
-Threats ThreatsTo(const Board& b, const Reach& reach, int r, int c) {
+// side while the other side closes the capture (a defender or a corner, as the rules say).
+Threats ThreatsTo(const Game& game, int r, int c) {
+    const Reach& reach = game.reach();
     auto reached = [&](int row, int col) { return reach.ReachFlag(CellDefender, row, col) != 0; };
     auto holds = [&](int row, int col) {
-        return CodeWithCorners(b, row, col, CellDefender) == CellDefender;
+        return game.position().Encloses(rules::Side::Defenders, Board::Index(row, col));
     };
     Threats t;
     t.alongRow = (reached(r, c + 1) && holds(r, c - 1)) + (reached(r, c - 1) && holds(r, c + 1));
@@ -74,7 +74,7 @@ void Attacker::GetAttackerRank() {
     ListMoves(g.position(), g.reach(), CellAttacker, a.moves);
     int status = routes::kNoRoute;
     routes::KingEdgeRun(g.board(), status);
-    ScoreAttackerMoves(g.board(), a.rank, a.moves, status == routes::kEdgeRun, a.scored);
+    ScoreAttackerMoves(g, a.rank, a.moves, status == routes::kEdgeRun, a.scored);
     a.trials = static_cast<int>(a.moves.size());
     game_.host().SetBusy(false);
     game_.host().AnalysisChanged();
@@ -83,7 +83,7 @@ void Attacker::GetAttackerRank() {
 bool Attacker::WouldBeCaptured(int row, int col) const {
     const Board& b = game_.board();
     if (!b.IsPlayingCell(row, col)) return false;
-    const Threats t = ThreatsTo(b, game_.reach(), row, col);
+    const Threats t = ThreatsTo(game_, row, col);
     return t.alongRow + t.alongColumn > 0;
 }
 
@@ -104,7 +104,7 @@ int Attacker::AttackerDangerPenalty() const {
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             if (b.at(r, c) != CellAttacker) continue;
-            const Threats t = ThreatsTo(b, reach, r, c);
+            const Threats t = ThreatsTo(game_, r, c);
             auto threat = [](bool besideCorner) {
                 return besideCorner ? kDanger.threatBesideCorner : kDanger.threat;
             };

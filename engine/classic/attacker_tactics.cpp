@@ -46,17 +46,18 @@ void HomeDiagonalTactic(const Scan& s) {
 
 namespace {
 
-// Cells that close a piece of `piece` against a partner of `partner` on the far side, with the
-// corners counting for `cornerCode`; with `reachable` the cell must be one a defender reaches.
-void CloseAroundPieces(const Scan& s, CellCode piece, CellCode partner, CellCode cornerCode,
-                       bool reachable, int rank, const char* label) {
+// The empty cells beside a piece of `piece` whose far side closes a capture for `capturer` (a
+// piece of its own or a corner): a piece of `capturer`'s there would enclose it. With `reachable`
+// the cell must be one a defender reaches. The King is closed in like any defender.
+void CloseAroundPieces(const Scan& s, CellCode piece, rules::Side capturer, bool reachable,
+                       int rank, const char* label) {
     for (int r = 1; r <= s.Rows(); ++r) {
         for (int c = 1; c <= s.Cols(); ++c) {
-            if (s.At(r, c, cornerCode) != piece) continue;
+            if (s.At(r, c) != piece) continue;
             for (const Offset o : kTargetOrder) {
                 const int tr = r + o.dRow, tc = c + o.dCol;
-                if (s.At(tr, tc, cornerCode) != CellEmpty) continue;
-                if (s.At(r - o.dRow, c - o.dCol, cornerCode) != partner) continue;
+                if (!s.Empty(tr, tc)) continue;
+                if (!s.Encloses(capturer, r - o.dRow, c - o.dCol)) continue;
                 if (reachable && !s.ByDefender(tr, tc)) continue;
                 s.CreditCell(tr, tc, rank, label);
             }
@@ -92,9 +93,9 @@ void PrepareCaptures(const Scan& s) {
 }  // namespace
 
 void CaptureTactics(const Scan& s) {
-    CloseAroundPieces(s, CellDefender, CellAttacker, CellAttacker, false, 7000,
+    CloseAroundPieces(s, CellDefender, rules::Side::Attackers, false, 7000,
                       " : move to capture piece");
-    CloseAroundPieces(s, CellAttacker, CellDefender, CellDefender, true, 1000,
+    CloseAroundPieces(s, CellAttacker, rules::Side::Defenders, true, 1000,
                       " : fill to avoid capture");
     PrepareCaptures(s);
 }
@@ -137,7 +138,7 @@ void Attacker::RankAttackerTactics() {
     const tactics::Credit credit = [this](std::string_view cells, int rank, std::string label) {
         AddAttackerCandidate(cells, rank, std::move(label));
     };
-    const tactics::Scan scan{b, game_.reach(), credit};
+    const tactics::Scan scan{b, game_.position(), game_.reach(), credit};
     tactics::HomeDiagonalTactic(scan);
     tactics::CaptureTactics(scan);
     tactics::PlaceAroundKingTactic(scan);

@@ -19,7 +19,7 @@ void AvoidCaptureNearHomeTactic(const Scan& s) {
         {rows - 1, cols, rows - 2, cols},
     };
     for (const auto& p : pairs) {
-        if (s.At(p[0], p[1], CellDefender) == CellAttacker && s.ByDefender(p[2], p[3])) {
+        if (s.At(p[0], p[1]) == CellAttacker && s.ByDefender(p[2], p[3])) {
             s.CreditKey(p[2], p[3], 5000, " Avoid capture near home");
         }
     }

@@ -55,7 +55,7 @@ std::uint64_t Lanes(Bits a, Bits b, Bits c, Bits d) {
 
 }  // namespace
 
-AttackerTrials::AttackerTrials(const Board& board)
+AttackerTrials::AttackerTrials(const Board& board, const rules::Position& position)
     : rows_(board.BoardRows),
       cols_(board.BoardCols),
       kingRow_(board.KingRow),
@@ -75,13 +75,13 @@ AttackerTrials::AttackerTrials(const Board& board)
             if (code == CellAttacker) baseAttacker_[r] |= Bit(c);
             if (code == CellDefender) defender_[r] |= Bit(c);
             if (code == CellHome) home_[r] |= Bit(c);
+            // The defenders, the King (on a corner too) and the corners, as the rules say.
+            if (position.Encloses(rules::Side::Defenders, Board::Index(r, c))) {
+                defenderOrCorner_[r] |= Bit(c);
+            }
         }
         baseRowReach_[r] = RowReach(defender_[r], baseEmpty_[r]);
     }
-    // A corner the King stands on holds a defender already.
-    defenderOrCorner_ = defender_;
-    defenderOrCorner_[1] |= Bit(1) | Bit(cols_);
-    defenderOrCorner_[rows_] |= Bit(1) | Bit(cols_);
     TryNothing();
     baseRegion_ = KingRegion();
     baseReachesCorner_ = RegionHasCorner(baseRegion_);

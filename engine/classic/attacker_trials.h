@@ -7,6 +7,7 @@
 
 #include "engine/board.h"
 #include "engine/classic/king_routes.h"
+#include "engine/rules/position.h"
 
 namespace corvantis::classic {
 
@@ -15,7 +16,8 @@ namespace corvantis::classic {
 // each is a few operations on one 32-bit word per row.
 class AttackerTrials {
 public:
-    explicit AttackerTrials(const Board& board);
+    // The board with its position as the rules core holds it.
+    AttackerTrials(const Board& board, const rules::Position& position);
 
     // Puts the attacker move on the trial rows in place of the previous trial.
     void Try(int fromRow, int fromCol, int toRow, int toCol);
@@ -59,7 +61,7 @@ private:
     std::array<std::uint64_t, kMaxBoardSize + 2> besideCorner_{};
     Rows baseEmpty_{}, baseAttacker_{}, baseRowReach_{};
     Rows defender_{};          // defenders and the King
-    Rows defenderOrCorner_{};  // the same with the corners counting as defenders
+    Rows defenderOrCorner_{};  // the cells that close a capture for the defenders
     Rows home_{};              // playing cells holding Home
     Rows baseRegion_{};        // the King's region in the position itself
     bool baseReachesCorner_ = false;

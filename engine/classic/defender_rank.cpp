@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/classic/corner_view.h"
 #include "engine/classic/defender.h"
 #include "engine/classic/king_routes.h"
 
@@ -22,9 +21,9 @@ Defender::RedCapture Defender::FindRedCapture() const {
     const Board& b = game_.board();
     const Reach& reach = game_.reach();
     const int rows = b.BoardRows, cols = b.BoardCols;
-    // The corners side with the defenders.
+    // A defender or a corner on the far side, as the rules say.
     auto holds = [&](int r, int c) {
-        return CodeWithCorners(b, r, c, CellDefender) == CellDefender;
+        return game_.position().Encloses(rules::Side::Defenders, Board::Index(r, c));
     };
     auto reached = [&](int r, int c) { return reach.ReachFlag(CellDefender, r, c) != 0; };
     for (int r = 1; r <= rows; ++r) {
@@ -45,9 +44,9 @@ bool Defender::DefenderWouldBeCaptured(int row, int col) const {
     const Board& b = game_.board();
     const Reach& reach = game_.reach();
     if (!b.IsPlayingCell(row, col)) return false;
-    // The corners side with the attackers.
+    // An attacker or a corner on the far side, as the rules say.
     auto holds = [&](int r, int c) {
-        return CodeWithCorners(b, r, c, CellAttacker) == CellAttacker;
+        return game_.position().Encloses(rules::Side::Attackers, Board::Index(r, c));
     };
     auto reached = [&](int r, int c) { return reach.ReachFlag(CellAttacker, r, c) != 0; };
     return (holds(row, col - 1) && reached(row, col + 1)) ||

@@ -152,6 +152,11 @@ public:
     }
     // Whether `piece` may end a move on the empty cell `to`.
     bool MayStop(std::uint8_t piece, int to) const;
+    // Whether the cell closes a capture for a piece of `mover`'s side that encloses an enemy
+    // against it: one of its own pieces, or a cell hostile to the enemy.
+    bool Encloses(Side mover, int index) const {
+        return encloses_[static_cast<std::size_t>(mover)][Cell(index)];
+    }
     // Whether the piece on `from` may make the move, whichever side is to move: a slide onto a
     // cell it may stop on, or the King's entry into Home.
     bool IsLegal(Move m) const;

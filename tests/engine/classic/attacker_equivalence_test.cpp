@@ -33,8 +33,8 @@ ReachSnapshot Snapshot(const Game& game) {
 }
 
 // Every move of the literal ranking judged again by the fast trials.
-::testing::AssertionResult SameTrials(const Board& position, const literal::Ranking& expected) {
-    AttackerTrials trials(position);
+::testing::AssertionResult SameTrials(const Game& game, const literal::Ranking& expected) {
+    AttackerTrials trials(game.board(), game.position());
     for (const literal::Trial& t : expected.trials) {
         trials.Try(t.fromRow, t.fromCol, t.toRow, t.toCol);
         if (trials.WouldBeCaptured(t.toRow, t.toCol) != t.capturable ||
@@ -79,13 +79,13 @@ ReachSnapshot Snapshot(const Game& game) {
     Reach reach;
     reach.ComputeReach(copy);
     const int penalty = literal::DangerPenalty(copy, reach);
-    AttackerTrials trials(game.board());
+    AttackerTrials trials(game.board(), game.position());
     if (classic.attacker().AttackerDangerPenalty() != penalty ||
         trials.DangerPenalty() != penalty) {
         return failure() << "penalty " << classic.attacker().AttackerDangerPenalty() << " fast "
                          << trials.DangerPenalty() << " literal " << penalty;
     }
-    if (auto same = SameTrials(game.board(), expected); !same) return failure() << same.message();
+    if (auto same = SameTrials(game, expected); !same) return failure() << same.message();
     return ::testing::AssertionSuccess();
 }
 

@@ -29,7 +29,9 @@ std::ostream& operator<<(std::ostream& out, const Credited& c) {
 
 class TacticsTest : public ::testing::Test {
 protected:
-    classic::tactics::Scan Scan() const { return {game.board(), game.reach(), credit}; }
+    classic::tactics::Scan Scan() const {
+        return {game.board(), game.position(), game.reach(), credit};
+    }
     std::vector<Credited> OfRank(int rank) const {
         std::vector<Credited> found;
         std::copy_if(credits.begin(), credits.end(), std::back_inserter(found),
@@ -196,7 +198,8 @@ TEST_F(TacticsTest, PlaceNextToHomeLooksAtTheReachOnly) {
     Board taken = game.board();
     taken.at(1, 2) = CellDefender;
     credits.clear();
-    classic::tactics::PlaceNextToHomeTactic({taken, game.reach(), credit});
+    const rules::Position position = rules::Position::FromBoard(taken, rules::Side::Attackers);
+    classic::tactics::PlaceNextToHomeTactic({taken, position, game.reach(), credit});
     EXPECT_EQ(credits, expected);
 }
 

@@ -148,7 +148,7 @@ TEST_F(TurnedRulesTest, AttackerTacticsBesideEveryCornerAndAroundTheKing) {
                 credits.push_back({CellText(cell.first, cell.second), rank});
             }
         };
-        const classic::tactics::Scan scan{game.board(), game.reach(), credit};
+        const classic::tactics::Scan scan{game.board(), game.position(), game.reach(), credit};
         classic::tactics::AvoidCaptureNearHomeTactic(scan);
         const CellRef guard = At(1, 3);
         EXPECT_EQ(
