@@ -1,6 +1,8 @@
 // What a move costs the main window's history and event-log lists as a game grows long: each
-// step saves a position and writes an event line, as a move does, and the window shows both.
-// Prints the time per step for each thousand steps; a flat column is what the lists promise.
+// step saves a position and writes an event line, as a move does, and the window shows both,
+// returning to the event loop after each step as a game does between moves, so that the lists'
+// layout and painting are counted too. Prints the time per step for each thousand steps; a flat
+// column is what the lists promise.
 //   corvantis_window_lists_bench [STEPS]   (default 10000; QT_QPA_PLATFORM=offscreen works)
 #include <QApplication>
 #include <QDir>
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
             game.SaveUndoStateOnly();
             game.AddEventLine("  Player 1 Move A1 > A2", corvantis::log_colour::kText,
                               corvantis::log_colour::kDefenders);
+            QCoreApplication::processEvents();
         }
         std::printf("%5d-%5d   %8.1f\n", done, done + kBlock,
                     static_cast<double>(timer.nsecsElapsed()) / 1000.0 / kBlock);

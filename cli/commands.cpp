@@ -67,6 +67,8 @@ constexpr char kUsage[] =
     "  z undo, h:N restore history line N (0 the newest), y redo the last z or h:N\n"
     "  Once the game is over (the King captured or at Home) no step makes a move until z or\n"
     "  h:N brings back a position from before its end; [Enabled] shows whether play goes on.\n"
+    "  The King's u: step into a corner is a move like any other: it puts its line in [Undo]\n"
+    "  and its move in [EventLog], and one z takes it back.\n"
     "\n"
     "Options (before the command or after it):\n"
     "  --seed N        seed the random choices once, so they repeat exactly\n"

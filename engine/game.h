@@ -22,6 +22,7 @@
 #include "engine/event_log.h"
 #include "engine/game_host.h"
 #include "engine/newest_first.h"
+#include "engine/ranked_list.h"
 #include "engine/reach.h"
 #include "engine/rules/position.h"
 
@@ -64,6 +65,28 @@ struct MoveOverlay {
 // Who the computer plays for: the attackers (the person plays the defenders, as the game always
 // has), the defenders (the person plays the attackers), or nobody (two people share the board).
 enum class ComputerSide { Attackers, Defenders, Nobody };
+
+// How strictly the game keeps its turns and how it may end.
+enum class PlayMode {
+    // As the console's steps, the automatic game and matches play, where the computer moves both
+    // sides: a drag may move any piece the person's side allows, a computer defender's move that
+    // leaves the King beside a corner wins, and no position ever draws.
+    Steps,
+    // A person at the board (the window): a drag moves only a piece of the side to move, the King
+    // wins only by standing on a corner (from the cell beside one it may step in), and the game
+    // is drawn the third time a position stands with the same side to move.
+    PersonAtBoard,
+};
+
+// How a game that is over ended.
+enum class GameEnding : std::uint8_t {
+    None,
+    KingCaptured,
+    KingHome,
+    Repetition,
+    DefendersResigned,
+    AttackersResigned,
+};
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -124,10 +147,15 @@ public:
     // history and the end of the game as they were. A new move forgets what could be redone.
     void Redo();
     bool CanRedo() const { return !redo_.empty(); }
+    // Undo and Redo as the window offers them: against the computer each goes back (or forward)
+    // to the nearest position in which it is the person's move, the computer's answer and the
+    // person's move together; with two people at the board, one move.
+    void UndoTurn();
+    void RedoTurn();
     // Whether the game was over at a position, and how it had ended.
     struct GameEnd {
-        bool over = false;
-        bool kingCaptured = false;
+        GameEnding ending = GameEnding::None;
+        bool over() const { return ending != GameEnding::None; }
         friend bool operator==(const GameEnd&, const GameEnd&) = default;
     };
     // A saved position (a `BoardState` text) and whether the game was over there.
@@ -146,6 +174,9 @@ public:
     // Recording is on while a recorder is set; the game does not own it.
     void SetRecorder(MovesRecorder* recorder) { recorder_ = recorder; }
     bool Recording() const { return recorder_ != nullptr; }
+    // Switching recording off: the final position goes to the log and on top of the history,
+    // and what could be redone still can be.
+    void StopRecording();
 
     // ---- Event log ---------------------------------------------------------------------
     // A line on top of the log.
@@ -166,11 +197,15 @@ public:
     // Whether the board surface takes the person's moves (false while the computer plays
     // and after the game has ended).
     bool BoardEnabled() const { return boardEnabled_; }
-    // The King was captured or reached Home: no move is made until a layout is loaded or a
-    // position from before the end is brought back (undo, a history click).
-    bool GameOver() const { return gameOver_; }
-    // How the game that is over ended: true when the attackers won.
-    bool KingWasCaptured() const { return kingCaptured_; }
+    // The game has ended (the King captured or at Home, a draw, a side resigned): no move is
+    // made until a layout is loaded or a position from before the end is brought back (undo, a
+    // history click).
+    bool GameOver() const { return ending_ != GameEnding::None; }
+    GameEnding Ending() const { return ending_; }
+    bool KingWasCaptured() const { return ending_ == GameEnding::KingCaptured; }
+    // The side to move there resigns with two people at the board, the person's side against
+    // the computer: the other side wins. Nothing while the game is over.
+    void Resign();
     // A computer move, a capture or a question is on its way: board commands must wait.
     bool Busy() const { return busyDepth_ > 0; }
     // "Computer Moves Auto after User Move": a person's move is answered by the computer.
@@ -185,6 +220,18 @@ public:
     void HideHint();
 
     // ---- Turns and sides ---------------------------------------------------------------
+    PlayMode playMode() const { return playMode_; }
+    // Also chooses the rules: the game's own, or those with a person at the board.
+    void SetPlayMode(PlayMode mode);
+    // How many times the position on the board has stood with the same side to move, this time
+    // included (a recording's final line, which repeats the board, counts once).
+    int TimesPositionStood() const;
+    // With a person at the board, the King's move into a corner along a clear line (or from the
+    // cell beside it) while the defenders are to move; nothing otherwise.
+    std::optional<Move> KingCornerEntry() const;
+    // The King's move into a corner at the end of a clear line, or from the cell beside it,
+    // whoever is to move.
+    std::optional<Move> KingCornerLine() const;
     // The side to move: the defenders on a new layout, then the other side after every move;
     // an undo or a history click brings back the side of its position.
     CellCode SideToMove() const { return toMove_; }
@@ -265,9 +312,11 @@ private:
         GameEnd end;
         bool boardEnabled = true;
         CellCode toMove = CellDefender;
+        // Taken back by the same press as the step under it: redone together with it.
+        bool withPrevious = false;
     };
 
-    void EndGame(const std::string& prompt, const std::string& style, bool kingCaptured = false);
+    void EndGame(const std::string& prompt, const std::string& style, GameEnding ending);
     // The end a computer's move brought, with its message.
     void EndGameBy(rules::End end);
     // What the rules make of a move of `side`'s piece on the board as it stands.
@@ -284,13 +333,19 @@ private:
     // shown, the move made.
     void MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol, bool showArrow = true);
     // An attacker's or a defender's move, recorded and made, and the end it may bring. The
-    // person's own move shows no arrow: the drag has just shown it.
+    // person's own move shows no arrow (the drag has just shown it), and a person's defender
+    // move never wins beside a corner.
     void PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
-                      bool showArrow = true);
+                      bool byPerson = false);
+    // With a person at the board, a move that brings a position back the third time draws.
+    void EndIfRepeated();
     // Whether the person may start a drag on a piece of this code.
     bool PersonMayDrag(CellCode code) const;
     void SetToMove(CellCode side);
-    void SetGameOver(bool over, bool kingCaptured);
+    void SetEnding(GameEnding ending);
+    // Takes back the newest history line, remembering it for Redo.
+    void UndoOneMove(bool withPrevious);
+    void RedoOneStep();
     RedoStep RedoStepHere() const;
     // Back on a position of the history: play goes on, unless the game was over there (the
     // final position that stopping a recording saves).
@@ -319,9 +374,9 @@ private:
     bool autoReply_ = true;
     CellCode toMove_ = CellDefender;
     ComputerSide computerSide_ = ComputerSide::Attackers;
+    PlayMode playMode_ = PlayMode::Steps;
     bool boardEnabled_ = true;
-    bool gameOver_ = false;
-    bool kingCaptured_ = false;  // how the game that is over ended
+    GameEnding ending_ = GameEnding::None;
     int busyDepth_ = 0;
     RuleBasedPlayers* ruleBased_ = nullptr;
 };

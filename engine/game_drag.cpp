@@ -15,6 +15,8 @@ void Game::LightTargets(int row, int col) {
 }
 
 bool Game::PersonMayDrag(CellCode code) const {
+    // A person at the board picks up nothing while it is the computer's turn.
+    if (playMode_ == PlayMode::PersonAtBoard && PersonSide() != toMove_) return false;
     switch (computerSide_) {
         case ComputerSide::Attackers:
             // As the game always has: any cell but an attacker's or a Home cell starts a drag.

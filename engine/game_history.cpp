@@ -1,13 +1,21 @@
-// The history that every move saves first, the moves log it writes when recording, and undo, a
-// history click and Redo.
+// The history that every move saves first, the moves log it writes when recording, undo, a
+// history click and Redo, by one move or by turns, and how often a position has stood.
 #include "engine/game.h"
 
 namespace corvantis {
 
 void Game::SaveUndoStateOnly() {
-    undo_.InsertFirst({EncodeBoardState(), {gameOver_, kingCaptured_}, toMove_});
+    undo_.InsertFirst({EncodeBoardState(), {ending_}, toMove_});
     redo_.clear();
     host_->HistoryChanged();
+}
+
+void Game::StopRecording() {
+    if (!recorder_) return;
+    undo_.InsertFirst({EncodeBoardState(), {ending_}, toMove_});
+    host_->HistoryChanged();
+    AppendToMovesLog();
+    recorder_ = nullptr;
 }
 
 void Game::SaveUndoState() {
@@ -27,24 +35,47 @@ void Game::AppendToMovesLog() {
 }
 
 Game::RedoStep Game::RedoStepHere() const {
-    return {EncodeBoardState(), std::nullopt, {gameOver_, kingCaptured_}, boardEnabled_, toMove_};
+    return {EncodeBoardState(), std::nullopt, {ending_}, boardEnabled_, toMove_};
 }
 
 void Game::ResumeAt(GameEnd end) {
-    SetGameOver(end.over, end.kingCaptured);
-    SetBoardEnabled(!end.over);
+    SetEnding(end.ending);
+    SetBoardEnabled(!end.over());
 }
 
-void Game::UndoLastMove() {
-    if (editorShowing || undo_.empty()) return;
+void Game::UndoOneMove(bool withPrevious) {
     RedoStep step = RedoStepHere();
     step.historyLine = undo_.front();
+    step.withPrevious = withPrevious;
     DecodeBoardState(step.historyLine->position);
     undo_.RemoveAt(0);
     ResumeAt(step.historyLine->end);
     SetToMove(step.historyLine->toMove);
     redo_.push_back(std::move(step));
     host_->HistoryChanged();
+}
+
+void Game::UndoLastMove() {
+    if (editorShowing || undo_.empty()) return;
+    UndoOneMove(false);
+}
+
+void Game::UndoTurn() {
+    if (editorShowing || undo_.empty()) return;
+    UndoOneMove(false);
+    if (computerSide_ == ComputerSide::Nobody) return;
+    // Back past the computer's moves to the person's turn, or to the start of the game.
+    while (toMove_ != PersonSide() && !undo_.empty()) UndoOneMove(true);
+}
+
+void Game::RedoTurn() {
+    if (editorShowing || redo_.empty()) return;
+    // What one press of Undo took back comes back with one press of Redo.
+    bool more = true;
+    while (more && !redo_.empty()) {
+        more = redo_.back().withPrevious;
+        RedoOneStep();
+    }
 }
 
 void Game::RestoreHistoryLine(int index) {
@@ -59,6 +90,10 @@ void Game::RestoreHistoryLine(int index) {
 
 void Game::Redo() {
     if (editorShowing || redo_.empty()) return;
+    RedoOneStep();
+}
+
+void Game::RedoOneStep() {
     RedoStep step = std::move(redo_.back());
     redo_.pop_back();
     if (step.historyLine) {
@@ -68,10 +103,27 @@ void Game::Redo() {
         AppendToMovesLog();
     }
     DecodeBoardState(step.position);
-    SetGameOver(step.end.over, step.end.kingCaptured);
+    SetEnding(step.end.ending);
     SetBoardEnabled(step.boardEnabled);
     SetToMove(step.toMove);
     host_->HistoryChanged();
+}
+
+int Game::TimesPositionStood() const {
+    const std::string here = EncodeBoardState();
+    int times = 1;
+    // Oldest first, ending with the position on the board; a line that repeats the one after it
+    // moved nothing (stopping a recording saves the board as it stands) and is not counted.
+    const std::string* newer = &here;
+    CellCode newerToMove = toMove_;
+    for (const HistoryLine& line : undo_) {
+        const bool same = line.toMove == toMove_ && line.position == here;
+        const bool standsStill = line.toMove == newerToMove && line.position == *newer;
+        if (same && !standsStill) ++times;
+        newer = &line.position;
+        newerToMove = line.toMove;
+    }
+    return times;
 }
 
 }  // namespace corvantis

@@ -33,7 +33,7 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     HideMoveOverlay();
     HideHint();
     litTargets_.clear();
-    SetGameOver(false, false);
+    SetEnding(GameEnding::None);
     SetToMove(rules_.firstToMove == rules::Side::Attackers ? CellAttacker : CellDefender);
     undo_.Clear();
     redo_.clear();

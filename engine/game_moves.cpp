@@ -18,7 +18,7 @@ rules::Move MoveOf(int fromRow, int fromCol, int toRow, int toCol) {
 }  // namespace
 
 void Game::CompleteUserMove(int row, int col) {
-    if (!overlay_.lineVisible || gameOver_) return;
+    if (!overlay_.lineVisible || GameOver()) return;
     const int fromRow = DragFromRow, fromCol = DragFromCol;
     if (!board_.IsPlayingCell(fromRow, fromCol) || !board_.IsPlayingCell(row, col) ||
         (row == fromRow && col == fromCol)) {
@@ -27,44 +27,23 @@ void Game::CompleteUserMove(int row, int col) {
     BusyScope busy(*this);
     const CellCode piece = board_.at(fromRow, fromCol);
     // A drop the rules refuse moves nothing: onto a piece, the centre for any piece but the King,
-    // a cell off the piece's lines.
+    // a cell off the piece's lines; nor, with a person at the board, a piece whose side is not
+    // to move.
     if ((piece != CellAttacker && piece != CellDefender) ||
-        !RulesPosition(SideOf(piece)).IsLegal(MoveOf(fromRow, fromCol, row, col))) {
+        !RulesPosition(SideOf(piece)).IsLegal(MoveOf(fromRow, fromCol, row, col)) ||
+        (playMode_ == PlayMode::PersonAtBoard && piece != toMove_)) {
         HideMoveOverlay();
         return;
     }
-    if (piece == CellAttacker) {
-        HideMoveOverlay();
-        PlaySideMove(CellAttacker, fromRow, fromCol, row, col, false);
-        if (autoReply_ && computerSide_ == ComputerSide::Defenders) AnswerMove(CellDefender);
-        return;
-    }
-    // The person's King must go into Home itself.
-    const Judgement judged = Judge(CellDefender, fromRow, fromCol, row, col, rules_.ForPerson());
-    if (judged.end == rules::End::KingEnteredHome) {
-        board_.MovePiece(fromRow, fromCol, row, col);
-        HideHint();
-        SetToMove(CellAttacker);
-        // A move without a history line: what could be redone no longer follows.
-        redo_.clear();
-        host_->HistoryChanged();
-        host_->BoardChanged();
-        // The game is over, but the analysis still has to show the true position.
-        RefreshAnalysis();
-        EndGameKingAtHome();
-        return;
-    }
-    SaveUndoState();
-    MakeMove(fromRow, fromCol, row, col);
-    if (judged.end != rules::End::None) {
-        RefreshAnalysis();
-        EndGameBy(judged.end);
-        return;
-    }
-    ShowCaptures(CellDefender, judged);
-    RefreshAnalysis();
     HideMoveOverlay();
-    if (autoReply_ && computerSide_ == ComputerSide::Attackers) AnswerMove(CellAttacker);
+    // The King's entry into Home is a move like any other: in the history, the moves log and the
+    // event log, so that Undo takes back exactly this move.
+    PlaySideMove(piece, fromRow, fromCol, row, col, true);
+    const ComputerSide answering =
+        piece == CellAttacker ? ComputerSide::Defenders : ComputerSide::Attackers;
+    if (autoReply_ && computerSide_ == answering) {
+        AnswerMove(piece == CellAttacker ? CellDefender : CellAttacker);
+    }
 }
 
 void Game::PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol) {
@@ -76,11 +55,14 @@ void Game::PlayDefenderMove(int fromRow, int fromCol, int toRow, int toCol) {
 }
 
 void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
-                        bool showArrow) {
-    if (gameOver_) return;
+                        bool byPerson) {
+    if (GameOver()) return;
     BusyScope busy(*this);
-    const Judgement judged = Judge(side, fromRow, fromCol, toRow, toCol, rules_);
-    MakeRecordedMove(fromRow, fromCol, toRow, toCol, showArrow);
+    // Among the computer players a defender's move that leaves the King beside a corner wins; a
+    // person's King must go into the corner.
+    const Judgement judged =
+        Judge(side, fromRow, fromCol, toRow, toCol, byPerson ? rules_.ForPerson() : rules_);
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol, !byPerson);
     if (judged.end != rules::End::None) {
         RefreshAnalysis();
         EndGameBy(judged.end);
@@ -88,6 +70,7 @@ void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int 
     }
     ShowCaptures(side, judged);
     RefreshAnalysis();
+    EndIfRepeated();
 }
 
 Game::Judgement Game::Judge(CellCode side, int fromRow, int fromCol, int toRow, int toCol,

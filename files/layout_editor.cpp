@@ -65,7 +65,7 @@ std::string LayoutEditor::BoardState() const {
 }
 
 bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings,
-                   const ProgramPaths& paths) {
+                   const ProgramPaths& paths, const std::string& shownName) {
     // A layout without a King cannot be played: keep editing.
     if (!editor.HasKing()) {
         game.host().MsgboxA("The layout has no King.\nPlace it with the right mouse button",
@@ -79,7 +79,7 @@ bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings,
                             "vbcritical+vbok");
         return false;
     }
-    return LoadLayout(game, settings, paths, path);
+    return LoadLayout(game, settings, paths, path, shownName);
 }
 
 }  // namespace corvantis::files

@@ -41,8 +41,9 @@ private:
 };
 
 // Finishing the edit: refused with a notice (and false) when no cell holds the King; otherwise
-// the edited position is saved to "temporarylayout.txt" and loaded as the current layout.
+// the edited position is saved to "temporarylayout.txt" and loaded as the current layout, named
+// in the event log `shownName` when given.
 bool FinishEditing(const LayoutEditor& editor, Game& game, Settings& settings,
-                   const ProgramPaths& paths);
+                   const ProgramPaths& paths, const std::string& shownName = {});
 
 }  // namespace corvantis::files

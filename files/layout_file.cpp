@@ -34,12 +34,13 @@ std::string CapitalisedProblem(std::string problem) {
 namespace {
 
 bool LoadAndStart(Game& game, Settings& settings, const ProgramPaths& paths,
-                  const std::string& path, std::string& problem) {
+                  const std::string& path, const std::string& shownName, std::string& problem) {
     // The settings name the layout before the game starts on it: the window shows the name
     // when the game says a layout was loaded.
     const std::string previous = settings.CurrentLayoutPath;
     settings.CurrentLayoutPath = path;
-    if (LoadLayoutFile(game, paths.Resolve(path), path, &problem) == 0) return true;
+    const std::string& name = shownName.empty() ? path : shownName;
+    if (LoadLayoutFile(game, paths.Resolve(path), name, &problem) == 0) return true;
     settings.CurrentLayoutPath = previous;
     return false;
 }
@@ -52,15 +53,15 @@ void ReportUnreadable(Game& game, const std::string& path, const std::string& pr
 
 }  // namespace
 
-bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths,
-                const std::string& path) {
+bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path,
+                const std::string& shownName) {
     const std::string previous = settings.CurrentLayoutPath;
     std::string problem;
-    if (LoadAndStart(game, settings, paths, path, problem)) return true;
+    if (LoadAndStart(game, settings, paths, path, shownName, problem)) return true;
     ReportUnreadable(game, path, problem);
     // Going back is tried once; a board must be playable whatever the files hold.
     if (previous != path && !previous.empty()) {
-        if (LoadAndStart(game, settings, paths, previous, problem)) return false;
+        if (LoadAndStart(game, settings, paths, previous, {}, problem)) return false;
         ReportUnreadable(game, previous, problem);
     }
     game.StartLayout(kBuiltInLayout, kDefaultLayout);
@@ -89,6 +90,11 @@ bool ConfirmOverwrite(Game& game, const std::string& path) {
 std::string LayoutDisplayName(const std::string& path) {
     const auto separator = path.find_last_of("\\/");
     return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+bool IsProgramLayoutFile(const std::string& path) {
+    const std::string name = LayoutDisplayName(path);
+    return name == kTempLayout || name == kEditorLayout;
 }
 
 }  // namespace corvantis::files

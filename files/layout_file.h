@@ -27,8 +27,11 @@ std::string CapitalisedProblem(std::string problem);
 
 // `LoadLayout`: loads the file and makes it the current layout, or reports "Error reading
 // Layout File:" with the path and the reason, and goes back to the previous layout (and, should
-// that fail too, to the built-in default). True when `path` itself was read.
-bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path);
+// that fail too, to the built-in default). True when `path` itself was read. The event log
+// names the layout `shownName` when given (one of the program's own files stands for the
+// layout the player knows by that name), else the path.
+bool LoadLayout(Game& game, Settings& settings, const ProgramPaths& paths, const std::string& path,
+                const std::string& shownName = {});
 
 bool SaveLayoutFile(const Game& game, const std::string& path);
 
@@ -41,5 +44,8 @@ bool FileNeedsOverwriteQuestion(const std::string& path);
 bool ConfirmOverwrite(Game& game, const std::string& path);
 // What the layout name label shows: the part after the last folder separator.
 std::string LayoutDisplayName(const std::string& path);
+// Whether the layout is one of the files the program writes for itself ("templayout.txt",
+// "temporarylayout.txt"), whose names the player never chose.
+bool IsProgramLayoutFile(const std::string& path);
 
 }  // namespace corvantis::files

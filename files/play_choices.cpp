@@ -63,14 +63,21 @@ PlayChoices ReadPlayChoices(const std::string& path) {
             if (const auto level = search::ParseLevel(value)) choices.level = *level;
         } else if (SameWord(key, "computer")) {
             if (const auto side = ParseSide(value)) choices.computer = *side;
+        } else if (SameWord(key, "layout")) {
+            choices.layoutName = std::string(value);
         }
     }
     return choices;
 }
 
 std::string PlayChoicesText(const PlayChoices& choices) {
-    return "level=" + search::LevelName(choices.level) +
-           "\ncomputer=" + ComputerSideName(choices.computer) + "\n";
+    std::string text = "level=" + search::LevelName(choices.level) +
+                       "\ncomputer=" + ComputerSideName(choices.computer) + "\n";
+    // One line a choice: a name that would break the line is not kept.
+    if (!choices.layoutName.empty() &&
+        choices.layoutName.find_first_of("\r\n") == std::string::npos)
+        text += "layout=" + choices.layoutName + "\n";
+    return text;
 }
 
 bool WritePlayChoices(const std::string& path, const PlayChoices& choices) {

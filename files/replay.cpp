@@ -15,7 +15,7 @@ bool IsWholeStep(const std::string& line, int rows, int cols) {
 }
 
 void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
-                    const std::string& logPath) {
+                    const std::string& logPath, const std::string& shownBefore) {
     GameHost& host = game.host();
     const std::string before = paths.PrepareWritablePath(kTempLayout);
     if (!SaveLayoutFile(game, before)) {
@@ -34,9 +34,10 @@ void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
         host.MsgboxA("No layouts in the Moves Log File:\n" + logPath, "vbcritical+vbok");
         return;
     }
-    if (!LoadLayout(game, settings, paths, logPath)) {
+    // The event log names the log as the player chose it, without its folder.
+    if (!LoadLayout(game, settings, paths, logPath, LayoutDisplayName(logPath))) {
         // Not a layout: it has been reported; put back exactly what was on the board.
-        LoadLayout(game, settings, paths, before);
+        LoadLayout(game, settings, paths, before, shownBefore);
         return;
     }
     const std::string count = SignedText(static_cast<long long>(lines->size()));
@@ -64,7 +65,7 @@ void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
         if (answer == kAnswerYes) return;
         if (answer == kAnswerCancel) break;
     }
-    LoadLayout(game, settings, paths, before);
+    LoadLayout(game, settings, paths, before, shownBefore);
 }
 
 }  // namespace corvantis::files

@@ -16,9 +16,10 @@ long long WholeStepLength(int rows, int cols);
 bool IsWholeStep(const std::string& line, int rows, int cols);
 
 // `ReplayMovesLog` after the log has been chosen. The position on the board is kept in
-// "templayout.txt" and comes back unless the player stops at a step. A step shorter than the
+// "templayout.txt" and comes back unless the player stops at a step, named in the event log
+// `shownBefore` when given (the name the player knows the layout by). A step shorter than the
 // board is reported and ends the replay there, as Cancel does.
 void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
-                    const std::string& logPath);
+                    const std::string& logPath, const std::string& shownBefore = {});
 
 }  // namespace corvantis::files

@@ -35,7 +35,11 @@ AutoGameResult AutoGame::Play(int maxPlies) {
     running_ = true;
     stop_ = false;
     plies_ = 0;
+    // The computer plays both sides: its own rules, whoever sits at the board.
+    const PlayMode mode = game_.playMode();
+    game_.SetPlayMode(PlayMode::Steps);
     const AutoGameResult result = PlayGame(maxPlies);
+    game_.SetPlayMode(mode);
     running_ = false;
     stop_ = false;
     return result;

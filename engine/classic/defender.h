@@ -3,6 +3,7 @@
 // reads the game through its const accessors and plays through the game's operations.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ private:
     DefenderAnalysis& analysis_;
     Random& random_;
     bool rankDone_ = false;  // the last ranking built its lists
+    // The King's entry into a corner the last ranking found instead of ranking.
+    std::optional<Move> kingEntry_;
 };
 
 }  // namespace corvantis::classic

@@ -59,14 +59,19 @@ void Defender::GetDefenderRank() {
     Game::BusyScope busy(game_);
     game_.host().SetBusy(true);
     rankDone_ = false;
+    kingEntry_.reset();
     analysis_.reasons.Clear();
     analysis_.rank.fill(0);
     int status = routes::kNoRoute;
     routes::KingEdgeRun(game_.board(), status);
-    if (status == routes::kEdgeRun) {
+    const bool personAtBoard = game_.playMode() == PlayMode::PersonAtBoard;
+    // With a person at the board the King must still step into the corner: that is the move,
+    // played by whoever asked for the ranking.
+    if (status == routes::kEdgeRun && personAtBoard) kingEntry_ = game_.KingCornerLine();
+    if (status == routes::kEdgeRun && !personAtBoard) {
         // Nothing can stop the King now: the game is over.
         game_.EndGameKingAtHome();
-    } else {
+    } else if (!kingEntry_) {
         ScoreDefenderTargets();
         RankDefenderMoves();
         rankDone_ = true;
@@ -160,8 +165,12 @@ bool Defender::MakeGreenAutoMove() {
     if (!game_.StartComputerMove()) return false;
     GetDefenderRank();
     bool made = false;
-    // A ranking that ended the game leaves the lists of an earlier position: nothing to play.
-    if (rankDone_) {
+    if (kingEntry_) {
+        const Move entry = *kingEntry_;
+        game_.PlayDefenderMove(entry.from.row, entry.from.col, entry.to.row, entry.to.col);
+        made = true;
+    } else if (rankDone_) {
+        // A ranking that ended the game leaves the lists of an earlier position: nothing to play.
         if (const auto& scored = analysis_.scored; !scored.empty()) {
             const Move move = scored[0].move;
             game_.PlayDefenderMove(move.from.row, move.from.col, move.to.row, move.to.col);

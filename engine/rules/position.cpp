@@ -159,12 +159,16 @@ bool Position::MayStop(std::uint8_t piece, int to) const {
 }
 
 bool Position::EntersHome(int from, int d, int t) const {
+    // The Home cell at the outer end of the line.
+    const bool lineEnd = IsBlockedHome(Cell(t)) &&
+                         ((d == -1 && ColOf(t) == 1) || (d == 1 && ColOf(t) == cols_) ||
+                          (d == -kStride && RowOf(t) == 1) || (d == kStride && RowOf(t) == rows_));
     switch (rules_.homeEntry) {
         case HomeEntry::KingAtLineEnd:
-            // At least one empty cell walked, and the Home cell at the outer end of the line.
-            return t != from + d && IsBlockedHome(Cell(t)) &&
-                   ((d == -1 && ColOf(t) == 1) || (d == 1 && ColOf(t) == cols_) ||
-                    (d == -kStride && RowOf(t) == 1) || (d == kStride && RowOf(t) == rows_));
+            // At least one empty cell walked.
+            return lineEnd && t != from + d;
+        case HomeEntry::KingAtLineEndOrFromBesideCorner:
+            return lineEnd && (t != from + d || (IsCorner(t) && IsNextToHome(from)));
     }
     return false;
 }
@@ -496,7 +500,14 @@ bool Position::KingThreatCells(CellSet& cells, bool& anyCell) const {
                 break;
             }
         }
-        if (stop == 0 && EntersHome(king_, d, t)) stop = t - d;
+        if (stop == 0 && EntersHome(king_, d, t)) {
+            if (t == king_ + d) {
+                // Beside the corner nothing blocks the step in: only the King's capture answers.
+                anyCell = true;
+                return true;
+            }
+            stop = t - d;
+        }
         if (stop == 0) continue;
         threat = true;
         for (int s = king_ + d;; s += d) {

@@ -36,8 +36,11 @@ enum class Restriction : std::uint8_t {
 
 // Home cells (the corners and any a layout marks) block every piece.
 enum class HomeEntry : std::uint8_t {
-    // The King may end a move on one that lies at the outer end of its row or column.
+    // The King may end a move on one that lies at the outer end of its row or column, with at
+    // least one empty cell walked on the way.
     KingAtLineEnd,
+    // The same, and from an edge cell beside a corner the King steps into that corner.
+    KingAtLineEndOrFromBesideCorner,
 };
 
 // Where the King has reached Home and the defenders win.
@@ -85,6 +88,15 @@ struct RuleSet {
     constexpr RuleSet ForPerson() const {
         RuleSet r = *this;
         r.kingHome = kingHomeForPerson;
+        return r;
+    }
+    // The rules of a game a person plays (the window): the King wins only in the corner,
+    // whoever plays him, and from the cell beside one he steps in.
+    constexpr RuleSet AtBoard() const {
+        RuleSet r = *this;
+        r.kingHome = KingHome::HomeCell;
+        r.kingHomeForPerson = KingHome::HomeCell;
+        r.homeEntry = HomeEntry::KingAtLineEndOrFromBesideCorner;
         return r;
     }
 };

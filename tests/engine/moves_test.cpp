@@ -103,15 +103,21 @@ TEST_F(MovesTest, SurroundedKingIsNotTestedAfterADefenderMove) {
     EXPECT_TRUE(game.BoardEnabled());
 }
 
-TEST_F(MovesTest, KingDraggedOntoCornerWinsWithoutHistory) {
-    LoadRows(game, {"H.K...H", ".......", ".......", "...a...", ".......", ".......", "H.....H"});
+// The winning move is saved and logged like any other, so Undo takes back exactly that move.
+TEST_F(MovesTest, KingDraggedOntoCornerWinsAsAMoveOfTheHistory) {
+    const std::vector<std::string> start = {"H.K...H", ".......", ".......", "...a...",
+                                            ".......", ".......", "H.....H"};
+    LoadRows(game, start);
     Drag(1, 3, 1, 1);
     EXPECT_TRUE(game.GameOver());
+    EXPECT_EQ(game.Ending(), GameEnding::KingHome);
     EXPECT_FALSE(game.BoardEnabled());
     EXPECT_EQ(game.board().KingRow, 1);
     EXPECT_EQ(game.board().KingCol, 1);
     EXPECT_EQ(game.board().at(1, 1), CellDefender);
-    EXPECT_TRUE(game.Undo().empty());
+    ASSERT_EQ(game.Undo().size(), 1u);
+    EXPECT_EQ(EventTexts(),
+              (std::vector<std::string>{"  King Move A3 > A1", "Loaded Layout: test"}));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].prompt, "King at Home !\nClick Reset to start a new game");
     EXPECT_EQ(host.messages[0].style, "vbhappy+vbok");
@@ -119,6 +125,16 @@ TEST_F(MovesTest, KingDraggedOntoCornerWinsWithoutHistory) {
     const auto before = RowsOf(game);
     Drag(4, 4, 4, 5);
     EXPECT_EQ(RowsOf(game), before);
+
+    // Undo takes back the King's move alone, and play goes on; Redo wins again.
+    game.UndoLastMove();
+    EXPECT_EQ(RowsOf(game), start);
+    EXPECT_FALSE(game.GameOver());
+    EXPECT_TRUE(game.BoardEnabled());
+    EXPECT_TRUE(game.Undo().empty());
+    game.Redo();
+    EXPECT_EQ(game.Ending(), GameEnding::KingHome);
+    EXPECT_EQ(game.board().at(1, 1), CellDefender);
 }
 
 // A hand-made layout may put the King on a corner; every way of leaving it gives the corner back

@@ -24,7 +24,7 @@ TEST_F(PlayChoicesTest, WrittenChoicesReadBack) {
     for (const Level level : {Level::Classic, Level::Good, Level::Strong, Level::Master}) {
         for (const ComputerSide side :
              {ComputerSide::Attackers, ComputerSide::Defenders, ComputerSide::Nobody}) {
-            const PlayChoices choices{level, side};
+            const PlayChoices choices{level, side, "patf.txt (edited)"};
             ASSERT_TRUE(WritePlayChoices(path, choices));
             EXPECT_EQ(ReadPlayChoices(path), choices) << PlayChoicesText(choices);
         }
@@ -43,11 +43,13 @@ TEST_F(PlayChoicesTest, WhatCannotBeUnderstoodIsTheDefault) {
         {"garbage\n\x01\x02\n=\n", defaults},
         // Case, blanks, Windows line ends and a byte-order mark are forgiven.
         {"\xEF\xBB\xBF LEVEL = strong \r\nComputer=nobody\r\n",
-         {Level::Strong, ComputerSide::Nobody}},
+         {Level::Strong, ComputerSide::Nobody, {}}},
         // One good line keeps its choice when the other is bad; unknown keys are skipped.
-        {"colour=blue\nlevel=Good\ncomputer=Both\n", {Level::Good, ComputerSide::Attackers}},
+        {"colour=blue\nlevel=Good\ncomputer=Both\n", {Level::Good, ComputerSide::Attackers, {}}},
         // The last word counts.
-        {"level=Good\nlevel=Master\n", {Level::Master, ComputerSide::Attackers}},
+        {"level=Good\nlevel=Master\n", {Level::Master, ComputerSide::Attackers, {}}},
+        // The layout's shown name is read as it stands.
+        {"layout= my layout.txt \n", {Level::Classic, ComputerSide::Attackers, "my layout.txt"}},
     };
     for (const Case& c : cases) {
         Write(c.text);
@@ -60,7 +62,7 @@ TEST_F(PlayChoicesTest, WhatCannotBeUnderstoodIsTheDefault) {
 TEST_F(PlayChoicesTest, TheConfigurationIsNotTouched) {
     const std::string config = (temp.path() / kConfigFileName).string();
     std::ofstream(config, std::ios::binary) << "keep me\n";
-    ASSERT_TRUE(WritePlayChoices(path, {Level::Strong, ComputerSide::Defenders}));
+    ASSERT_TRUE(WritePlayChoices(path, {Level::Strong, ComputerSide::Defenders, {}}));
     std::ifstream in(config);
     std::string line;
     std::getline(in, line);

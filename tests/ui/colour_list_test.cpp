@@ -60,7 +60,7 @@ struct ListFixture {
 
 }  // namespace
 
-class CListTest : public QObject {
+class ColourListTest : public QObject {
     Q_OBJECT
 private slots:
     void emptyListDrawsBackgroundAndSelectsNothing();
@@ -78,7 +78,7 @@ private slots:
     void fullListDropsTheFarEnd();
 };
 
-void CListTest::emptyListDrawsBackgroundAndSelectsNothing() {
+void ColourListTest::emptyListDrawsBackgroundAndSelectsNothing() {
     ListFixture f(0);
     const QImage image = Picture(f.list);
     QCOMPARE(image.pixelColor(100, 80), QColor(Qt::white));
@@ -92,7 +92,7 @@ void CListTest::emptyListDrawsBackgroundAndSelectsNothing() {
     QCOMPARE(released.at(0).at(2).toDouble(), 750.0);
 }
 
-void CListTest::pressSelectsAndHighlights() {
+void ColourListTest::pressSelectsAndHighlights() {
     ListFixture f(3);
     QSignalSpy released(&f.list, &ColourList::ItemReleased);
     ReleaseOn(Part(f.list, "picList"), InLine(f.list, 1));
@@ -107,22 +107,37 @@ void CListTest::pressSelectsAndHighlights() {
     QVERIFY(!HasColour(Picture(f.list), QRect(0, 0, 400, kHeight), highlight));
 }
 
-void CListTest::addingAtTopKeepsSelectionAndView() {
+// Lines added above keep the selected line selected and the lines in view in view.
+void ColourListTest::addingAtTopKeepsSelectionAndView() {
     ListFixture f(3);
     ReleaseOn(Part(f.list, "picList"), InLine(f.list, 1));
     f.list.AddItem(QStringLiteral("  newest"), 0, 0, 0);
     QCOMPARE(f.list.list(0), QStringLiteral("  newest"));
-    QCOMPARE(f.list.ListIndex(), 1);  // now the line that was above the one selected
-    QCOMPARE(f.list.list(1), QStringLiteral("  line 0"));
+    QCOMPARE(f.list.list(f.list.ListIndex()), QStringLiteral("  line 1"));
 
     ReleaseOn(Part(f.list, "command1"), QPoint(5, 5));
     QCOMPARE(f.list.TopIndex(), 1);
+    const QString firstInView = f.list.list(f.list.TopIndex());
     f.list.AddItem(QStringLiteral("  newer still"), 0, 0, 0);
-    QCOMPARE(f.list.TopIndex(), 1);
+    QCOMPARE(f.list.list(f.list.TopIndex()), firstInView);
+    QCOMPARE(f.list.list(f.list.ListIndex()), QStringLiteral("  line 1"));
     QCOMPARE(f.list.ListCount(), 5);
+    // The highlight is drawn on that line where it now stands.
+    const QColor highlight(255, 255, 150);
+    QCOMPARE(Picture(f.list).pixelColor(InLine(f.list, f.list.ListIndex() - f.list.TopIndex())),
+             highlight);
+
+    // Viewing the newest lines, the selected one is pushed down but never out of view.
+    ListFixture g(3);
+    ReleaseOn(Part(g.list, "picList"), InLine(g.list, 2));
+    const int inView = kHeight / LinePixels(g.list);
+    for (int i = 0; i < inView + 5; ++i) g.list.AddItem(QString("  new %1").arg(i), 0, 0, 0);
+    QCOMPARE(g.list.list(g.list.ListIndex()), QStringLiteral("  line 2"));
+    QVERIFY(g.list.ListIndex() >= g.list.TopIndex());
+    QVERIFY(g.list.ListIndex() < g.list.TopIndex() + inView);
 }
 
-void CListTest::arrows_data() {
+void ColourListTest::arrows_data() {
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("presses");  // d = down arrow, u = up arrow
     QTest::addColumn<int>("topIndex");
@@ -134,7 +149,7 @@ void CListTest::arrows_data() {
     QTest::newRow("down then up") << 5 << "ddu" << 1;
 }
 
-void CListTest::arrows() {
+void ColourListTest::arrows() {
     QFETCH(int, lines);
     QFETCH(QString, presses);
     ListFixture f(lines);
@@ -144,7 +159,7 @@ void CListTest::arrows() {
     QTEST(f.list.TopIndex(), "topIndex");
 }
 
-void CListTest::bar_data() {
+void ColourListTest::bar_data() {
     QTest::addColumn<double>("place");  // release point as a share of the bar's height
     QTest::addColumn<int>("topIndex");
     QTest::newRow("very top") << 0.0 << 0;
@@ -153,7 +168,7 @@ void CListTest::bar_data() {
     QTest::newRow("released below the bar") << 2.0 << 9;
 }
 
-void CListTest::bar() {
+void ColourListTest::bar() {
     QFETCH(double, place);
     ListFixture f(10);
     QWidget* bar = Part(f.list, "command3");
@@ -162,7 +177,7 @@ void CListTest::bar() {
     QTEST(f.list.TopIndex(), "topIndex");
 }
 
-void CListTest::fontChangeKeepsLineHeightUntilClearOrPress() {
+void ColourListTest::fontChangeKeepsLineHeightUntilClearOrPress() {
     ListFixture f(2);
     const int measured = f.list.LineHeight();
     QVERIFY(measured > 0);
@@ -176,7 +191,7 @@ void CListTest::fontChangeKeepsLineHeightUntilClearOrPress() {
     QCOMPARE(f.list.LineHeight(), measured);
 }
 
-void CListTest::coloursOfTextAndMarker() {
+void ColourListTest::coloursOfTextAndMarker() {
     ListFixture f(0);
     f.list.AddItem(QStringLiteral("  WWWW"), 0, 0, 0);  // before any colour is set: black
     QImage image = Picture(f.list);
@@ -198,7 +213,7 @@ void CListTest::coloursOfTextAndMarker() {
     QVERIFY(!HasColour(image, QRect(13, 0, 40, LinePixels(f.list)), QColor(0, 0, 255)));
 }
 
-void CListTest::rules_data() {
+void ColourListTest::rules_data() {
     QTest::addColumn<int>("printLine");
     QTest::addColumn<int>("expectedShare");  // of the rule's length drawn in the line colour, %
     QTest::newRow("none") << 0 << 0;
@@ -208,7 +223,7 @@ void CListTest::rules_data() {
     QTest::newRow("solid inside") << 7 << 100;
 }
 
-void CListTest::rules() {
+void ColourListTest::rules() {
     QFETCH(int, printLine);
     QFETCH(int, expectedShare);
     ListFixture f(0);
@@ -228,7 +243,7 @@ void CListTest::rules() {
     }
 }
 
-void CListTest::outOfRangeIndicesAreHarmless() {
+void ColourListTest::outOfRangeIndicesAreHarmless() {
     ListFixture f(2);
     QCOMPARE(f.list.list(-1), QString());
     QCOMPARE(f.list.list(2), QString());
@@ -243,7 +258,7 @@ void CListTest::outOfRangeIndicesAreHarmless() {
     QCOMPARE(f.list.ListCount(), 3);
 }
 
-void CListTest::fullListDropsTheFarEnd() {
+void ColourListTest::fullListDropsTheFarEnd() {
     ListFixture f(0);
     for (int i = 0; i < ColourList::kMaxLines; ++i) f.list.AddItem(QString::number(i), 0, 0, 0);
     f.list.AddItem(QStringLiteral("top"), 0, 0, 0);
@@ -256,5 +271,5 @@ void CListTest::fullListDropsTheFarEnd() {
     QCOMPARE(f.list.list(0), QString::number(ColourList::kMaxLines - 1));
 }
 
-CORVANTIS_UI_TEST_MAIN(CListTest)
+CORVANTIS_UI_TEST_MAIN(ColourListTest)
 #include "colour_list_test.moc"

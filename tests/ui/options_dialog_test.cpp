@@ -129,11 +129,12 @@ public:
                           view->visualRect(view->model()->index(index, 0)).center());
         QTRY_VERIFY(!view->isVisible());
     }
+    // As the keyboard types: into the box, which hands the keys on to its line.
     void TypeScheme(const QString& text) {
-        QLineEdit* edit = dialog->schemeBox()->lineEdit();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        QComboBox* box = dialog->schemeBox();
+        box->lineEdit()->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
     }
     QString Caption() const { return dialog->schemeFrame()->title(); }
 
@@ -368,6 +369,14 @@ private slots:
         QVERIFY(f.dialog->isVisible());
         QVERIFY(f.prompter.fileQuestions.isEmpty());
         QCOMPARE(f.triggers, 0);
+        QCOMPARE(f.dialog->palette().color(QPalette::Window), pink);
+
+        // Applied, the scheme's own colours (the shades every applied scheme derives) are the
+        // dialog's too.
+        f.Click(f.dialog->applyButton());
+        QCOMPARE(f.triggers, 1);
+        QCOMPARE(f.dialog->palette().color(QPalette::Window), Entry(f.table, 2));
+        QCOMPARE(f.Caption(), QStringLiteral("Colour Scheme: ") + typed);
     }
 
     // A missing scheme is reported on preview and again on applying; the preview falls back to

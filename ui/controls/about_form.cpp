@@ -67,6 +67,11 @@ void AboutForm::Refresh() {
     setPalette(back);
     label1_->setPalette(back);
     aboutok_->SetBackColor(buttonColour_);
+    // White on a light button reads as a button that cannot be pressed: dark text there.
+    const int lightness =
+        (299 * buttonColour_.red() + 587 * buttonColour_.green() + 114 * buttonColour_.blue()) /
+        1000;
+    aboutok_->SetForeColor(lightness > 140 ? QColor(20, 20, 20) : QColor(Qt::white));
     label1_->setText(kRules);
 }
 

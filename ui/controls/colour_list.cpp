@@ -77,12 +77,30 @@ void ColourList::SetFColor(int index, const QColor& colour) {
 
 void ColourList::AddItem(const QString& text, int textColour, int markerColour, int atEnd) {
     const Line line{textColour, markerColour, text};
+    // The selected line stays selected, and the lines in view stay in view, whatever comes or
+    // goes around them.
     if (atEnd != 0) {
-        if (lines_.size() >= kMaxLines) lines_.removeFirst();
+        if (lines_.size() >= kMaxLines) {
+            lines_.removeFirst();
+            selection_ = selection_ > 0 ? selection_ - 1 : -1;
+            topIndex_ = std::max(0, topIndex_ - 1);
+        }
         lines_.append(line);
     } else {
-        if (lines_.size() >= kMaxLines) lines_.removeLast();
+        if (lines_.size() >= kMaxLines) {
+            lines_.removeLast();
+            if (selection_ == lines_.size()) selection_ = -1;
+        }
         lines_.prepend(line);
+        if (selection_ >= 0) ++selection_;
+        if (topIndex_ > 0) {
+            ++topIndex_;
+        } else if (selection_ >= 0 && lineHeight_ > 0) {
+            // Showing the newest lines, which push the selected one down: at the bottom line
+            // of the view it stays, and the view follows it.
+            const int inView = std::max(1, surfaceHeight_ / lineHeight_);
+            if (selection_ >= inView) topIndex_ = selection_ - inView + 1;
+        }
     }
     UpdateList();
 }
@@ -148,9 +166,9 @@ void ColourList::Paint(QPainter& painter) const {
 double ColourList::PaintLine(QPainter& painter, const Line& line, double y) const {
     const double top = std::round(y);
     const double lineHeight = PxF(lineHeight_);
-    // The marker grows with the list up to the event log's designed width, never over the text.
-    const double markerEnd =
-        PxF(std::min(Twips(width()), kMarkerFullWidth) / 14 - kArrowWidth - kMarkerRoom);
+    // The marker keeps the size it has in the event log as designed, whatever the list's width:
+    // a narrow list would otherwise shrink it to a stripe.
+    const double markerEnd = PxF(kMarkerFullWidth / 14 - kArrowWidth - kMarkerRoom);
     if (markerEnd > 0) {
         painter.fillRect(QRectF(0, top, markerEnd, lineHeight), TableColour(line.markerColour));
     }

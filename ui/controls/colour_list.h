@@ -42,7 +42,8 @@ public:
     void SetPrintLine(int style) { printLine_ = style; }
 
     // Adds a line at the top (newest first) or, with `atEnd` non-zero, at the end. On a full
-    // list the line at the other end goes.
+    // list the line at the other end goes. The selected line stays selected and in view, and a
+    // view scrolled away from the top keeps showing the same lines.
     void AddItem(const QString& text, int textColour, int markerColour, int atEnd);
     void UpdateList();
     // Indices outside 0 to 9 are ignored; such indices in a line draw black.

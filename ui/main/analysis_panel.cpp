@@ -85,7 +85,8 @@ constexpr ListPlace kLists[] = {
     {"List2D", 12060, 4470, 2850, 690, true},
     {"List2A", 12090, 5250, 3000, 900, false},
     {"List3", 12690, 6690, 3210, 690, false},
-    {"Undo", 13470, 6330, 1680, 270, false},
+    // The history: whole lines across the foot of the panel, a few at a time.
+    {"Undo", 7560, 8610, 11880, 960, false},
     {"List1", 10260, 7560, 2200, 1000, false},
 };
 
@@ -184,9 +185,12 @@ void AnalysisPanel::MakeLists() {
     }
     QListWidget* history = lists_[kUndo];
     history->setPalette(QApplication::palette());
-    // One line high: scroll bars would leave no room for the line itself.
-    history->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Scroll bars reach the rest of a long line and the older lines.
+    history->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    history->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every line is a position of one board, as long as any other: a new line needs no layout
+    // of the others, which a long game would otherwise pay for at every move.
+    history->setUniformItemSizes(true);
     history_ = std::make_unique<HistoryMirror>(history);
 
     // A line of the attacker's reasons is shown whole: lines can be wider than the list.

@@ -179,6 +179,12 @@ void BoardView::paintGridLetters(QPainter& painter) const {
     }
 }
 
+int BoardView::RoomBelow() const {
+    const BoardGeometry g = boardGeometry();
+    const double bottom = g.ToWidget(g.CellY(g.rows) + g.cellSize + kEdgeRoom);
+    return std::max(0, static_cast<int>(std::floor(height() - bottom)));
+}
+
 void BoardView::paintOverlay(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const MoveOverlay& o = game_.overlay();
@@ -196,7 +202,11 @@ void BoardView::paintOverlay(QPainter& painter) const {
     }
     auto arrow = [&](const QPointF& from, const QPointF& to, const QColor& colour,
                      Qt::PenStyle style) {
-        painter.setPen(QPen(colour, 3, style, Qt::RoundCap));
+        const bool dashed = style != Qt::SolidLine;
+        // Round caps would close the gaps of a dashed line: dashes end square, gaps stay open.
+        QPen shaftPen(colour, 3, Qt::SolidLine, dashed ? Qt::FlatCap : Qt::RoundCap);
+        if (dashed) shaftPen.setDashPattern({3, 2.5});
+        painter.setPen(shaftPen);
         painter.drawLine(from, to);
         if (from == to) return;
         // An arrow head at the target end.
@@ -211,8 +221,18 @@ void BoardView::paintOverlay(QPainter& painter) const {
         head.lineTo(wing1.p2());
         head.lineTo(wing2.p2());
         head.closeSubpath();
-        painter.setPen(QPen(colour, 1));
-        painter.setBrush(colour);
+        if (dashed) {
+            // The head too: a dashed outline over a pale fill.
+            QPen headPen(colour, 2, Qt::SolidLine, Qt::FlatCap);
+            headPen.setDashPattern({2, 1.5});
+            painter.setPen(headPen);
+            QColor pale = colour;
+            pale.setAlpha(60);
+            painter.setBrush(pale);
+        } else {
+            painter.setPen(QPen(colour, 1));
+            painter.setBrush(colour);
+        }
         painter.drawPath(head);
     };
     if (o.hintVisible) {

@@ -35,6 +35,8 @@ public:
     void setLook(const BoardLook& look);
     const BoardLook& look() const { return look_; }
     BoardGeometry boardGeometry() const;
+    // The pixels left free under the board's outer grid line.
+    int RoomBelow() const;
 
     // The red cross on a captured piece, shown until the cell changes.
     void markCaptured(int row, int col);

@@ -35,6 +35,7 @@ enum class Command {
     // The Level menu.
     SuggestMove,
     MoveNow,
+    Resign,
     // The hidden trigger `Command2` of the options dialog: reload the scheme, redraw everything.
     ApplySettings,
 };

@@ -4,29 +4,33 @@
 
 #include <QLabel>
 
+#include "engine/game.h"
+
 namespace corvantis::ui {
+
+class BoardView;
 
 class GameOverBanner : public QLabel {
     Q_OBJECT
 
 public:
-    explicit GameOverBanner(QWidget* board);
+    explicit GameOverBanner(BoardView* board);
 
     // The end of the game shows while the game is over, whatever the status says.
-    void ShowState(bool over, bool kingCaptured);
+    void ShowEnding(GameEnding ending);
     // One line while the game goes on; empty hides the banner.
     void ShowStatus(const QString& status);
     const QString& status() const { return status_; }
-    // Lies across the top of the board, as wide as the board surface.
+    // Lies across the top of the board, as wide as the board surface; a line of the game going
+    // on keeps clear of the column numbers, under the board, when there is room there.
     void FitToBoard();
 
-    static QString TextFor(bool kingCaptured);
+    static QString TextFor(GameEnding ending);
 
 private:
     void Refresh();
 
-    bool over_ = false;
-    bool kingCaptured_ = false;
+    GameEnding ending_ = GameEnding::None;
     QString status_;
 };
 

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/message_style.h"
 #include "files/colour_scheme.h"
@@ -82,9 +83,25 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
       // Half the searcher's default table: the whole game stays under 100 MiB at Master.
       thinker_(std::make_unique<ComputerThinker>(search::kDefaultTableBytes / 2)) {
     MsgForm::SetHomeWindow(this);
+    // A person sits at this board: turns are kept, the King wins on a corner, repeats draw.
+    game_.SetPlayMode(PlayMode::PersonAtBoard);
     // Whatever "all.col" holds, the windows never take their colours from an empty table.
     files::FillBuiltInScheme(schemeColours_);
+    noticeTimer_ = new QTimer(this);
+    noticeTimer_->setSingleShot(true);
+    noticeTimer_->setInterval(4000);
+    connect(noticeTimer_, &QTimer::timeout, this, [this] {
+        notice_.clear();
+        RefreshStatusLine();
+    });
     BuildWindow();
+    // Settings survive every normal end: the close box, Exit, a logout that ends the session.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        if (started_) WriteSettings(false);
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (started_ && !settingsWritten_) WriteSettings(false);
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -170,22 +187,44 @@ bool MainWindow::Startup() {
     LoadLayout(settings_.CurrentLayoutPath);
     game_.AddEventLine("  Player" + SignedText(1) + " to move ...", log_colour::kText,
                        log_colour::kDefenders);
+    started_ = true;
     return true;
 }
 
 void MainWindow::ExitProgram() {
-    if (host_.MsgboxA("Exit?", "vbQuestion + vbYesNo") != kAnswerYes) return;
+    if (!ConfirmExit()) return;
+    exitConfirmed_ = true;
+    close();
+}
+
+bool MainWindow::ConfirmExit() {
+    if (host_.MsgboxA("Exit?", "vbQuestion + vbYesNo") != kAnswerYes) return false;
     host_.ProcessEvents();
+    return true;
+}
+
+bool MainWindow::WriteSettings(bool sayWhenNot) {
     settings_.ButtonColour = schemeColours_[files::kCustomButtonEntry];
-    if (!files::WriteConfig(ConfigPath(), settings_)) {
+    settingsWritten_ = files::WriteConfig(ConfigPath(), settings_);
+    if (!settingsWritten_ && sayWhenNot) {
         host_.MsgboxA(
             "Configuration file:\n" + ConfigPath() + "\ncould not be accessed, options not saved",
             "vbok+vbcritical");
     }
-    close();
+    return settingsWritten_;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!host_.closing()) {
+        // The close box asks as Exit does. A close the program asks for itself does not, nor
+        // one at the end of the desktop session, which has written the settings already.
+        const bool ask = event->spontaneous() && !exitConfirmed_ && !qApp->isSavingSession();
+        if (ask && !ConfirmExit()) {
+            event->ignore();
+            return;
+        }
+        if (started_) WriteSettings(true);
+    }
     // From here every pause returns at once and every question answers Cancel, so whatever is
     // under way finishes at once and the program ends.
     host_.BeginClosing();
@@ -286,6 +325,7 @@ void MainWindow::BuildSymbols() {
     look.showGridLetters = settings_.ShowGridLetters != 0;
     look.pieceDisplay = settings_.PieceDisplay;
     board_->setLook(look);
+    gameOverBanner_->FitToBoard();
     // The counters' pictures: the side's symbol, or its colour.
     const QSize size = p0count_->size();
     for (int side = 0; side < 2; ++side) {
@@ -303,9 +343,26 @@ void MainWindow::BuildSymbols() {
     }
 }
 
+std::string MainWindow::ShownLayoutName() const {
+    const std::string& path = settings_.CurrentLayoutPath;
+    if (files::IsProgramLayoutFile(path) && !choices_.layoutName.empty())
+        return choices_.layoutName;
+    return files::LayoutDisplayName(path);
+}
+
+void MainWindow::KeepShownLayoutName(const std::string& name) {
+    if (!files::IsProgramLayoutFile(settings_.CurrentLayoutPath)) return;
+    choices_.layoutName = name;
+    SavePlayChoices();
+}
+
 void MainWindow::ShowLayoutName() {
-    layoutName_->setText(ToQ(files::LayoutDisplayName(settings_.CurrentLayoutPath)));
-    layoutName_->setToolTip(ToQ(settings_.CurrentLayoutPath));
+    // One of the program's own files shows the name of the layout it stands for.
+    const std::string shown = ShownLayoutName();
+    layoutName_->setText(ToQ(shown));
+    layoutName_->setToolTip(ToQ(files::IsProgramLayoutFile(settings_.CurrentLayoutPath)
+                                    ? shown
+                                    : settings_.CurrentLayoutPath));
 }
 
 bool MainWindow::LoadLayout(const std::string& path) {
@@ -341,6 +398,8 @@ void MainWindow::BoardChanged() {
     if (editor_ && !game_.editorShowing) editor_->hide();
     board_->clearCaptureMarks();
     board_->update();
+    // Another size of board leaves other room for the line over it.
+    if (gameOverBanner_) gameOverBanner_->FitToBoard();
 }
 
 void MainWindow::CellChanged(int row, int col) {
@@ -387,7 +446,7 @@ void MainWindow::BoardEnabledChanged(bool enabled) {
 }
 
 void MainWindow::GameOverChanged() {
-    gameOverBanner_->ShowState(game_.GameOver(), game_.KingWasCaptured());
+    gameOverBanner_->ShowEnding(game_.Ending());
     RefreshStatusLine();
 }
 

@@ -31,6 +31,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace corvantis::ui {
 
@@ -137,6 +138,10 @@ private:
     void ToggleRecording();
     void ShowRecordingState();
     void ExitProgram();
+    // Writes "corvantis.cfg"; a failure is told only when `sayWhenNot`.
+    bool WriteSettings(bool sayWhenNot);
+    // "Exit?": true when the player means it.
+    bool ConfirmExit();
     void OpenOptions();
     void OpenHelp();
     void OpenAbout();
@@ -144,6 +149,12 @@ private:
     void ShowRankedMove(Move move);
     void SuggestMove();
     void MoveNow();
+    // Whether it is the computer's turn and nothing stops it from moving when asked.
+    bool ComputerMayMoveNow() const;
+    // A word over the board for a few seconds, while the computer thinks.
+    void ShowNotice(const QString& notice);
+    // A command refused while the computer thinks says why.
+    void SayWhyRefused();
 
     // The computer's thinking (main_window_play.cpp).
     void BuildLevelMenu();
@@ -175,6 +186,11 @@ private:
     // first needed.
     const QImage& BuiltInSymbol(int index);
     void ShowLayoutName();
+    // The name the layout label shows: the file's, or for one of the program's own files the
+    // name of the layout it stands for.
+    std::string ShownLayoutName() const;
+    // Keeps `name` for the current layout when it is one of the program's own files.
+    void KeepShownLayoutName(const std::string& name);
     // The menu bar and its drop-down menus in one colour.
     void ColourMenus(const QColor& colour);
     void OnBoardPressed(Qt::MouseButton button, int row, int col);
@@ -221,8 +237,14 @@ private:
     // The position the thinker started from: a move found for another is not played.
     std::string thinkingFrom_;
     QString hintText_;
+    QString notice_;
+    QTimer* noticeTimer_ = nullptr;
     std::optional<search::Limits> searchLimits_;
     bool showingListedMove_ = false;
+    // Start-up read the settings: from then on they are the player's to keep.
+    bool started_ = false;
+    bool settingsWritten_ = false;
+    bool exitConfirmed_ = false;
     bool replaying_ = false;
 
     BoardView* board_ = nullptr;

@@ -37,8 +37,9 @@ const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
          },
          nullptr},
         {Command::ToggleEditor, When::Unlocked, [](W& w) { w.ToggleEditor(); }, nullptr},
-        {Command::Undo, When::Unlocked, [](W& w) { w.game_.UndoLastMove(); }, nullptr},
-        {Command::Redo, When::Unlocked, [](W& w) { w.game_.Redo(); }, nullptr},
+        // Against the computer, back and forth by the person's turns.
+        {Command::Undo, When::Unlocked, [](W& w) { w.game_.UndoTurn(); }, nullptr},
+        {Command::Redo, When::Unlocked, [](W& w) { w.game_.RedoTurn(); }, nullptr},
         // A click refused puts the box back as the recording stands.
         {Command::ToggleRecording, When::UnlockedNoEditor, [](W& w) { w.ToggleRecording(); },
          [](W& w) { w.ShowRecordingState(); }},
@@ -72,6 +73,7 @@ const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
          }},
         {Command::SuggestMove, When::UnlockedNoEditor, [](W& w) { w.SuggestMove(); }, nullptr},
         {Command::MoveNow, When::Always, [](W& w) { w.MoveNow(); }, nullptr},
+        {Command::Resign, When::UnlockedNoEditor, [](W& w) { w.game_.Resign(); }, nullptr},
         {Command::ApplySettings, When::Always, [](W& w) { w.ApplySettings(); }, nullptr},
     };
     for (const CommandRow& row : kRows) {
@@ -102,13 +104,18 @@ void MainWindow::Run(Command command) {
     const CommandRow& row = RowOf(command);
     if (Allows(row.when)) {
         row.run(*this);
-    } else if (row.refused) {
-        row.refused(*this);
+        return;
     }
+    if (row.refused) row.refused(*this);
+    SayWhyRefused();
 }
 
 void MainWindow::RestoreHistoryCommand(int line) {
-    if (Allows(When::UnlockedNoEditor)) game_.RestoreHistoryLine(line);
+    if (Allows(When::UnlockedNoEditor)) {
+        game_.RestoreHistoryLine(line);
+    } else {
+        SayWhyRefused();
+    }
 }
 
 void MainWindow::ShowRankedMove(Move move) {
@@ -159,10 +166,19 @@ void MainWindow::ReplayMovesLog() {
         QStringLiteral("Game Files"), ToQ(paths_.AppPath()), QStringLiteral("OPEN"));
     // Stopping at a step makes the log the current layout.
     if (path.isEmpty() || RefuseLineBreak(path)) return;
+    const std::string before = ShownLayoutName();
     replaying_ = true;
-    files::ReplayMovesLog(game_, settings_, paths_, path.toStdString());
+    files::ReplayMovesLog(game_, settings_, paths_, path.toStdString(), before);
     replaying_ = false;
+    KeepShownLayoutName(before);
     ShowLayoutName();
+}
+
+void MainWindow::SayWhyRefused() {
+    // A command that waits for the computer would otherwise seem to do nothing at all.
+    if (thinker_->thinking() && thinker_->purpose() == ComputerThinker::Purpose::Move)
+        ShowNotice(
+            QStringLiteral("The computer is thinking: Ctrl+M (Move now) plays its move at once"));
 }
 
 void MainWindow::ToggleRecording() {
@@ -178,8 +194,7 @@ void MainWindow::ToggleRecording() {
     }
     if (!movesLog_) return;
     const std::string name = movesLog_->FileName();
-    game_.SaveUndoState();
-    game_.SetRecorder(nullptr);
+    game_.StopRecording();
     movesLog_.reset();
     host_.MsgboxA("Recoding of moves stopped, log is in file:\n" + name, "vbinformation+vbok");
 }
@@ -200,7 +215,15 @@ void MainWindow::ToggleEditor() {
         editor_->DrawEditor();
         return;
     }
-    if (files::FinishEditing(layoutEditor_, game_, settings_, paths_)) ShowLayoutName();
+    std::string edited = ShownLayoutName();
+    const std::string mark = " (edited)";
+    if (edited.size() < mark.size() ||
+        edited.compare(edited.size() - mark.size(), mark.size(), mark) != 0)
+        edited += mark;
+    if (files::FinishEditing(layoutEditor_, game_, settings_, paths_, edited)) {
+        KeepShownLayoutName(edited);
+        ShowLayoutName();
+    }
     editor_->setVisible(game_.editorShowing);
 }
 

@@ -102,7 +102,10 @@ void MainWindow::LayOutForm() {
     const int nameRight = Px(design::kNameLeft + design::kNameWidth) + shift;
     layoutName_->resize(std::max(0, nameRight - layoutName_->x()), layoutName_->height());
     analysisPanel_->move(layout.analysisLeft, 0);
-    analysisPanel_->SetInView(form->rect().intersects(analysisPanel_->geometry()));
+    // Shown whole or not at all: a strip of it cut at the window's edge is of no use.
+    const bool whole = form->rect().contains(analysisPanel_->geometry());
+    analysisPanel_->setVisible(whole);
+    analysisPanel_->SetInView(whole);
 }
 
 void MainWindow::BuildMenus() {
@@ -146,9 +149,15 @@ void MainWindow::BuildMenus() {
                           Command::Undo, QKeySequence::Undo);
     redoAction_ = addItem(layoutMenu_, QStringLiteral("mnuredo"), QStringLiteral("Redo"),
                           Command::Redo, QKeySequence::Redo);
-    // Every key the desktop knows for them (Ctrl+Shift+Z and Ctrl+Y both redo).
+    // Every key the desktop knows for them, and Ctrl+Y and Ctrl+Shift+Z whatever it knows: the
+    // help page names both.
     undoAction_->setShortcuts(QKeySequence::Undo);
-    redoAction_->setShortcuts(QKeySequence::Redo);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        if (!redoKeys.contains(key)) redoKeys << key;
+    }
+    redoAction_->setShortcuts(redoKeys);
     // Nothing to take back or to redo before the first move.
     undoAction_->setEnabled(false);
     redoAction_->setEnabled(false);

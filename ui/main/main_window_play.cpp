@@ -72,6 +72,9 @@ void MainWindow::BuildLevelMenu() {
     moveNowAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     moveNowAction_->setEnabled(false);
     connect(moveNowAction_, &QAction::triggered, this, [this] { Run(Command::MoveNow); });
+    QAction* resign = levelMenu_->addAction(QStringLiteral("Resign"));
+    resign->setObjectName(QStringLiteral("mnuresign"));
+    connect(resign, &QAction::triggered, this, [this] { Run(Command::Resign); });
     connect(thinker_.get(), &ComputerThinker::progressed, this, [this] { RefreshStatusLine(); });
     connect(thinker_.get(), &ComputerThinker::finished, this,
             [this](const search::Result& result) { ThinkingDone(result); });
@@ -104,12 +107,25 @@ void MainWindow::SavePlayChoices() {
 }
 
 void MainWindow::ChooseLevel(Level level) {
-    if (choices_.level != level) {
-        choices_.level = level;
-        SavePlayChoices();
-    }
-    // A search under way keeps the budget it started with.
+    if (choices_.level == level) return;
+    choices_.level = level;
+    SavePlayChoices();
     ApplyPlayChoices();
+    // A search under way starts again with the new level's budget.
+    if (thinker_->thinking()) {
+        const ComputerThinker::Purpose purpose = thinker_->purpose();
+        const CellCode side =
+            thinker_->side() == search::Side::Attackers ? CellAttacker : CellDefender;
+        thinker_->Abandon();
+        host_.SetBusy(false);
+        moveNowAction_->setEnabled(false);
+        if (purpose == ComputerThinker::Purpose::Hint || search::IsSearching(level)) {
+            StartThinking(purpose, side);
+        } else {
+            // Classic answers at once, as it always does.
+            game_.AnswerMove(side);
+        }
+    }
 }
 
 void MainWindow::ChooseComputerSide(ComputerSide side) {
@@ -209,12 +225,40 @@ void MainWindow::ThinkingDone(const search::Result& result) {
 void MainWindow::SuggestMove() {
     if (game_.GameOver()) return;
     game_.HideHint();
+    // The King that can step into a corner should: no search needed to say so.
+    if (game_.PersonSide() == CellDefender) {
+        if (const auto entry = game_.KingCornerEntry()) {
+            game_.ShowHint(entry->from.row, entry->from.col, entry->to.row, entry->to.col);
+            hintText_ = QStringLiteral("Suggested move: %1")
+                            .arg(ToQ(CellName(entry->from.row, entry->from.col) + " > " +
+                                     CellName(entry->to.row, entry->to.col)));
+            RefreshStatusLine();
+            return;
+        }
+    }
     StartThinking(ComputerThinker::Purpose::Hint, game_.PersonSide());
 }
 
+bool MainWindow::ComputerMayMoveNow() const {
+    if (game_.GameOver() || game_.editorShowing || BoardLocked()) return false;
+    const ComputerSide computer = game_.computerSide();
+    return (computer == ComputerSide::Attackers && game_.SideToMove() == CellAttacker) ||
+           (computer == ComputerSide::Defenders && game_.SideToMove() == CellDefender);
+}
+
 void MainWindow::MoveNow() {
-    if (thinker_->thinking() && thinker_->purpose() == ComputerThinker::Purpose::Move)
+    if (thinker_->thinking() && thinker_->purpose() == ComputerThinker::Purpose::Move) {
         thinker_->MoveNow();
+    } else if (ComputerMayMoveNow()) {
+        // The computer's turn came back with the history: it plays when asked.
+        game_.AnswerMove(game_.SideToMove());
+    }
+}
+
+void MainWindow::ShowNotice(const QString& notice) {
+    notice_ = notice;
+    RefreshStatusLine();
+    noticeTimer_->start();
 }
 
 void MainWindow::TurnChanged() {
@@ -223,8 +267,15 @@ void MainWindow::TurnChanged() {
 
 void MainWindow::RefreshStatusLine() {
     if (gameOverBanner_ == nullptr || thinker_ == nullptr) return;
+    const bool thinkingMove =
+        thinker_->thinking() && thinker_->purpose() == ComputerThinker::Purpose::Move;
+    moveNowAction_->setEnabled(thinkingMove || ComputerMayMoveNow());
+    const QString green = QStringLiteral("Green"), red = QStringLiteral("Red");
+    const QString toMove = game_.SideToMove() == CellAttacker ? red : green;
     QString status;
-    if (thinker_->thinking()) {
+    if (!notice_.isEmpty() && thinker_->thinking()) {
+        status = notice_;
+    } else if (thinker_->thinking()) {
         const search::Progress& p = thinker_->progress();
         const bool hint = thinker_->purpose() == ComputerThinker::Purpose::Hint;
         const QString who =
@@ -240,8 +291,13 @@ void MainWindow::RefreshStatusLine() {
     } else if (game_.overlay().hintVisible) {
         status = hintText_;
     } else if (game_.computerSide() == ComputerSide::Nobody) {
-        status = game_.SideToMove() == CellAttacker ? QStringLiteral("Red to move")
-                                                    : QStringLiteral("Green to move");
+        status = toMove + QStringLiteral(" to move");
+    } else if (game_.SideToMove() == game_.PersonSide()) {
+        status = QStringLiteral("Your move (%1)").arg(toMove);
+    } else if (ComputerMayMoveNow()) {
+        status = QStringLiteral("%1 to move: Ctrl+M (Move now) lets the computer play").arg(toMove);
+    } else {
+        status = QStringLiteral("The computer's move (%1)").arg(toMove);
     }
     gameOverBanner_->ShowStatus(status);
 }

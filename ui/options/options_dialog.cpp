@@ -60,6 +60,8 @@ void OptionsDialog::ConnectHandlers() {
     connect(gf1_, &FileNameDialog::Click, this, &OptionsDialog::ChooseSymbolFile);
     connect(combo1_, &QComboBox::activated, this,
             [this](int index) { PreviewScheme(combo1_->itemText(index)); });
+    // The box takes the keys and hands them to its line straight on, past the line's filters.
+    combo1_->installEventFilter(this);
     combo1_->lineEdit()->installEventFilter(this);
     connect(colPik1_, &ColourPicker::SelColor, image5L_, &ColourSwatch::SetColour);
     connect(cmdadjust4_, &BoxControl::MouseUp, this,
@@ -85,9 +87,11 @@ QColor OptionsDialog::SchemeColour(int entry) const {
     return ColourOf(context_.schemeColours[entry]);
 }
 
-// Enter in the scheme box previews the scheme typed there, and does nothing else.
+// Enter in the scheme box previews the scheme typed there, listed or not (the built-in
+// "default" is not), and does nothing else.
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == combo1_->lineEdit() && event->type() == QEvent::KeyPress) {
+    const bool schemeBox = watched == combo1_ || watched == combo1_->lineEdit();
+    if (schemeBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             PreviewScheme(combo1_->currentText());
@@ -243,6 +247,8 @@ void OptionsDialog::Apply() {
         context_.colourMainMenuBar(SchemeColour(files::kMenuColourEntry));
     if (context_.lockMainWindowDrawing) context_.lockMainWindowDrawing(false);
     if (context_.applyTrigger) context_.applyTrigger();
+    // The dialog wears the scheme now applied, as the main window does.
+    ColourDialog(SchemeColour(files::kButtonColourEntry));
     frame1x_->setTitle(QStringLiteral("Colour Scheme: ") + ShownSchemeName(settings.SchemeName));
 }
 

@@ -95,6 +95,12 @@ for layout in patf tablut9 hnefatafl13 crowded14; do
     done
 done
 
+# The King's drag into a corner is a move like any other: in the history and the event log, so
+# that one undo takes it back.
+echo "07070104HEE0EEHEEEEEEEEEE1EEEEEEEEEEEEE0EEEEEEEEEEHEEEEEH" >positions/king-by-corner.txt
+record play-king-into-corner play positions/king-by-corner.txt u:0104-0101
+record play-king-into-corner-undone play positions/king-by-corner.txt u:0104-0101 z
+
 # Moves logs: every position of a seeded game, oldest first, as recording writes them.
 for layout in patf brandubh7 hnefatafl13; do
     played=$("$cli" --seed 3 play "$layout.txt" $(turns 40))

@@ -3,6 +3,7 @@
 // changed alone, each changing its answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/rules/position.h"
@@ -194,6 +195,39 @@ TEST_F(TurnedRulesTest, TheKingBesideAnyCornerIsHomeForTheComputerOnly) {
             << "no entry from the cell beside the corner, " << NameOf(turn);
     }
     EXPECT_EQ(homes.size(), 8u) << "every cell next to a corner";
+}
+
+// With a person at the board the King wins only in the corner, and from the cell beside one
+// he steps in: a move of the King's that the attackers answer only by taking him.
+TEST_F(TurnedRulesTest, AtTheBoardTheKingStepsInFromBesideACorner) {
+    const std::vector<std::string> rows = {"H...K.H", ".......", ".......", "...a...",
+                                           ".......", ".......", "H.....H"};
+    for (const Turn turn : kAllTurns) {
+        Position p = Load(rows, turn, Side::Defenders, kCorvantisRules.AtBoard());
+        Undo undo;
+        p.Make(MoveOf({1, 5}, {1, 2}), undo);
+        EXPECT_EQ(p.end(), End::None) << NameOf(turn);
+        // The attackers to move see the threat, and no cell of a line stops it.
+        CellSet cells{};
+        bool anyCell = false;
+        EXPECT_TRUE(p.KingThreatCells(cells, anyCell)) << NameOf(turn);
+        EXPECT_TRUE(anyCell) << NameOf(turn);
+        p.Make(MoveOf({4, 4}, {4, 5}), undo);
+        const Move in = MoveOf({1, 2}, {1, 1});
+        EXPECT_TRUE(p.IsLegal(in)) << NameOf(turn);
+        Position person = Load(rows, turn, Side::Defenders, kCorvantisRules.ForPerson());
+        person.Make(MoveOf({1, 5}, {1, 2}), undo);
+        person.Make(MoveOf({4, 4}, {4, 5}), undo);
+        EXPECT_FALSE(person.IsLegal(in))
+            << "the game's own rules have no step in, " << NameOf(turn);
+        EXPECT_TRUE(p.IsDropTarget(At({1, 2}), At({1, 1}))) << NameOf(turn);
+        EXPECT_TRUE(p.DefendersCanWinNow()) << NameOf(turn);
+        MoveList moves;
+        p.GenerateMoves(moves);
+        EXPECT_NE(std::find(moves.begin(), moves.end(), in), moves.end()) << NameOf(turn);
+        p.Make(in, undo);
+        EXPECT_EQ(p.end(), End::KingEnteredHome) << NameOf(turn);
+    }
 }
 
 TEST_F(TurnedRulesTest, TheKingEntersACornerAtTheEndOfAClearLine) {

@@ -101,7 +101,7 @@ private slots:
         QTRY_VERIFY(f.game().SideToMove() == CellDefender && !f.game().Busy());
         QCOMPARE(f.game().Undo().size(), 2u);
         QVERIFY(LogHolds(f, QStringLiteral("Player 2 Move")));
-        QVERIFY(Status(f).isEmpty());
+        QCOMPARE(Status(f), QStringLiteral("Your move (Green)"));
         // The board takes the person's moves again.
         const auto [r, c, tr, tc] = APersonMove(f);
         f.Drag(r, c, tr, tc);
@@ -224,7 +224,7 @@ private slots:
         corvantis::ui::MainWindow again(f.folder(), &f.prompter);
         QVERIFY(again.Startup());
         QCOMPARE(again.playChoices(),
-                 (corvantis::files::PlayChoices{Level::Strong, ComputerSide::Nobody}));
+                 (corvantis::files::PlayChoices{Level::Strong, ComputerSide::Nobody, {}}));
         QCOMPARE(again.game().computerSide(), ComputerSide::Nobody);
         const auto checked = [&again](const char* name) {
             return again.findChild<QAction*>(QString::fromLatin1(name))->isChecked();

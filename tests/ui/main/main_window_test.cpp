@@ -126,12 +126,12 @@ private slots:
         QCOMPARE(f.game().board().at(6, 3), CellDefender);
     }
 
-    void undoTakesBackMovesOneByOne() {
+    void undoTakesBackMovesOneByOneBetweenTwoPeople() {
         WindowFixture f;
-        f.window().autoReplyBox()->setChecked(false);
+        f.window().ChooseComputerSide(corvantis::ComputerSide::Nobody);
         const auto start = RowsOf(f.game());
         f.Drag(4, 6, 4, 3);
-        f.Drag(8, 6, 8, 3);
+        f.Drag(1, 4, 2, 4);
         QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), 2);
         f.window().Run(Command::Undo);
         f.window().Run(Command::Undo);
@@ -204,6 +204,8 @@ private slots:
         QVERIFY(config.readAll().contains(" 2  1 "));
     }
 
+    // Against the computer one Undo takes back its answer with the person's move, and the
+    // person is to move again; no second green move is ever taken in the computer's turn.
     void computerAnswersAndUndoTakesBackBoth() {
         WindowFixture f;
         const auto start = RowsOf(f.game());
@@ -211,12 +213,26 @@ private slots:
         QCOMPARE(f.game().Undo().size(), std::size_t{2});
         QVERIFY(TopEventLine(f).startsWith(QStringLiteral("  Player 2 Move ")));
         QVERIFY(f.game().BoardEnabled());
-        f.window().Run(Command::Undo);
-        // The first undo takes back the computer's move only.
-        QCOMPARE(f.game().board().at(4, 3), CellDefender);
-        QCOMPARE(f.game().Undo().size(), std::size_t{1});
+        const auto answered = RowsOf(f.game());
         f.window().Run(Command::Undo);
         QCOMPARE(RowsOf(f.game()), start);
+        QCOMPARE(f.game().Undo().size(), std::size_t{0});
+        QCOMPARE(f.game().SideToMove(), CellDefender);
+        f.window().Run(Command::Redo);
+        QCOMPARE(RowsOf(f.game()), answered);
+        QCOMPARE(f.game().SideToMove(), CellDefender);
+
+        // Undone by the console's one-move step, the computer's turn comes back: Green's pieces
+        // stay where they are, and Move now lets the computer play.
+        f.game().UndoLastMove();
+        QCOMPARE(f.game().SideToMove(), corvantis::CellAttacker);
+        const auto waiting = RowsOf(f.game());
+        f.Drag(4, 3, 3, 3);
+        QCOMPARE(RowsOf(f.game()), waiting);
+        QVERIFY(f.window().gameOverLine()->text().contains(QStringLiteral("Ctrl+M")));
+        f.window().Run(Command::MoveNow);
+        QCOMPARE(f.game().SideToMove(), CellDefender);
+        QCOMPARE(f.game().Undo().size(), std::size_t{2});
     }
 
     void recordingWritesEveryPositionUntilStopped() {
@@ -268,8 +284,12 @@ private slots:
         QVERIFY(!surface->isVisible());
         QCOMPARE(RowsOf(f.game()),
                  (std::vector<std::string>{"H.a.H", "...d.", ".....", "...K.", "H...H"}));
+        // The program's own file holds the edit; the player sees the layout it came from.
         QVERIFY(f.window().settings().CurrentLayoutPath.ends_with("temporarylayout.txt"));
-        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("temporarylayout.txt"));
+        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("rows.txt (edited)"));
+        QCOMPARE(f.window().layoutNameLabel()->toolTip(), QStringLiteral("rows.txt (edited)"));
+        QCOMPARE(f.window().eventLog()->list(f.window().eventLog()->ListCount() - 1),
+                 QStringLiteral("Loaded Layout: rows.txt (edited)"));
     }
 
     void menuColourFollowsTheScheme() {

@@ -52,6 +52,11 @@ struct Ending {
     const char* says;
 };
 
+// The line over the board says the game is over (while it goes on, it says whose move it is).
+bool ShowsTheEnd(const QLabel* line) {
+    return line->isVisible() && line->text().endsWith(QStringLiteral("to play on"));
+}
+
 const Ending kEndings[] = {
     {"King captured",
      {"H.aK.H", "...a..", "....a.", "...a..", "...d..", "H....H"},
@@ -64,6 +69,9 @@ const Ending kEndings[] = {
      {"H.K...H", ".......", ".......", "...a...", ".......", "d......", "H.....H"},
      [](WindowFixture& f) {
          f.Drag(6, 1, 6, 3);
+         if (f.game().SideToMove() == corvantis::CellAttacker) {
+             f.game().PlayAttackerMove(4, 4, 4, 5);
+         }
          f.Drag(1, 3, 1, 1);
      },
      "King at Home: the defenders have won."},
@@ -76,10 +84,9 @@ class PlayOnTest : public QObject {
 
 private slots:
     // The event log adds each line as the list's own add does: a player who has scrolled back
-    // and picked a line keeps both.
+    // and picked a line keeps both, the same line picked and the same lines in view.
     void theEventLogKeepsItsViewAndSelection() {
         WindowFixture f;
-        // Seeded, so that the last move captures nothing and its line is the newest.
         f.classic().Seed(1);
         for (int i = 0; i < 4; ++i) {
             Press(f, "MakeGreenAutoMove");
@@ -95,22 +102,23 @@ private slots:
         QWidget* surface = log->childAt(10, 2);
         QVERIFY(surface);
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(10, 2));
-        const int top = log->TopIndex();
-        const int selected = log->ListIndex();
-        QCOMPARE(top, 2);
-        QCOMPARE(selected, 2);
+        QCOMPARE(log->TopIndex(), 2);
+        QCOMPARE(log->ListIndex(), 2);
+        const QString firstInView = log->list(log->TopIndex());
+        const QString picked = log->list(log->ListIndex());
+        const int count = log->ListCount();
         Press(f, "MakeGreenAutoMove");
-        QVERIFY(log->list(0).contains(QStringLiteral(" Move ")));
-        QCOMPARE(log->TopIndex(), top);
-        QCOMPARE(log->ListIndex(), selected);
+        QVERIFY(log->ListCount() > count);
+        QCOMPARE(log->list(log->TopIndex()), firstInView);
+        QCOMPARE(log->list(log->ListIndex()), picked);
     }
 
     // The history list keeps the line the player picked, whatever comes on top of it.
     void theHistoryKeepsThePickedLine() {
         WindowFixture f;
-        f.window().autoReplyBox()->setChecked(false);
+        f.window().ChooseComputerSide(corvantis::ComputerSide::Nobody);
         f.Drag(4, 6, 4, 3);
-        f.Drag(8, 6, 8, 3);
+        f.Drag(1, 4, 2, 4);
         QListWidget* history = f.window().list(QStringLiteral("Undo"));
         history->setCurrentRow(1);
         const QString picked = history->currentItem()->text();
@@ -221,10 +229,10 @@ private slots:
         f.window().autoReplyBox()->setChecked(false);
         f.LoadRows(e.rows);
         QLabel* line = f.window().gameOverLine();
-        QVERIFY(!line->isVisible());
+        QVERIFY(!ShowsTheEnd(line));
         e.play(f);
         QVERIFY(f.game().GameOver());
-        QVERIFY(line->isVisible());
+        QVERIFY(ShowsTheEnd(line));
         QCOMPARE(line->text(),
                  QString::fromLatin1(e.says) + QStringLiteral("\nReset, Load or Undo to play on"));
         QVERIFY(!f.window().boardView()->isEnabled());
@@ -246,13 +254,13 @@ private slots:
         Press(f, "GetAttackerRank");
         QVERIFY(f.window().list(QStringLiteral("List2A"))->count() > 0);
 
-        // Undo brings back the position before the last recorded move: play goes on.
+        // Undo brings back the person's last turn: play goes on.
         MenuAction(f, "mnuundo")->trigger();
         QVERIFY(!f.game().GameOver());
-        QVERIFY(!line->isVisible());
+        QVERIFY(!ShowsTheEnd(line));
         QVERIFY(f.window().boardView()->isEnabled());
         MenuAction(f, "mnuredo")->trigger();
-        QVERIFY(line->isVisible());
+        QVERIFY(ShowsTheEnd(line));
         QCOMPARE(RowsOf(f.game()), over);
         MenuAction(f, "mnuundo")->trigger();
         const auto live = RowsOf(f.game());
@@ -261,12 +269,12 @@ private slots:
 
         // A history click does as much, and a load ends what is over as well.
         f.window().RestoreHistoryCommand(0);
-        QVERIFY(!line->isVisible());
+        QVERIFY(!ShowsTheEnd(line));
         e.play(f);
-        QVERIFY(line->isVisible());
+        QVERIFY(ShowsTheEnd(line));
         f.prompter.answers = {corvantis::kAnswerYes};
         f.window().Run(Command::ResetLayout);
-        QVERIFY(!line->isVisible());
+        QVERIFY(!ShowsTheEnd(line));
         QVERIFY(f.window().boardView()->isEnabled());
     }
 
@@ -274,7 +282,7 @@ private slots:
     // undo leaves nothing to redo.
     void redoGivesBackWhatUndoTook() {
         WindowFixture f;
-        f.window().autoReplyBox()->setChecked(false);
+        f.window().ChooseComputerSide(corvantis::ComputerSide::Nobody);
         f.window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window()));
         QListWidget* history = f.window().list(QStringLiteral("Undo"));
@@ -282,22 +290,21 @@ private slots:
         QVERIFY(!redo->isEnabled());
         const auto start = RowsOf(f.game());
         f.Drag(4, 6, 4, 3);
-        f.Drag(8, 6, 8, 3);
+        f.Drag(1, 4, 2, 4);
         f.Drag(5, 5, 5, 2);
         const auto end = RowsOf(f.game());
         const QStringList endHistory = Lines(history);
         const QStringList endLog = LogLines(f.window().eventLog());
         QCOMPARE(endHistory.size(), 3);
-        // The desktop's own keys: its first binding of each, and Ctrl+Shift+Z for the last redo.
+        // The desktop's own undo key; Ctrl+Y and Ctrl+Shift+Z redo whatever the desktop knows.
         const QKeySequence undoKey = QKeySequence::keyBindings(QKeySequence::Undo).front();
-        const QKeySequence redoKey = QKeySequence::keyBindings(QKeySequence::Redo).front();
         for (int i = 0; i < 3; ++i) QTest::keySequence(&f.window(), undoKey);
         QCOMPARE(RowsOf(f.game()), start);
         QCOMPARE(history->count(), 0);
         QVERIFY(redo->isEnabled());
-        QTest::keySequence(&f.window(), redoKey);
-        QTest::keySequence(&f.window(), redoKey);
+        QTest::keyClick(&f.window(), Qt::Key_Y, Qt::ControlModifier);
         QTest::keyClick(&f.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keySequence(&f.window(), QKeySequence::keyBindings(QKeySequence::Redo).front());
         QCOMPARE(RowsOf(f.game()), end);
         QCOMPARE(Lines(history), endHistory);
         QCOMPARE(LogLines(f.window().eventLog()), endLog);
@@ -310,7 +317,8 @@ private slots:
         const auto moved = RowsOf(f.game());
         redo->trigger();
         QCOMPARE(RowsOf(f.game()), moved);
-        QCOMPARE(redo->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+        for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+            QVERIFY(redo->shortcuts().contains(key));
         QCOMPARE(MenuAction(f, "mnuundo")->shortcuts(),
                  QKeySequence::keyBindings(QKeySequence::Undo));
     }
@@ -334,7 +342,16 @@ private slots:
         f.window().Run(Command::ReplayMovesLog);
         QCOMPARE(shown, (QStringList{QStringLiteral("moveslogfile01010101.txt"),
                                      QStringLiteral("moveslogfile01010101.txt")}));
-        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("templayout.txt"));
+        // Back on the position from before, kept in the program's own file: the player sees the
+        // name of the layout it was, on the label, in the event log and after a restart.
+        QCOMPARE(f.window().layoutNameLabel()->text(), QStringLiteral("patf.txt"));
+        const corvantis::ui::ColourList* events = f.window().eventLog();
+        QCOMPARE(events->list(events->ListCount() - 1), QStringLiteral("Loaded Layout: patf.txt"));
+        QVERIFY(f.window().settings().CurrentLayoutPath.ends_with("templayout.txt"));
+        corvantis::ui::MainWindow again(f.folder(), &f.prompter, f.folder());
+        f.window().close();
+        QVERIFY(again.Startup());
+        QCOMPARE(again.layoutNameLabel()->text(), QStringLiteral("patf.txt"));
     }
 };
 
