@@ -26,8 +26,9 @@ void ScoreAttackerMoves(const Game& game, const CellTable& ra, const RankedList<
         trials.Try(m.from.row, m.from.col, m.to.row, m.to.col);
         if (trials.WouldBeCaptured(m.to.row, m.to.col)) continue;
         if (!kingHasRun && trials.KingHasEdgeRun()) continue;
-        // With a run already open every move is as dangerous as any other.
-        const int penalty = kingHasRun ? 0 : trials.DangerPenalty();
+        // With a run already open every move is as dangerous as any other; without one, the
+        // trial has just been found to open none.
+        const int penalty = kingHasRun ? 0 : trials.DangerPenalty(false);
         const long long score = std::clamp<long long>(
             penalty - static_cast<long long>(ra[Board::Index(m.to.row, m.to.col)]) + 99999, 0,
             99999);

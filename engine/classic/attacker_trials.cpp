@@ -251,9 +251,9 @@ int AttackerTrials::ThreatPenalty() const {
            kDanger.flanked * flanked;
 }
 
-int AttackerTrials::DangerPenalty() const {
+int AttackerTrials::DangerPenalty(bool kingHasEdgeRun) const {
     int penalty = 0;
-    if (KingHasEdgeRun()) {
+    if (kingHasEdgeRun) {
         penalty = kDanger.kingEdgeRun;
     } else if (KingHasTwoMoveRoute()) {
         penalty = kDanger.kingTwoMoves;

@@ -29,7 +29,9 @@ public:
     // Whether `KingEdgeRun` gives 99 in the trial position.
     bool KingHasEdgeRun() const;
     // `AttackerDangerPenalty` of the trial position.
-    int DangerPenalty() const;
+    int DangerPenalty() const { return DangerPenalty(KingHasEdgeRun()); }
+    // The same when `KingHasEdgeRun` is known already.
+    int DangerPenalty(bool kingHasEdgeRun) const;
 
 private:
     using Bits = std::uint32_t;  // one row: bit c stands for column c
