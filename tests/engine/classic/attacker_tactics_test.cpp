@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/classic/attacker_tactics.h"
+#include "engine/classic/attacker_trials.h"
 #include "engine/classic/players.h"
 #include "engine/game.h"
 #include "tests/support/analysis_changes.h"
@@ -155,6 +156,26 @@ TEST_F(TacticsTest, Captures) {
         EXPECT_EQ(credits, c.credits) << c.what;
         EXPECT_EQ(game.board().at(1, 1), c.rows[0][0] == 'K' ? CellDefender : CellHome)
             << "corners put back";
+    }
+}
+
+// Where an attacker could be taken is the rules' reading of which cells close a capture: with
+// corners that enclose nobody the attacker beside one is safe, for the tactics and the trials.
+TEST_F(TacticsTest, ThreatsFollowTheRulesEnclosingCells) {
+    const std::string empty = ".......";
+    const std::vector<std::string> rows = {"Ha....H", empty,     empty,    "..d....",
+                                           empty,     ".....K.", "H.....H"};
+    LoadRows(game, rows);
+    rules::RuleSet open = rules::kCorvantisRules;
+    open.corners = {false, false, true};
+    const rules::Position opened = testing::PositionOf(rows, rules::Side::Attackers, open);
+    for (const rules::Position* p : {&game.position(), &opened}) {
+        const bool cornersEnclose = p == &game.position();
+        credits.clear();
+        classic::tactics::CaptureTactics({game.board(), *p, game.reach(), credit});
+        EXPECT_EQ(credits.size(), cornersEnclose ? 1u : 0u);
+        const classic::AttackerTrials trials(game.board(), *p);
+        EXPECT_EQ(trials.WouldBeCaptured(1, 2), cornersEnclose);
     }
 }
 
