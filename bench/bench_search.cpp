@@ -14,18 +14,26 @@
 namespace corvantis {
 namespace {
 
-// Bench position `index` (0 the default layout, 2 the late game) with `side` to move.
-bool Load(benchmark::State& state, std::size_t index, rules::Side side, rules::Position& out) {
+// Bench position `index` (0 the default layout, 2 the late game) with `side` to move, under
+// `rules`.
+bool Load(benchmark::State& state, std::size_t index, rules::Side side, rules::Position& out,
+          const rules::RuleSet& rules = rules::kCorvantisRules) {
     static const std::string appPath = files::ExecutableFolder();
     const cli::BenchPosition& position = cli::kBenchPositions[index];
     GameHost host;
     Game game(&host);
+    game.SetRules(rules);
     if (!cli::LoadBenchPosition(game, appPath, position)) {
         state.SkipWithError("bench position missing");
         return false;
     }
-    state.SetLabel(std::string(position.name) +
-                   (side == rules::Side::Defenders ? " defenders" : " attackers"));
+    std::string label = position.name;
+    if (!rules.house) {
+        label += ' ';
+        label += rules::ConsoleName(rules);
+    }
+    label += side == rules::Side::Defenders ? " defenders" : " attackers";
+    state.SetLabel(label);
     out = game.RulesPosition(side);
     return true;
 }
@@ -56,6 +64,23 @@ void BM_SearchNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchNodes)
     ->ArgsProduct({{0, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Nodes per second on the default layout under each rule set (the 11 x 11 layout is Copenhagen's
+// and Fetlar's as well): what each set's own rules cost the searcher.
+void BM_SearchNodesByRules(benchmark::State& state) {
+    rules::Position start;
+    const rules::RuleSet& rules = rules::AllRuleSets()[static_cast<std::size_t>(state.range(0))];
+    const auto side = state.range(1) == 0 ? rules::Side::Defenders : rules::Side::Attackers;
+    if (!Load(state, 0, side, start, rules)) return;
+    std::uint64_t nodes = 0;
+    TimeSearches(state, start, {.nodes = 2'000'000}, [&nodes](std::uint64_t n) { nodes += n; });
+    state.counters["nodes_per_second"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SearchNodesByRules)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -11,6 +11,7 @@
 
 #include "cli/bench.h"
 #include "cli/console_host.h"
+#include "cli/rules_commands.h"
 #include "cli/search_commands.h"
 #include "engine/classic/players.h"
 #include "engine/game.h"
@@ -31,7 +32,12 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string appPath;
     bool autoReply = false;
+    bool help = false;
+    bool version = false;
     SideLevels levels;
+    // Given by --rules; without it every command plays the game's own rules as it always has.
+    const rules::RuleSet* rules = nullptr;
+    const rules::RuleSet& RuleSet() const { return rules ? *rules : rules::kCorvantisRules; }
 };
 
 std::string AppPathOf(const Options& options) {
@@ -53,7 +59,7 @@ constexpr char kUsage[] =
     "  rank-defender LAYOUT           the computer defender's ranking of the position\n"
     "  play LAYOUT STEP...            carry out steps, then print the position, history and log\n"
     "  autogame LAYOUT [--max-plies N]  the computer plays both sides (default 500 plies)\n"
-    "  replay LOG                     every step of a recorded moves log\n"
+    "  replay LOG                     every step of a recorded moves log (1000000 at most)\n"
     "  bench                          time the computer players on the shipped positions\n"
     "  signature                      the searcher's nodes and the move counts on the shipped\n"
     "                                 layouts, which change only when play changes\n"
@@ -61,10 +67,18 @@ constexpr char kUsage[] =
     "                                 the searcher's best move, its score and line\n"
     "  match LAYOUT [--games N] [--max-plies N] [--opening K]\n"
     "                                 games between the levels of --attackers and --defenders\n"
+    "  legal LAYOUT [--side attackers|defenders]\n"
+    "                                 every legal move of one side (default: the side the rules\n"
+    "                                 let move first), one RRCC-RRCC a line\n"
+    "  record LAYOUT [--side attackers|defenders] MOVE...\n"
+    "                                 plays the moves (RRCC-RRCC, the sides in turn) and prints\n"
+    "                                 each with its captures, the position, the side to move,\n"
+    "                                 the result and that side's legal moves\n"
     "\n"
     "Steps of play (cells as RRCC): u:RRCC-RRCC a person's drag, a:RRCC-RRCC attacker move,\n"
     "  d:RRCC-RRCC defender move, A computer attacker, D computer defender, r:0 r:1 random move,\n"
     "  z undo, h:N restore history line N (0 the newest), y redo the last z or h:N\n"
+    "  A z with no history, an h:N with no line N and a y with nothing to redo do nothing.\n"
     "  Once the game is over (the King captured or at Home) no step makes a move until z or\n"
     "  h:N brings back a position from before its end; [Enabled] shows whether play goes on.\n"
     "  The King's u: step into a corner is a move like any other: it puts its line in [Undo]\n"
@@ -76,10 +90,15 @@ constexpr char kUsage[] =
     "  --auto-reply    answer every person's move with the computer attacker\n"
     "  --level L       the computer's level for both sides: Classic (the default), Good,\n"
     "                  Strong or Master; --attackers L and --defenders L set one side's\n"
+    "  --rules NAME    the rule set of search, match, autogame, legal and record: corvantis\n"
+    "                  (the default, the game's own rules), copenhagen, fetlar, brandubh or\n"
+    "                  tablut, in any case; Classic plays only corvantis\n"
     "  -h, --help      this text\n"
     "  --version       the version of the console\n"
     "\n"
-    "Errors print one line starting \"corvantis-cli: \" and exit with status 2.\n";
+    "Errors print one line starting \"corvantis-cli: \" and exit with status 2; among them a\n"
+    "layout whose line is shorter than its board, a moves log step shorter or longer than the\n"
+    "board, and output that cannot be written.\n";
 
 // A whole decimal number of the type's range; anything else, an overflow too, is an error.
 template <typename Number>
@@ -125,10 +144,22 @@ public:
         : paths_(AppPathOf(options)), game_(&host_), classic_(game_) {
         if (options.seed) classic_.Seed(*options.seed);
         game_.SetAutoReply(options.autoReply);
+        game_.SetRules(options.RuleSet());
+        Load(layoutPath);
+    }
+
+    // Starts the game afresh on the layout.
+    void Load(const std::string& layoutPath) {
         std::string problem;
-        if (files::LoadLayoutFile(game_, paths_.Resolve(layoutPath), layoutPath, &problem) != 0) {
-            throw CliError("cannot read layout: " + layoutPath + ": " + problem);
+        const std::string path = paths_.Resolve(layoutPath);
+        if (files::LoadLayoutFile(game_, path, layoutPath, &problem) == 0) return;
+        // A layout that other rules play is one these rules cannot play.
+        Game other;
+        if (!game_.rules().house && files::LoadLayoutFile(other, path, layoutPath) == 0) {
+            throw CliError(rules::ConsoleName(game_.rules()) + " cannot be played on " +
+                           layoutPath + ": " + problem);
         }
+        throw CliError("cannot read layout: " + layoutPath + ": " + problem);
     }
 
     Game& game() { return game_; }
@@ -320,29 +351,43 @@ void CommandAutoGame(Session& s, int maxPlies, const SideLevels& levels, std::os
     out << AutoGameResultName(result) << '\n' << plies << '\n';
 }
 
+// Two readings of the log: the first checks every step, so that a bad log prints nothing but
+// the error, the second prints them; neither holds more than a line of it.
 void CommandReplay(const Options& options, const std::string& logPath, std::ostream& out) {
     const files::ProgramPaths paths(AppPathOf(options));
     const std::string resolved = paths.Resolve(logPath);
-    const auto lines = files::ReadLines(resolved);
-    if (!lines)
+    files::LineReader log(resolved);
+    if (!log.ok())
         throw CliError("cannot read moves log: " + logPath + ": " + files::FileProblem(resolved));
-    if (lines->empty()) throw CliError("no layouts in the moves log: " + logPath);
+    const std::size_t steps = log.CountLines(files::kMostReplaySteps);
+    if (steps == 0) throw CliError("no layouts in the moves log: " + logPath);
+    if (steps > files::kMostReplaySteps) {
+        throw CliError("moves log holds more than " + std::to_string(files::kMostReplaySteps) +
+                       " steps: " + logPath);
+    }
     ConsoleHost host;
     Game game(&host);
+    std::string line;
+    log.Next(line);
     std::string problem;
-    if (!game.StartLayout(lines->front(), logPath, &problem))
+    if (!game.StartLayout(line, logPath, &problem))
         throw CliError("cannot read moves log: " + logPath + ": " + problem);
     // Every step is decoded with the size of the first line, as the replay does.
-    PrintSection(out, "Steps");
     const int rows = game.board().BoardRows, cols = game.board().BoardCols;
-    for (std::size_t step = 0; step < lines->size(); ++step) {
-        const std::string& line = (*lines)[step];
-        if (!files::IsWholeStep(line, rows, cols)) {
-            throw CliError("moves log step " + std::to_string(step + 1) +
-                           " is shorter than the board: " + logPath);
+    for (int pass = 0; pass < 2; ++pass) {
+        log.Rewind();
+        if (pass == 1) PrintSection(out, "Steps");
+        for (std::size_t step = 1; step <= steps && log.Next(line); ++step) {
+            const files::StepFit fit = files::FitOfStep(line, rows, cols);
+            if (fit != files::StepFit::Whole) {
+                throw CliError("moves log step " + std::to_string(step) + " is " +
+                               (fit == files::StepFit::Short ? "shorter" : "longer") +
+                               " than the board: " + logPath);
+            }
+            if (pass == 0) continue;
+            game.DecodeBoardState(std::string_view(line).substr(4));
+            out << game.LayoutLine() << '\n';
         }
-        game.DecodeBoardState(std::string_view(line).substr(std::min<std::size_t>(4, line.size())));
-        out << game.LayoutLine() << '\n';
     }
 }
 
@@ -359,28 +404,45 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
         options.appPath = value();
     } else if (args[i] == "--auto-reply") {
         options.autoReply = true;
+    } else if (args[i] == "--help" || args[i] == "-h") {
+        options.help = true;
+    } else if (args[i] == "--version") {
+        options.version = true;
+    } else if (args[i] == "--rules") {
+        const std::string& name = value();
+        options.rules = rules::FindRuleSet(name);
+        if (!options.rules) {
+            throw CliError("unknown rule set: " + name +
+                           " (corvantis, copenhagen, fetlar, brandubh or tablut)");
+        }
     } else {
         return false;
     }
     return true;
 }
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// `out` holds the output until the command has succeeded; `direct` takes what is printed as it
+// is made (a replay's steps, which may be many).
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& direct,
+        std::ostream& err) {
     Options options;
+    // --help and --version answer whatever else is asked, before the command or after it.
+    auto answered = [&] {
+        if (options.help) {
+            out << kUsage;
+        } else if (options.version) {
+            out << "corvantis-cli " << CORVANTIS_VERSION << '\n';
+        }
+        return options.help || options.version;
+    };
     std::size_t i = 0;
     for (; i < args.size() && args[i].size() > 1 && args[i][0] == '-'; ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            out << kUsage;
-            return 0;
-        }
-        if (args[i] == "--version") {
-            out << "corvantis-cli " << CORVANTIS_VERSION << '\n';
-            return 0;
-        }
         if (!TakeOption(args, i, options)) {
             throw CliError("unknown option: " + args[i] + " (corvantis-cli --help lists them)");
         }
+        if (options.help || options.version) break;
     }
+    if (answered()) return 0;
     if (i >= args.size()) throw CliError("no command given");
     const std::string& command = args[i++];
     // The options may follow the command too ("autogame patf.txt --seed 7").
@@ -388,6 +450,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     for (; i < args.size(); ++i) {
         if (!TakeOption(args, i, options)) operands.push_back(args[i]);
     }
+    if (answered()) return 0;
     if (command == "bench") {
         if (!operands.empty()) throw CliError("bench takes no arguments");
         return RunBench(options.seed.value_or(7), AppPathOf(options), out);
@@ -405,7 +468,34 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     };
     if (command == "replay") {
         noArguments();
-        CommandReplay(options, layout, out);
+        CommandReplay(options, layout, direct);
+        return 0;
+    }
+    const bool ruled = command == "search" || command == "match" || command == "autogame" ||
+                       command == "legal" || command == "record";
+    if (options.rules && !options.rules->house) {
+        if (!ruled && command != "state" && command != "reach" && command != "play" &&
+            command != "rank-attacker" && command != "rank-defender") {
+            throw CliError("unknown command: " + command);
+        }
+        if (!ruled) {
+            throw CliError(command +
+                           ": --rules applies to search, match, autogame, legal and record");
+        }
+        if ((command == "match" || command == "autogame") &&
+            (options.levels.attackers == search::Level::Classic ||
+             options.levels.defenders == search::Level::Classic)) {
+            throw CliError(command + ": Classic plays only the corvantis rules; choose Good, " +
+                           "Strong or Master for both sides");
+        }
+    }
+    if (command == "legal" || command == "record") {
+        Session session(options, layout);
+        if (command == "legal") {
+            CommandLegal(session.game(), rest, out);
+        } else {
+            CommandRecord(session.game(), rest, out);
+        }
         return 0;
     }
     if (command == "search" || command == "match") {
@@ -413,14 +503,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (command == "search") {
             CommandSearch(session.game(), rest, out);
         } else {
-            const files::ProgramPaths paths(AppPathOf(options));
-            Game& g = session.game();
-            auto load = [&] {
-                std::string problem;
-                if (files::LoadLayoutFile(g, paths.Resolve(layout), layout, &problem) != 0)
-                    throw CliError("cannot read layout: " + layout + ": " + problem);
-            };
-            CommandMatch(g, load, options.levels, options.seed, rest, out, err);
+            auto load = [&] { session.Load(layout); };
+            CommandMatch(session.game(), load, options.levels, options.seed,
+                         options.rules != nullptr, rest, out, err);
         }
         return 0;
     }
@@ -430,15 +515,13 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     int maxPlies = 500;
     if (command == "autogame") {
-        if (rest.size() == 1 && rest[0] == "--max-plies") {
-            throw CliError("missing value for --max-plies");
-        }
-        if (rest.size() == 2 && rest[0] == "--max-plies") {
-            maxPlies = ParseNumber<int>(rest[1], "plies");
+        for (std::size_t k = 0; k < rest.size(); ++k) {
+            if (rest[k] != "--max-plies")
+                throw CliError("autogame: unexpected argument: " + rest[k]);
+            if (k + 1 >= rest.size()) throw CliError("missing value for --max-plies");
+            maxPlies = ParseNumber<int>(rest[++k], "plies");
             // The game itself takes 0 for "no limit"; the console always stops.
-            if (maxPlies < 1) throw CliError("bad plies: " + rest[1]);
-        } else {
-            noArguments();
+            if (maxPlies < 1) throw CliError("bad plies: " + rest[k]);
         }
     } else if (command != "play") {
         noArguments();
@@ -457,14 +540,20 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::ostringstream buffered;
+    int status = 2;
     try {
-        const int status = Run(args, buffered, err);
+        status = Run(args, buffered, out, err);
         out << buffered.str();
-        return status;
     } catch (const std::runtime_error& error) {  // CliError, or a bench position that is missing
         err << "corvantis-cli: " << error.what() << '\n';
         return 2;
     }
+    // Output lost on a full disk or a closed stream is a failure, not a success.
+    if (!out.flush()) {
+        err << "corvantis-cli: cannot write the output\n";
+        return 2;
+    }
+    return status;
 }
 
 }  // namespace corvantis::cli

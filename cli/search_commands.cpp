@@ -1,5 +1,6 @@
 #include "cli/search_commands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -38,6 +39,21 @@ const std::string& ValueOf(const std::vector<std::string>& args, std::size_t& i)
     return args[++i];
 }
 
+// "attackers: king captured", "draw: repetition", "draw: ply limit".
+std::string ReasonLine(const search::MatchGame& g) {
+    switch (g.end) {
+        case search::MatchEnd::Attackers:
+            return rules::ResultText({rules::Winner::Attackers, g.reason});
+        case search::MatchEnd::Defenders:
+            return rules::ResultText({rules::Winner::Defenders, g.reason});
+        case search::MatchEnd::DrawRepetition:
+            return rules::ResultText({rules::Winner::Draw, rules::Reason::Repetition});
+        case search::MatchEnd::DrawLimit:
+            break;
+    }
+    return "draw: ply limit";
+}
+
 std::string Fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
@@ -56,7 +72,7 @@ bool TakeLevelOption(const std::vector<std::string>& args, std::size_t& i, SideL
 }
 
 void CommandSearch(const Game& game, const std::vector<std::string>& args, std::ostream& out) {
-    Side side = Side::Defenders;
+    Side side = game.rules().firstToMove;
     search::Limits limits;
     bool limited = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -103,8 +119,8 @@ void CommandSearch(const Game& game, const std::vector<std::string>& args, std::
 }
 
 void CommandMatch(Game& game, const std::function<void()>& load, const SideLevels& levels,
-                  std::optional<std::uint64_t> seed, const std::vector<std::string>& args,
-                  std::ostream& out, std::ostream& progress) {
+                  std::optional<std::uint64_t> seed, bool reasons,
+                  const std::vector<std::string>& args, std::ostream& out, std::ostream& progress) {
     int games = 10;
     search::MatchRules rules;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -127,10 +143,20 @@ void CommandMatch(Game& game, const std::function<void()>& load, const SideLevel
     long long plies = 0, timedMoves = 0;
     double seconds = 0;
     std::vector<std::string> lines;
+    // How often each result was reached, in the order first seen.
+    std::vector<std::pair<std::string, int>> seen;
     for (int n = 1; n <= games; ++n) {
         load();
         const search::MatchGame g =
             search::PlayMatchGame(game, attackers, defenders, rules, random);
+        const std::string reason = ReasonLine(g);
+        auto counted = std::find_if(seen.begin(), seen.end(),
+                                    [&](const auto& entry) { return entry.first == reason; });
+        if (counted == seen.end()) {
+            seen.emplace_back(reason, 1);
+        } else {
+            ++counted->second;
+        }
         if (g.end == search::MatchEnd::Attackers) ++wins[0];
         if (g.end == search::MatchEnd::Defenders) ++wins[1];
         if (g.end == search::MatchEnd::DrawLimit || g.end == search::MatchEnd::DrawRepetition)
@@ -152,6 +178,9 @@ void CommandMatch(Game& game, const std::function<void()>& load, const SideLevel
         << "mean plies " << Fixed(static_cast<double>(plies) / games, 1) << '\n'
         << "mean seconds per move "
         << Fixed(timedMoves > 0 ? seconds / static_cast<double>(timedMoves) : 0.0, 3) << '\n';
+    if (!reasons) return;
+    out << "[Reasons]\n";
+    for (const auto& [reason, count] : seen) out << reason << ' ' << count << '\n';
 }
 
 void CommandSignature(const std::string& appPath, std::ostream& out) {

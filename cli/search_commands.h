@@ -30,10 +30,11 @@ bool TakeLevelOption(const std::vector<std::string>& args, std::size_t& i, SideL
 // `search`: `game` holds the loaded layout; `args` the command's own options.
 void CommandSearch(const Game& game, const std::vector<std::string>& args, std::ostream& out);
 
-// `match`: `load` loads the layout afresh into the game for every game.
+// `match`: `load` loads the layout afresh into the game for every game. With `reasons` (a rule
+// set was named) the results' reasons follow the counts.
 void CommandMatch(Game& game, const std::function<void()>& load, const SideLevels& levels,
-                  std::optional<std::uint64_t> seed, const std::vector<std::string>& args,
-                  std::ostream& out, std::ostream& progress);
+                  std::optional<std::uint64_t> seed, bool reasons,
+                  const std::vector<std::string>& args, std::ostream& out, std::ostream& progress);
 
 // `signature`: the bench signature of every shipped layout and both sides, one line each.
 void CommandSignature(const std::string& appPath, std::ostream& out);

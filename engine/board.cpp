@@ -24,6 +24,7 @@ void Board::SetupBoard(int rows, int cols) {
 }
 
 void Board::SetCorners(CellCode code) {
+    if (homeCells == rules::HomeCells::None) return;
     // A King that has reached a corner keeps its cell: the game is over, but the position must
     // stay whole for the history and the analysis.
     for (const auto& [row, col] :
@@ -35,7 +36,8 @@ void Board::SetCorners(CellCode code) {
 void Board::MovePiece(int fromRow, int fromCol, int toRow, int toCol) {
     const bool kingMoves = IsKingCell(fromRow, fromCol);
     at(toRow, toCol) = at(fromRow, fromCol);
-    at(fromRow, fromCol) = kingMoves && IsCorner(fromRow, fromCol) ? CellHome : CellEmpty;
+    const bool homeCorner = homeCells != rules::HomeCells::None && IsCorner(fromRow, fromCol);
+    at(fromRow, fromCol) = kingMoves && homeCorner ? CellHome : CellEmpty;
     if (kingMoves) {
         KingRow = toRow;
         KingCol = toCol;
@@ -83,7 +85,7 @@ void Board::DecodeBoardState(std::string_view text) {
                 cell = CellEmpty;
                 break;
             case 'H':
-                cell = CellHome;
+                cell = MayBeHome(CellRowOf(k), CellColOf(k)) ? CellHome : CellEmpty;
                 break;
             case '0':
                 cell = CellDefender;
@@ -96,6 +98,10 @@ void Board::DecodeBoardState(std::string_view text) {
         }
     }
     SetCorners(CellHome);
+}
+
+bool Board::MayBeHome(int row, int col) const {
+    return rules::MayBeHome(homeCells, IsCorner(row, col));
 }
 
 PieceCounts Board::CountPieces() const {

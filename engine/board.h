@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/cell.h"
+#include "engine/rules/rule_set.h"
 
 namespace corvantis {
 
@@ -45,6 +46,9 @@ public:
     int CentreCol = 0;
     int KingRow = 0;
     int KingCol = 0;
+    // Which cells may be Home, as the rules in force say: an "H" anywhere else reads as empty,
+    // and without special corners the corners are cells like any other.
+    rules::HomeCells homeCells = rules::HomeCells::CornersAndMarked;
 
     bool IsPlayingCell(int row, int col) const {
         return row >= 1 && row <= BoardRows && col >= 1 && col <= BoardCols;
@@ -68,14 +72,18 @@ public:
     bool IsBesideCorner(int row, int col) const {
         return BesideCornerOnRowEdge(row, col) || BesideCornerOnColumnEdge(row, col);
     }
+    // Whether an "H" of a layout makes the cell Home under the rules in force.
+    bool MayBeHome(int row, int col) const;
     // `CellIndex`: 1-based row-major number of a playing cell.
     int CellIndexOf(int row, int col) const { return (row - 1) * BoardCols + col; }
     int CellRowOf(int k) const { return (k - 1) / BoardCols + 1; }
     int CellColOf(int k) const { return (k - 1) % BoardCols + 1; }
 
     // Empties every cell, puts the guard ring of Home cells around the playing cells and Home
-    // on the four corners. Sizes outside 1..14 are the caller's to refuse.
+    // on the four corners (when the rules have Home corners). Sizes outside 1..14 are the
+    // caller's to refuse.
     void SetupBoard(int rows, int cols);
+    // Writes `code` into the four corners; nothing when the rules have no Home corners.
     void SetCorners(CellCode code);
     // Moves the piece on `from` to `to` (whatever `to` held); the King's cell follows the King.
     // A corner the King leaves is Home again.

@@ -17,8 +17,11 @@ std::string PositionProblem(const Game& game) {
         for (int c = Board::kLow; c <= cols + 2; ++c) {
             const CellCode code = b.at(r, c);
             if (b.IsPlayingCell(r, c)) {
-                const bool corner = b.IsCorner(r, c) && !b.IsKingCell(r, c);
+                const bool corner = b.IsCorner(r, c) && !b.IsKingCell(r, c) &&
+                                    b.homeCells != rules::HomeCells::None;
                 if (corner && code != CellHome) return "corner not Home" + where(r, c);
+                if (code == CellHome && !b.MayBeHome(r, c))
+                    return "Home where the rules have none" + where(r, c);
                 if (code != CellEmpty && code != CellHome && code != CellDefender &&
                     code != CellAttacker) {
                     return "unknown cell code" + where(r, c);

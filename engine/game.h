@@ -25,6 +25,7 @@
 #include "engine/ranked_list.h"
 #include "engine/reach.h"
 #include "engine/rules/position.h"
+#include "engine/rules/referee.h"
 
 namespace corvantis {
 
@@ -83,10 +84,19 @@ enum class GameEnding : std::uint8_t {
     None,
     KingCaptured,
     KingHome,
-    Repetition,
+    Repetition,  // drawn
     DefendersResigned,
     AttackersResigned,
+    // The ends the standard rule sets add.
+    EdgeFort,
+    Encircled,
+    AttackersWithoutMove,  // the attackers had no legal move: the defenders won
+    DefendersWithoutMove,
+    RepetitionLost,  // the defenders lose a perpetual repetition
 };
+// Who won and why, in the rules core's terms, and the other way round.
+rules::GameResult ResultOf(GameEnding ending);
+GameEnding EndingOf(const rules::GameResult& result);
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -107,8 +117,12 @@ public:
     GameHost& host() { return *host_; }
 
     const Board& board() const { return board_; }
-    // The rules the game is played by.
+    // The rules the game is played by (as a person at the board plays them, when one does).
     const rules::RuleSet& rules() const { return rules_; }
+    // The rule set of the games started from now on: the next `StartLayout`, which every
+    // caller makes next, plays by it.
+    void SetRules(const rules::RuleSet& rules);
+    const rules::RuleSet& ruleSet() const { return ruleSet_; }
     // The board in the rules core's form, with `toMove` to play.
     rules::Position RulesPosition(rules::Side toMove) const;
     // The same at the last refresh of the analysis, with the side to move then: what the reach
@@ -189,7 +203,8 @@ public:
     // the event log holding only the line that names the layout, the board taking moves and any
     // edit dropped. False, with nothing changed, when the line is empty, the size lies outside
     // 1..14 or the King off the playing cells; `problem`, when given, then says why in words
-    // for the player ("the board size 15 x 11 is outside 1..14").
+    // for the player ("the board size 15 x 11 is outside 1..14"). A layout the rules cannot be
+    // played on (a throne on a board of even size) is refused the same way.
     bool StartLayout(std::string_view line, const std::string& name,
                      std::string* problem = nullptr);
 
@@ -203,6 +218,8 @@ public:
     bool GameOver() const { return ending_ != GameEnding::None; }
     GameEnding Ending() const { return ending_; }
     bool KingWasCaptured() const { return ending_ == GameEnding::KingCaptured; }
+    // Who won and why; nothing while the game goes on.
+    rules::GameResult Result() const { return ResultOf(ending_); }
     // The side to move there resigns with two people at the board, the person's side against
     // the computer: the other side wins. Nothing while the game is over.
     void Resign();
@@ -319,16 +336,20 @@ private:
     void EndGame(const std::string& prompt, const std::string& style, GameEnding ending);
     // The end a computer's move brought, with its message.
     void EndGameBy(rules::End end);
+    // Every end under a standard rule set, with the message that names it.
+    void EndGameWith(GameEnding ending);
     // What the rules make of a move of `side`'s piece on the board as it stands.
     struct Judgement {
         rules::End end = rules::End::None;
         int captured = 0;
-        std::array<std::uint16_t, 4> capturedAt{};  // in the order the rules take them
+        std::array<std::uint16_t, rules::kMaxCaptures> capturedAt{};  // in the order taken
     };
     Judgement Judge(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
                     const rules::RuleSet& rules) const;
     // Each captured piece marked, shown for a second, taken off and logged, in turn.
     void ShowCaptures(CellCode mover, const Judgement& judged);
+    // A move made on the board: its captures shown, the analysis refreshed, the end it brings.
+    void SettleMove(CellCode side, const Judgement& judged);
     // A side's move: the position saved in the history (and the moves log), the move's arrow
     // shown, the move made.
     void MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol, bool showArrow = true);
@@ -337,7 +358,9 @@ private:
     // move never wins beside a corner.
     void PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol,
                       bool byPerson = false);
-    // With a person at the board, a move that brings a position back the third time draws.
+    // After a move that ended nothing: the third time a position stands with the same side to
+    // move draws with a person at the board, and under a standard rule set ends as its
+    // repetition rule says whoever plays; there, a side without a legal move loses.
     void EndIfRepeated();
     // Whether the person may start a drag on a piece of this code.
     bool PersonMayDrag(CellCode code) const;
@@ -357,7 +380,8 @@ private:
 
     GameHost defaultHost_;
     GameHost* host_;
-    rules::RuleSet rules_ = rules::kCorvantisRules;
+    rules::RuleSet ruleSet_ = rules::kCorvantisRules;
+    rules::RuleSet rules_ = rules::kCorvantisRules;  // the set as the play mode plays it
     Board board_;
     rules::Position position_;
     Reach reach_;

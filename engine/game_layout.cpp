@@ -1,5 +1,5 @@
-// A fresh game on a layout line: the one way every layout file, the console and the tests start
-// one.
+// A fresh game on a layout line, the one way every layout file, the console and the tests start
+// one, and the rules the games started from now on play by.
 #include "engine/game.h"
 
 #include <algorithm>
@@ -25,6 +25,10 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
                       std::to_string(kingCol) + " is not on a playing cell of the " +
                       std::to_string(rows) + " x " + std::to_string(cols) + " board");
     }
+    if (std::string why = rules::CannotPlay(rules_, static_cast<int>(rows), static_cast<int>(cols));
+        !why.empty()) {
+        return refuse(std::move(why));
+    }
     if (problem) problem->clear();
     // Any load drops an edit under way.
     editorShowing = false;
@@ -47,7 +51,15 @@ bool Game::StartLayout(std::string_view line, const std::string& name, std::stri
     AddEventLine("Loaded Layout: " + name, log_colour::kText, log_colour::kBackground);
     SetBoardEnabled(true);
     host_->LayoutLoaded(name);
+    // Under a standard rule set a side may have no move from the start.
+    EndIfRepeated();
     return true;
+}
+
+void Game::SetRules(const rules::RuleSet& rules) {
+    ruleSet_ = rules;
+    rules_ = playMode_ == PlayMode::PersonAtBoard ? ruleSet_.AtBoard() : ruleSet_;
+    board_.homeCells = rules.homeCells;
 }
 
 }  // namespace corvantis

@@ -1,6 +1,8 @@
 // A move, from the person's drop or a player's choice to the board: the rules core judges it, the
 // game records it in the history, shows its arrow, makes it, shows each capture and brings the
 // end it may bring.
+#include <algorithm>
+
 #include "engine/game.h"
 
 namespace corvantis {
@@ -63,13 +65,17 @@ void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int 
     const Judgement judged =
         Judge(side, fromRow, fromCol, toRow, toCol, byPerson ? rules_.ForPerson() : rules_);
     MakeRecordedMove(fromRow, fromCol, toRow, toCol, !byPerson);
+    SettleMove(side, judged);
+}
+
+void Game::SettleMove(CellCode side, const Judgement& judged) {
+    // A move that ends the game takes what it encloses too (nothing under the game's own rules).
+    if (judged.end == rules::End::None || judged.captured > 0) ShowCaptures(side, judged);
+    RefreshAnalysis();
     if (judged.end != rules::End::None) {
-        RefreshAnalysis();
         EndGameBy(judged.end);
         return;
     }
-    ShowCaptures(side, judged);
-    RefreshAnalysis();
     EndIfRepeated();
 }
 
@@ -78,7 +84,9 @@ Game::Judgement Game::Judge(CellCode side, int fromRow, int fromCol, int toRow, 
     rules::Position p = rules::Position::FromBoard(board_, SideOf(side), rules);
     rules::Undo undo;
     p.Make(MoveOf(fromRow, fromCol, toRow, toCol), undo);
-    return {p.end(), undo.captured, undo.capturedAt};
+    Judgement judged{p.end(), undo.captured, {}};
+    std::copy_n(undo.capturedAt.begin(), undo.captured, judged.capturedAt.begin());
+    return judged;
 }
 
 void Game::MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol, bool showArrow) {

@@ -7,8 +7,7 @@ namespace corvantis {
 
 void Game::SetPlayMode(PlayMode mode) {
     playMode_ = mode;
-    rules_ =
-        mode == PlayMode::PersonAtBoard ? rules::kCorvantisRules.AtBoard() : rules::kCorvantisRules;
+    rules_ = mode == PlayMode::PersonAtBoard ? ruleSet_.AtBoard() : ruleSet_;
     // The King's entries are the rules' own: the reach and the drag follow them at once.
     position_ =
         RulesPosition(toMove_ == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders);

@@ -15,6 +15,8 @@ std::string_view AutoGameResultName(AutoGameResult result) {
             return "limit";
         case AutoGameResult::NoMove:
             return "no move";
+        case AutoGameResult::Draw:
+            return "draw";
         case AutoGameResult::Stopped:
             break;
     }

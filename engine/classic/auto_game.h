@@ -9,9 +9,10 @@
 
 namespace corvantis {
 
-enum class AutoGameResult { Defenders, Attackers, NoMove, Limit, Stopped };
+// `Draw` only where the rules end a game drawn (a repetition under a standard rule set).
+enum class AutoGameResult { Defenders, Attackers, NoMove, Limit, Stopped, Draw };
 // How the console and the bench name the result: "defenders", "attackers", "no move", "limit",
-// "stopped".
+// "stopped", "draw".
 std::string_view AutoGameResultName(AutoGameResult result);
 
 namespace classic {

@@ -1,8 +1,9 @@
 // The rules core: one position (cells, bit rows of the empty cells, piece lists, the King's cell,
 // the side to move, a Zobrist hash) with its legal moves, make and unmake with their captures,
-// the King's capture and every end of the game, judged by a `RuleSet`. It draws nothing and
+// the King's capture and every end a move can bring, judged by a `RuleSet`. It draws nothing and
 // waits for nothing: the game asks it every question of the rules and shows the answers, and the
-// searcher searches on it.
+// searcher searches on it. The ends that belong to a whole game (a side without a move, a
+// repeated position) are the referee's (referee.h).
 #pragma once
 
 #include <array>
@@ -36,8 +37,10 @@ enum Piece : std::uint8_t {
     kCorner = 4,  // a Home corner
     kHome = 5,    // any other Home cell
     kWall = 6,    // the guard ring and beyond
+    // Never on a cell: how the empty throne is looked up in the tables of whom cells enclose.
+    kEmptyThrone = 7,
 };
-inline constexpr int kPieceKinds = 7;
+inline constexpr int kPieceKinds = 8;
 
 enum class Outcome : std::uint8_t { None, DefendersWin, AttackersWin };
 
@@ -48,11 +51,14 @@ enum class End : std::uint8_t {
     KingEnteredHome,   // the King went into a Home cell
     KingOnCorner,      // the King stands on a corner (`KingHome::HomeCell`)
     KingBesideCorner,  // the King stands beside a corner (`KingHome::HomeOrBesideCorner`)
+    KingOnEdge,        // the King stands on an edge cell (`KingHome::EdgeCell`)
+    EdgeFort,          // the King on the edge in a fort the attackers can never break
+    Encircled,         // the King and every defender shut off from the edge
 };
 constexpr Outcome OutcomeOf(End end) {
-    return end == End::None           ? Outcome::None
-           : end == End::KingCaptured ? Outcome::AttackersWin
-                                      : Outcome::DefendersWin;
+    return end == End::None                                    ? Outcome::None
+           : end == End::KingCaptured || end == End::Encircled ? Outcome::AttackersWin
+                                                               : Outcome::DefendersWin;
 }
 
 // A move: origin and target cell numbers; 0 is no move (cell 0 lies outside every board).
@@ -102,6 +108,10 @@ void ForEachCell(const CellSet& set, Fn&& fn) {
 // The four steps of a line, in the order a piece's reach is walked: up, down, left, right.
 inline constexpr int kReachOrder[4] = {-kStride, kStride, -1, 1};
 
+// The most pieces one move takes: three enclosed beside it and a shieldwall each way along its
+// edge (along two edges from a corner).
+inline constexpr int kMaxCaptures = 32;
+
 // What make needs to take a move back, and what the move did.
 struct Undo {
     std::uint64_t hash = 0;
@@ -110,9 +120,11 @@ struct Undo {
     std::uint8_t originAfter = kEmpty;
     std::uint8_t captured = 0;
     End end = End::None;  // before the move
-    // The pieces taken, in the order the rules take them: left, right, down, up.
-    std::array<std::uint16_t, 4> capturedAt{};
-    std::array<std::uint8_t, 4> capturedSlot{};  // each captured piece's place in its list
+    // The pieces taken, in the order the rules take them: the enclosed ones left, right, down,
+    // up, then a shieldwall's from the cell beside the mover outwards. Only the first `captured`
+    // entries are written.
+    std::array<std::uint16_t, kMaxCaptures> capturedAt;
+    std::array<std::uint8_t, kMaxCaptures> capturedSlot;  // each one's place in its list
 };
 
 class Position {
@@ -134,9 +146,13 @@ public:
     int pieces(Side s) const { return count_[static_cast<int>(s)]; }
     const std::uint16_t* pieceList(Side s) const { return list_[static_cast<int>(s)].data(); }
     bool IsCentre(int index) const { return index == centre_; }
+    // The centre when the rules make it a throne.
+    bool IsThrone(int index) const { return index == throne_; }
+    // A Home corner (none when the rules have no special corners).
     bool IsCorner(int index) const { return (flags_[index] & kCornerFlag) != 0; }
-    // An edge cell orthogonally next to a corner.
+    // An edge cell orthogonally next to a Home corner.
     bool IsNextToHome(int index) const { return (flags_[index] & kNextToHomeFlag) != 0; }
+    bool IsEdge(int index) const { return (flags_[index] & kEdgeFlag) != 0; }
     bool IsPlaying(int index) const { return (flags_[index] & kPlayingFlag) != 0; }
     // Empty cells of a row (bit c for column c) and of a column (bit r for row r).
     std::uint16_t emptyRow(int row) const { return emptyRow_[row]; }
@@ -153,9 +169,9 @@ public:
     // Whether `piece` may end a move on the empty cell `to`.
     bool MayStop(std::uint8_t piece, int to) const;
     // Whether the cell closes a capture for a piece of `mover`'s side that encloses an enemy
-    // against it: one of its own pieces, or a cell hostile to the enemy.
+    // against it: one of its own pieces, or a cell hostile to the enemy (an empty throne too).
     bool Encloses(Side mover, int index) const {
-        return encloses_[static_cast<std::size_t>(mover)][Cell(index)];
+        return encloses_[static_cast<std::size_t>(mover)][HostileKind(index)];
     }
     // Whether the piece on `from` may make the move, whichever side is to move: a slide onto a
     // cell it may stop on, or the King's entry into Home.
@@ -176,8 +192,17 @@ public:
     bool DefendersCanWinNow() const;
     bool AttackersCanWinNow() const;
     // The attackers to move: whether the King threatens to get Home with the defenders' next
-    // move, and the cells on which an attacker could stop that (every cell when `anyCell`).
+    // move, and the cells on which an attacker could stop that (every cell when `anyCell`; none
+    // when the King stands beside a corner he may step into).
     bool KingThreatCells(CellSet& cells, bool& anyCell) const;
+    // The King's move `m` of the side to move: whether from its target the King would see Home,
+    // to reach it with his next move (the cell he leaves counted empty).
+    bool KingMoveThreatens(Move m) const;
+    // The defenders' ends that a move's captures can bring: the King on the edge in a fort that
+    // holds, and every defender shut off from the edge. Make asks them after the moves the rules
+    // name; the searcher's win-now tests leave them out.
+    bool EdgeFortHolds() const;
+    bool DefendersEncircled() const;
 
     // Plays a move of the side to move, with its captures and the end it brings.
     void Make(Move m, Undo& undo);
@@ -197,8 +222,14 @@ private:
     static constexpr std::uint8_t kPlayingFlag = 1;
     static constexpr std::uint8_t kNextToHomeFlag = 2;
     static constexpr std::uint8_t kCornerFlag = 4;
+    static constexpr std::uint8_t kEdgeFlag = 8;
 
     std::uint8_t Cell(int index) const { return cell_[static_cast<std::size_t>(index)]; }
+    // The cell as the tables of whom it encloses read it: the empty throne is a kind of its own.
+    std::uint8_t HostileKind(int index) const {
+        return index == throne_ && Cell(index) == kEmpty ? std::uint8_t{kEmptyThrone} : Cell(index);
+    }
+    bool HostileToKing(int index) const;
     void Put(int index, std::uint8_t piece);
     void Remove(int index);
     void SetEmptyBit(int index, bool empty);
@@ -207,8 +238,20 @@ private:
     // Whether the King standing on `index` after a defender move has reached Home.
     bool KingHomeAt(int index) const;
     bool KingCapturedNow() const;
+    // `KingCapture::FourSides` and `TwoSides`: whether an attacker standing on `at`, beside the
+    // King, takes him (the attacker on `at` counted whatever the cell holds).
+    bool KingTakenFrom(int at) const;
     bool DefenderCanMoveBesideKing() const;
-    int CaptureFor(int to, std::uint8_t mover, std::array<std::uint16_t, 4>& at) const;
+    bool AttackerCanReach(int to) const;
+    int CaptureFor(int to, std::uint8_t mover, std::array<std::uint16_t, kMaxCaptures>& at) const;
+    // The shieldwalls the mover on `to` brackets along its edge, added to `at` from `n` on.
+    int ShieldwallFor(int to, std::uint8_t mover, std::array<std::uint16_t, kMaxCaptures>& at,
+                      int n) const;
+    // The empty edge cells on which a piece of the side to move would bracket a shieldwall.
+    void ShieldwallCells(CellSet& cells) const;
+    // The end an attackers' or a defenders' move has brought, its captures taken.
+    End EndAfterAttackers(int to) const;
+    End EndAfterDefenders() const;
 
     RuleSet rules_;
     // Per side that moved, the pieces and cells that enclose an enemy for it; the cells that
@@ -223,6 +266,7 @@ private:
     std::array<std::uint16_t, kMaxBoardSize + 2> emptyRow_{};
     std::array<std::uint16_t, kMaxBoardSize + 2> emptyCol_{};
     int rows_ = 0, cols_ = 0, centre_ = 0, king_ = 0;
+    int throne_ = -1;  // the centre when the rules make it a throne
     Side toMove_ = Side::Defenders;
     End end_ = End::None;
     std::uint64_t hash_ = 0;

@@ -96,6 +96,7 @@ KingEscapes CountKingEscapes(const Position& p) {
 }
 
 int Evaluate(const Position& p, const Weights& w) {
+    if (!p.rules().house) return EvaluateStandard(p, w);
     const int rows = p.rows(), cols = p.cols();
     int score =
         w.attacker * p.pieces(Side::Attackers) - w.defender * (p.pieces(Side::Defenders) - 1);

@@ -1,5 +1,6 @@
 // The searcher's judgement of a quiet position: material, the King's freedom and routes to the
-// cells next to the corners, the attackers closing on the King and holding the corners.
+// cells next to the corners, the attackers closing on the King and holding the corners. Under the
+// standard rule sets the King's ways out and his capture are read from the rules.
 #pragma once
 
 #include "engine/rules/position.h"
@@ -18,5 +19,10 @@ struct KingEscapes {
     int twoMoves = 0;
 };
 KingEscapes CountKingEscapes(const rules::Position& p);
+
+// Under the standard rule sets (evaluate_standard.cpp): the ways out are into the corners, or
+// onto any edge cell where those win.
+int EvaluateStandard(const rules::Position& p, const Weights& w = kWeights);
+KingEscapes CountStandardKingEscapes(const rules::Position& p);
 
 }  // namespace corvantis::search

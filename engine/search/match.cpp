@@ -1,6 +1,7 @@
 #include "engine/search/match.h"
 
 #include <chrono>
+#include <optional>
 
 namespace corvantis::search {
 
@@ -12,8 +13,20 @@ ComputerPlayer& PlayerOf(Side side, ComputerPlayer& attackers, ComputerPlayer& d
     return side == Side::Attackers ? attackers : defenders;
 }
 
-MatchEnd WinnerOf(const Game& game) {
-    return game.KingWasCaptured() ? MatchEnd::Attackers : MatchEnd::Defenders;
+void EndAs(const GameResult& result, MatchGame& game) {
+    switch (result.winner) {
+        case Winner::Attackers:
+            game.end = MatchEnd::Attackers;
+            break;
+        case Winner::Defenders:
+            game.end = MatchEnd::Defenders;
+            break;
+        case Winner::Draw:
+        case Winner::None:
+            game.end = MatchEnd::DrawRepetition;
+            break;
+    }
+    game.reason = result.reason;
 }
 
 }  // namespace
@@ -27,7 +40,14 @@ AutoGameResult AutoGameAtLevels(Game& game, ComputerPlayer& attackers, ComputerP
     GameRecord record;
     record.Reset(game.board(), first);
     auto winner = [&] {
-        return game.KingWasCaptured() ? AutoGameResult::Attackers : AutoGameResult::Defenders;
+        switch (game.Result().winner) {
+            case Winner::Attackers:
+                return AutoGameResult::Attackers;
+            case Winner::Draw:
+                return AutoGameResult::Draw;
+            default:
+                return AutoGameResult::Defenders;
+        }
     };
     for (Side side = first;; side = Other(side)) {
         if (side == first) game.host().ProcessEvents();
@@ -62,25 +82,29 @@ MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& d
     const RuleSet& rules = game.rules();
     GameRecord record;
     record.Reset(game.board(), rules.firstToMove);
-    // The third time a position stands with the same side to move.
-    auto repeated = [&] {
+    // The third time a position stands with the same side to move (the game's own rules know
+    // no repetition: the match judges it).
+    auto repeated = [&]() -> std::optional<GameResult> {
+        if (record.TimesCurrent() < 3) return std::nullopt;
         switch (rules.repetition) {
             case Repetition::Draw:
-                return record.TimesCurrent() >= 3;
+                return GameResult{Winner::Draw, Reason::Repetition};
+            case Repetition::DefendersLose:
+                return LossOf(Side::Defenders, Reason::Repetition);
         }
-        return false;
+        return std::nullopt;
     };
     for (Side side = rules.firstToMove;; side = Other(side)) {
         if (game.GameOver()) {
-            result.end = WinnerOf(game);
+            EndAs(game.Result(), result);
             return result;
         }
         if (result.plies >= match.maxPlies) {
             result.end = MatchEnd::DrawLimit;
             return result;
         }
-        if (repeated()) {
-            result.end = MatchEnd::DrawRepetition;
+        if (const auto repetition = repeated()) {
+            EndAs(*repetition, result);
             return result;
         }
         bool made = false;
@@ -102,14 +126,13 @@ MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& d
         }
         if (made) ++result.plies;
         if (game.GameOver()) {
-            result.end = WinnerOf(game);
+            EndAs(game.Result(), result);
             return result;
         }
         if (!made) {
             switch (rules.noMove) {
                 case NoMove::Loses:
-                    result.end =
-                        side == Side::Attackers ? MatchEnd::Defenders : MatchEnd::Attackers;
+                    EndAs(LossOf(side, Reason::NoLegalMove), result);
                     break;
             }
             return result;

@@ -26,14 +26,15 @@ struct MatchRules {
 
 struct MatchGame {
     MatchEnd end = MatchEnd::DrawLimit;
+    rules::Reason reason = rules::Reason::None;  // none at the ply limit
     int plies = 0;
     int timedMoves = 0;  // the moves the players chose (the opening's random moves not counted)
     double seconds = 0;  // the time they took
 };
 
-// One game from the position on the board, the defenders to move. The game ends as the game
-// ends it, when a side has no move (it has lost), at the ply limit or at the third time a
-// position stands with the same side to move.
+// One game from the position on the board, the rules' first mover to move. The game ends as the
+// game ends it, when a side has no move (it has lost), at the ply limit or at the third time a
+// position stands with the same side to move (as the repetition rule says).
 MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& defenders,
                         const MatchRules& rules, std::mt19937_64& random);
 

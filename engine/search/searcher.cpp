@@ -109,6 +109,11 @@ struct Searcher::Worker {
             case Repetition::Draw:
                 // Worth a little less to the side that searches.
                 return pos.toMove() == rootSide ? -kWeights.drawContempt : kWeights.drawContempt;
+            case Repetition::DefendersLose:
+                // A heavy loss for the defenders, short of a proven one: the line has repeated a
+                // position once, the rules end the game the third time.
+                return pos.toMove() == Side::Defenders ? -kWeights.repetitionLoss
+                                                       : kWeights.repetitionLoss;
         }
         return 0;
     }
@@ -164,17 +169,6 @@ struct Searcher::Worker {
         std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(best)]);
     }
 
-    // Whether the King, moved to `to`, sees a cell next to a corner along a clear line.
-    bool KingMoveThreatens(Move m) const {
-        const int from = FromOf(m), to = ToOf(m);
-        for (const int d : {-kStride, kStride, -1, 1}) {
-            for (int t = to + d; pos.at(t) == kEmpty || t == from; t += d) {
-                if (pos.IsNextToHome(t)) return true;
-            }
-        }
-        return false;
-    }
-
     int QSearch(int alpha, int beta, int ply, int qply) {
         const auto p = static_cast<std::size_t>(ply);
         pvLength[p] = ply;
@@ -217,7 +211,7 @@ struct Searcher::Worker {
             MoveList kingMoves;
             pos.GenerateMoves(kingMoves);
             for (const Move m : kingMoves) {
-                if (FromOf(m) != pos.king() || !KingMoveThreatens(m)) continue;
+                if (FromOf(m) != pos.king() || !pos.KingMoveThreatens(m)) continue;
                 if (std::find(moves.begin(), moves.end(), m) != moves.end()) continue;
                 moves.moves[static_cast<std::size_t>(kept)] = m;
                 keys[static_cast<std::size_t>(kept++)] = 1;

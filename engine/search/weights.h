@@ -29,6 +29,8 @@ struct Weights {
     // What a repeated position is worth to the side that searches: a little less than an even
     // game, so that it plays on rather than repeat (the game itself knows no repetition).
     int drawContempt = 250;
+    // What a repeated position costs the defenders where the rules give the game away for it.
+    int repetitionLoss = 5000;
 };
 
 inline constexpr Weights kWeights{};

@@ -76,6 +76,7 @@ rules::Position PositionOf(const std::vector<std::string>& rows, rules::Side toM
                            const rules::RuleSet& rules) {
     const std::string line = LayoutOf(rows);
     Board board;
+    board.homeCells = rules.homeCells;
     board.SetupBoard(static_cast<int>(rows.size()), static_cast<int>(rows.front().size()));
     board.DecodeBoardState(std::string_view(line).substr(4));
     return rules::Position::FromBoard(board, toMove, rules);

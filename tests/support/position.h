@@ -1,5 +1,5 @@
 // Test positions written as rows of text: '.' empty, 'H' Home, 'd' defender, 'a' attacker,
-// 'K' the King. Corners are Home whatever the rows say.
+// 'K' the King. Corners are Home whatever the rows say, where the rules have Home corners.
 #pragma once
 
 #include <random>

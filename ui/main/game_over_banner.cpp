@@ -31,31 +31,54 @@ GameOverBanner::GameOverBanner(BoardView* board) : QLabel(board) {
     hide();
 }
 
-QString GameOverBanner::TextFor(GameEnding ending) {
+QString GameOverBanner::TextFor(GameEnding ending, const rules::RuleSet& rules) {
     QString how;
+    // Under a standard rule set the King's capture and escape and a repetition are named as the
+    // rules name them, and so is every end those sets add.
+    const bool named =
+        !rules.house || (ending != GameEnding::KingCaptured && ending != GameEnding::Repetition &&
+                         ending != GameEnding::KingHome);
     switch (ending) {
-        case GameEnding::KingCaptured:
-            how = QStringLiteral("King Captured: the attackers have won.");
-            break;
-        case GameEnding::Repetition:
-            how = QStringLiteral("Drawn: the same position has stood three times.");
-            break;
         case GameEnding::DefendersResigned:
             how = QStringLiteral("Green resigned: the attackers have won.");
             break;
         case GameEnding::AttackersResigned:
             how = QStringLiteral("Red resigned: the defenders have won.");
             break;
+        case GameEnding::KingCaptured:
+            how = QStringLiteral("King Captured: the attackers have won.");
+            break;
+        case GameEnding::Repetition:
+            how = QStringLiteral("Drawn: the same position has stood three times.");
+            break;
         case GameEnding::KingHome:
         case GameEnding::None:
             how = QStringLiteral("King at Home: the defenders have won.");
             break;
+        case GameEnding::EdgeFort:
+        case GameEnding::Encircled:
+        case GameEnding::AttackersWithoutMove:
+        case GameEnding::DefendersWithoutMove:
+        case GameEnding::RepetitionLost:
+            break;
+    }
+    const bool resigned =
+        ending == GameEnding::DefendersResigned || ending == GameEnding::AttackersResigned;
+    if (named && !resigned && ending != GameEnding::None) {
+        const rules::GameResult result = ResultOf(ending);
+        how = QString::fromStdString(rules::EndText(rules, result));
+        if (result.winner == rules::Winner::Attackers)
+            how += QStringLiteral(": the attackers have won");
+        if (result.winner == rules::Winner::Defenders)
+            how += QStringLiteral(": the defenders have won");
+        how += QLatin1Char('.');
     }
     return how + QStringLiteral("\nReset, Load or Undo to play on");
 }
 
-void GameOverBanner::ShowEnding(GameEnding ending) {
+void GameOverBanner::ShowEnding(GameEnding ending, const rules::RuleSet& rules) {
     ending_ = ending;
+    rules_ = rules;
     Refresh();
 }
 
@@ -70,7 +93,7 @@ void GameOverBanner::Refresh() {
     const bool shown = over || !status_.isEmpty();
     // One line of the game going on takes little room; the end of the game stands out.
     setMargin(over ? 3 : 1);
-    if (shown) setText(over ? TextFor(ending_) : status_);
+    if (shown) setText(over ? TextFor(ending_, rules_) : status_);
     FitToBoard();
     setVisible(shown);
     if (shown) raise();

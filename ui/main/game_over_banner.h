@@ -16,8 +16,9 @@ class GameOverBanner : public QLabel {
 public:
     explicit GameOverBanner(BoardView* board);
 
-    // The end of the game shows while the game is over, whatever the status says.
-    void ShowEnding(GameEnding ending);
+    // The end of the game shows while the game is over, whatever the status says, named as the
+    // rules name it.
+    void ShowEnding(GameEnding ending, const rules::RuleSet& rules);
     // One line while the game goes on; empty hides the banner.
     void ShowStatus(const QString& status);
     const QString& status() const { return status_; }
@@ -25,12 +26,13 @@ public:
     // on keeps clear of the column numbers, under the board, when there is room there.
     void FitToBoard();
 
-    static QString TextFor(GameEnding ending);
+    static QString TextFor(GameEnding ending, const rules::RuleSet& rules);
 
 private:
     void Refresh();
 
     GameEnding ending_ = GameEnding::None;
+    rules::RuleSet rules_;
     QString status_;
 };
 

@@ -446,7 +446,7 @@ void MainWindow::BoardEnabledChanged(bool enabled) {
 }
 
 void MainWindow::GameOverChanged() {
-    gameOverBanner_->ShowEnding(game_.Ending());
+    gameOverBanner_->ShowEnding(game_.Ending(), game_.rules());
     RefreshStatusLine();
 }
 

@@ -1,8 +1,9 @@
-// The rules core against itself, on random positions of every size, for both sides and for both
-// ways the King may reach Home: the moves generated are exactly the moves it calls legal; the
-// moves onto a cell are those of the list; make and unmake keep the tables and the hash whole and
-// restore the position; a side that can win now has a winning move and one that cannot has none;
-// only moves onto the King's threat cells stop him; the capture cells are where moves capture.
+// The rules core against itself, on random positions of every size, for both sides and under
+// every rule set (the game's own for both ways the King may reach Home): the moves generated are
+// exactly the moves it calls legal; the moves onto a cell are those of the list; make and unmake
+// keep the tables and the hash whole and restore the position; a side that can win now has a
+// winning move and one that cannot has none; only moves onto the King's threat cells stop him; the
+// capture cells are where moves capture.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -20,8 +21,9 @@ using MoveSet = std::set<std::string>;
     auto fail = [&] {
         return ::testing::AssertionFailure()
                << start.LayoutLine()
-               << (start.toMove() == Side::Attackers ? " attackers" : " defenders")
-               << (start.rules().kingHome == KingHome::HomeCell ? " (Home cells): " : ": ");
+               << (start.toMove() == Side::Attackers ? " attackers" : " defenders") << " ("
+               << start.rules().name
+               << (start.rules().kingHome == KingHome::HomeCell ? ", Home cells): " : "): ");
     };
     if (const std::string problem = start.Problem(); !problem.empty()) return fail() << problem;
     MoveList list;
@@ -83,7 +85,9 @@ using MoveSet = std::set<std::string>;
             start.toMove() == Side::Attackers ? Outcome::AttackersWin : Outcome::DefendersWin;
         if (p.outcome() != Outcome::None && p.outcome() != wins)
             return fail() << MoveText(m) << " loses the game for the side that made it";
-        anyWin = anyWin || p.outcome() != Outcome::None;
+        // The ends a move's captures bring (a fort, an encirclement) are not wins now.
+        anyWin = anyWin || (p.outcome() != Outcome::None && p.end() != End::EdgeFort &&
+                            p.end() != End::Encircled);
         // A move that leaves the King's threat unanswered loses at once: only the cells the
         // searcher keeps can answer it.
         if (threatened && p.outcome() == Outcome::None && !anyCell && !Has(threat, ToOf(m)) &&
@@ -117,12 +121,18 @@ using MoveSet = std::set<std::string>;
     return ::testing::AssertionSuccess();
 }
 
-// Both sides, by the computer's rules and by the person's.
+// Both sides, under every rule set that can be played on the board (the game's own by the
+// computer's rules and by the person's).
 ::testing::AssertionResult ConsistentEveryWay(const std::string& layout) {
-    Board board;
-    board.SetupBoard(std::stoi(layout.substr(0, 2)), std::stoi(layout.substr(2, 2)));
-    board.DecodeBoardState(std::string_view(layout).substr(4));
-    for (const RuleSet& rules : {kCorvantisRules, kCorvantisRules.ForPerson()}) {
+    const int rows = std::stoi(layout.substr(0, 2)), cols = std::stoi(layout.substr(2, 2));
+    std::vector<RuleSet> sets = {kCorvantisRules.ForPerson()};
+    for (const RuleSet& rules : AllRuleSets()) sets.push_back(rules);
+    for (const RuleSet& rules : sets) {
+        if (!CannotPlay(rules, rows, cols).empty()) continue;
+        Board board;
+        board.homeCells = rules.homeCells;
+        board.SetupBoard(rows, cols);
+        board.DecodeBoardState(std::string_view(layout).substr(4));
         for (const Side side : {Side::Defenders, Side::Attackers}) {
             if (auto result = Consistent(Position::FromBoard(board, side, rules)); !result)
                 return result;
@@ -162,7 +172,7 @@ TEST(PositionTest, KingBesideHomeCells) {
 
 // Which cells close a capture for each side, as the rules say, and as a capture made shows: under
 // the game's rules and under rules in which the corners enclose nobody, the King is unarmed and
-// other Home cells enclose both sides' enemies.
+// other Home cells enclose both sides' enemies; and an empty throne.
 TEST(PositionTest, EnclosingCellsFollowTheRules) {
     const std::vector<std::string> rows = {"Ha.dH", ".....", ".HK..", ".....", "H...H"};
     RuleSet other = kCorvantisRules;
@@ -193,6 +203,17 @@ TEST(PositionTest, EnclosingCellsFollowTheRules) {
         EXPECT_EQ(changed.Encloses(Side::Attackers, at), c.otherForAttackers) << c.what;
         EXPECT_EQ(changed.Encloses(Side::Defenders, at), c.otherForDefenders) << c.what;
     }
+    // An empty throne encloses as the rules say, the throne under the King as the King does.
+    RuleSet throne = kCorvantisRules;
+    throne.throne = true;
+    throne.emptyThrone = {true, false, true};
+    const Position empty =
+        testing::PositionOf({"H...H", ".....", ".....", "...K.", "H...H"}, Side::Defenders, throne);
+    EXPECT_TRUE(empty.Encloses(Side::Defenders, IndexOf(3, 3))) << "it encloses attackers";
+    EXPECT_FALSE(empty.Encloses(Side::Attackers, IndexOf(3, 3))) << "but not defenders";
+    const Position held = testing::PositionOf(rows, Side::Defenders, throne);
+    EXPECT_TRUE(held.Encloses(Side::Defenders, IndexOf(3, 3)));
+    EXPECT_FALSE(held.Encloses(Side::Attackers, IndexOf(3, 3)));
     // The defender closing on the attacker against the corner takes it only where the corner
     // encloses.
     for (const Position* start : {&game, &changed}) {
