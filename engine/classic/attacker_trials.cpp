@@ -75,11 +75,9 @@ AttackerTrials::AttackerTrials(const Board& board, const rules::Position& positi
             if (code == CellAttacker) baseAttacker_[r] |= Bit(c);
             if (code == CellDefender) defender_[r] |= Bit(c);
             if (code == CellHome) home_[r] |= Bit(c);
-            // The defenders, the King (on a corner too) and the corners, as the rules say.
-            if (position.Encloses(rules::Side::Defenders, Board::Index(r, c))) {
-                defenderOrCorner_[r] |= Bit(c);
-            }
         }
+        // The defenders, the King (on a corner too) and the corners, as the rules say.
+        defenderOrCorner_[r] = position.EnclosingCells(rules::Side::Defenders, r);
         baseRowReach_[r] = RowReach(defender_[r], baseEmpty_[r]);
     }
     TryNothing();

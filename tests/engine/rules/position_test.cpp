@@ -214,6 +214,18 @@ TEST(PositionTest, EnclosingCellsFollowTheRules) {
     const Position held = testing::PositionOf(rows, Side::Defenders, throne);
     EXPECT_TRUE(held.Encloses(Side::Defenders, IndexOf(3, 3)));
     EXPECT_FALSE(held.Encloses(Side::Attackers, IndexOf(3, 3)));
+    // Row by row the same.
+    for (const Position* p : {&game, &changed, &empty, &held}) {
+        for (const Side side : {Side::Attackers, Side::Defenders}) {
+            for (int r = 1; r <= p->rows(); ++r) {
+                std::uint16_t row = 0;
+                for (int c = 1; c <= p->cols(); ++c) {
+                    if (p->Encloses(side, IndexOf(r, c))) row |= std::uint16_t(1u << c);
+                }
+                EXPECT_EQ(p->EnclosingCells(side, r), row) << "row " << r;
+            }
+        }
+    }
     // The defender closing on the attacker against the corner takes it only where the corner
     // encloses.
     for (const Position* start : {&game, &changed}) {
