@@ -203,6 +203,23 @@ public:
     }
     // Whether `piece` may end a move on the empty cell `to`.
     bool MayStop(std::uint8_t piece, int to) const;
+    // Whether the cell closes a capture for a piece of `mover`'s side that encloses an enemy
+    // against it: one of its own pieces, or a cell hostile to the enemy (an empty throne too).
+    bool Encloses(Side mover, int index) const {
+        return encloses_[static_cast<std::size_t>(mover)][HostileKind(index)];
+    }
+    // The same for the cells of a playing row at once, bit c for column c.
+    std::uint16_t EnclosingCells(Side mover, int row) const {
+        const auto& encloses = encloses_[static_cast<std::size_t>(mover)];
+        std::uint16_t cells = 0;
+        for (int c = 1, i = IndexOf(row, 1); c <= cols_; ++c, ++i) {
+            if (encloses[Cell(i)]) cells |= static_cast<std::uint16_t>(1u << c);
+        }
+        // The empty throne is a kind of its own.
+        if (throne_ >= 0 && RowOf(throne_) == row && encloses[HostileKind(throne_)])
+            cells |= static_cast<std::uint16_t>(1u << ColOf(throne_));
+        return cells;
+    }
     // Whether the piece on `from` may make the move, whichever side is to move: a slide onto a
     // cell it may stop on, or the King's entry into Home.
     bool IsLegal(Move m) const;

@@ -1,6 +1,6 @@
-#include "engine/analysis.h"
+#include "engine/classic/analysis.h"
 
-namespace corvantis {
+namespace corvantis::classic {
 
 void ListMoves(const rules::Position& p, const Reach& reach, CellCode side,
                RankedList<ListedMove>& list) {
@@ -21,4 +21,4 @@ void ListMoves(const rules::Position& p, const Reach& reach, CellCode side,
     }
 }
 
-}  // namespace corvantis
+}  // namespace corvantis::classic
