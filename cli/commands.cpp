@@ -90,6 +90,8 @@ constexpr char kUsage[] =
     "  --auto-reply    answer every person's move with the computer attacker\n"
     "  --level L       the computer's level for both sides: Classic (the default), Good,\n"
     "                  Strong or Master; --attackers L and --defenders L set one side's\n"
+    "  --threads N     the threads of search (default 1) and of the level Master in play,\n"
+    "                  autogame and match (default every core the console may use), 1 to 64\n"
     "  --rules NAME    the rule set of search, match, autogame, legal and record: corvantis\n"
     "                  (the default, the game's own rules), copenhagen, fetlar, brandubh or\n"
     "                  tablut, in any case; Classic plays only corvantis\n"
@@ -211,13 +213,13 @@ using Step = std::function<void(Session&)>;
 
 Step ParseStep(const std::string& step, const Board& board, const SideLevels& levels) {
     if (step == "A" && levels.attackers != search::Level::Classic) {
-        return [level = levels.attackers](Session& s) {
-            PlayLevelStep(s.game(), rules::Side::Attackers, level);
+        return [level = levels.attackers, threads = levels.threads](Session& s) {
+            PlayLevelStep(s.game(), rules::Side::Attackers, level, threads);
         };
     }
     if (step == "D" && levels.defenders != search::Level::Classic) {
-        return [level = levels.defenders](Session& s) {
-            PlayLevelStep(s.game(), rules::Side::Defenders, level);
+        return [level = levels.defenders, threads = levels.threads](Session& s) {
+            PlayLevelStep(s.game(), rules::Side::Defenders, level, threads);
         };
     }
     if (step == "A") return [](Session& s) { s.classic().attacker().MakeRedAutoMove(); };
@@ -394,6 +396,7 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
 // Takes the option at args[i], if it is one, moving i past its value.
 bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options) {
     if (TakeLevelOption(args, i, options.levels)) return true;
+    if (TakeThreadsOption(args, i, options.levels.threads)) return true;
     auto value = [&]() -> const std::string& {
         if (i + 1 >= args.size()) throw CliError("missing value for " + args[i]);
         return args[++i];
@@ -501,7 +504,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
     if (command == "search" || command == "match") {
         Session session(options, layout);
         if (command == "search") {
-            CommandSearch(session.game(), rest, out);
+            CommandSearch(session.game(), rest, options.levels.threads, out);
         } else {
             auto load = [&] { session.Load(layout); };
             CommandMatch(session.game(), load, options.levels, options.seed,
