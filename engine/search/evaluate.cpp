@@ -124,7 +124,142 @@ int Pressure(const Position& p, int kr, int kc, int reach) {
     return pressure;
 }
 
+// Four rows of sixteen columns to a word, row 4k + 1 in the low bits of word k. Column 0 and the
+// columns past the board are never open, so a flood along a row stops at the row's ends.
+using RowWords = std::array<std::uint64_t, (kMaxBoardSize + 3) / 4>;
+
+// The runs of open cells of each row that hold a cell of `from` (a subset of `open`), whole:
+// towards higher columns by the carry of adding the cells to the runs (for a run that holds
+// cells, the sum clears its bits from the lowest of them up and carries past its end), towards
+// lower columns by a doubling flood.
+std::uint64_t FillRuns(std::uint64_t from, std::uint64_t open) {
+    const std::uint64_t up = (((open + from) ^ open) & open) | from;
+    std::uint64_t down = from, downOpen = open;
+    for (int shift = 1; shift < 16; shift *= 2) {
+        down |= downOpen & (down >> shift);
+        downOpen &= downOpen >> shift;
+    }
+    return up | down;
+}
+// The open cells of a word's four rows that `from` reaches along the columns, both ways.
+std::uint64_t FillColumns(std::uint64_t from, std::uint64_t open) {
+    std::uint64_t down = from | (open & (from << 16)), up = from | (open & (from >> 16));
+    const std::uint64_t downOpen = open & (open << 16), upOpen = open & (open >> 16);
+    down |= downOpen & (down << 32);
+    up |= upOpen & (up >> 32);
+    return up | down;
+}
+
+bool InWords(const RowWords& words, int row, int col) {
+    return (words[static_cast<std::size_t>((row - 1) / 4)] >> ((row - 1) % 4 * 16 + col) & 1) != 0;
+}
+
 }  // namespace
+
+namespace {
+
+KingRegion FloodKingRegion(const Position& p, const RowWords& open, RowWords& region) {
+    const int rows = p.rows(), cols = p.cols();
+    const auto words = static_cast<std::size_t>((rows + 3) / 4);
+    RowWords homes{};
+    region = {};
+    const bool house = p.rules().house;
+    const bool edgeWins = !house && p.rules().kingHome == KingHome::EdgeCell;
+    if (!house && !edgeWins) {
+        for (std::size_t k = 0; k < words; ++k)
+            homes[k] = p.kindRows4(kCorner, 4 * static_cast<int>(k) + 1);
+    }
+    if (house) {
+        for (int r = 1; r <= rows; ++r) {
+            homes[static_cast<std::size_t>((r - 1) / 4)] |= std::uint64_t{p.nextToHomeRow(r)}
+                                                            << ((r - 1) % 4 * 16);
+        }
+    } else if (edgeWins) {
+        const std::uint64_t across = (2ULL << cols) - 2, ends = 2ULL | 1ULL << cols;
+        for (int r = 1; r <= rows; ++r) {
+            const std::uint64_t cells = r == 1 || r == rows ? across : ends;
+            homes[static_cast<std::size_t>((r - 1) / 4)] |= cells << ((r - 1) % 4 * 16);
+        }
+    }
+    const int kr = RowOf(p.king()), kc = ColOf(p.king());
+    region[static_cast<std::size_t>((kr - 1) / 4)] = std::uint64_t{1} << ((kr - 1) % 4 * 16 + kc);
+    // Each word flooded along its columns, a step into the words beside it, then along its rows,
+    // until a round adds nothing.
+    for (bool grew = true; grew;) {
+        grew = false;
+        std::uint64_t fromAbove = 0;
+        for (std::size_t k = 0; k < words; ++k) {
+            const std::uint64_t fromBelow = k + 1 < words ? region[k + 1] << 48 : 0;
+            const std::uint64_t next = region[k];
+            std::uint64_t x = next | (open[k] & (fromAbove | fromBelow));
+            if (x != 0) x = FillRuns(FillColumns(x, open[k]), open[k]);  // else not reached yet
+            grew |= x != next;
+            fromAbove = x >> 48;
+            region[k] = x;
+        }
+    }
+    KingRegion result;
+    for (std::size_t k = 0; k < words; ++k) {
+        result.cells += std::popcount(region[k]);
+        result.homes += std::popcount(region[k] & homes[k]);
+    }
+    if (edgeWins || rows < 2 || cols < 2) return result;
+    const int cornerRows[4] = {1, 1, rows, rows}, cornerCols[4] = {1, cols, 1, cols};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const int r = cornerRows[corner], c = cornerCols[corner];
+        if (house) {
+            const int inward = r == 1 ? 1 : -1, across = c == 1 ? 1 : -1;
+            result.corners[corner] =
+                InWords(region, r, c + across) || InWords(region, r + inward, c);
+        } else {
+            result.corners[corner] = InWords(region, r, c);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+// The region stays the same while the attackers stand still and the King moves within it, as
+// along many of a search's lines: the last regions found on each thread are kept, by the board's
+// size, the kind of rules (where the King wins), the attackers' cells and the Home cells.
+KingRegion FindKingRegion(const Position& p) {
+    struct Kept {
+        RowWords attackers{}, fixed{}, region{};
+        int shape = -1;
+        KingRegion found;
+    };
+    constexpr std::size_t kKept = 1024;
+    thread_local std::array<Kept, kKept> kept;
+    const auto words = static_cast<std::size_t>((p.rows() + 3) / 4);
+    RowWords attackers{}, fixed{};
+    std::uint64_t key = static_cast<std::uint64_t>(p.rows() * 32 + p.cols());
+    for (std::size_t k = 0; k < words; ++k) {
+        const int r = 4 * static_cast<int>(k) + 1;
+        attackers[k] = p.kindRows4(kAttacker, r);
+        fixed[k] = p.kindRows4(kCorner, r) | p.kindRows4(kHome, r);
+        key = (key ^ attackers[k]) * 0x9e3779b97f4a7c15ULL;
+    }
+    Kept& slot = kept[static_cast<std::size_t>(key >> 54) % kKept];
+    const int shape = (p.rows() * 32 + p.cols()) * 4 + (p.rules().house ? 2 : 0) +
+                      (p.rules().kingHome == KingHome::EdgeCell ? 1 : 0);
+    const int kr = RowOf(p.king()), kc = ColOf(p.king());
+    if (slot.shape == shape && slot.attackers == attackers &&
+        slot.fixed == fixed && InWords(slot.region, kr, kc)) {
+        return slot.found;
+    }
+    RowWords open{};
+    for (std::size_t k = 0; k < words; ++k) {
+        const int r = 4 * static_cast<int>(k) + 1;
+        open[k] =
+            p.kindRows4(kEmpty, r) | p.kindRows4(kDefender, r) | p.kindRows4(kKing, r) | fixed[k];
+    }
+    slot.found = FloodKingRegion(p, open, slot.region);
+    slot.attackers = attackers;
+    slot.fixed = fixed;
+    slot.shape = shape;
+    return slot.found;
+}
 
 namespace {
 
@@ -252,9 +387,14 @@ int Evaluate(const Position& p, const Weights& w) {
 
     const int k = p.king();
     const int kr = RowOf(k), kc = ColOf(k);
+    // The King's region and its ways out: the smaller, the nearer the siege is to its end.
+    const KingRegion region = FindKingRegion(p);
+    score -= w.regionCell * region.cells;
+    if (region.homes == 0) score += w.enclosed;
     // Three attackers on a corner's guard cells close both of its approaches for good: no
-    // defender can reach a cell from which to take one of them.
-    std::array<bool, 4> sealed{};
+    // defender can reach a cell from which to take one of them. A corner out of the King's
+    // region needs no guard: those on its cells are worth less, and free to hunt.
+    std::array<bool, 4> closed{};
     int guarding = 0;
     if (large) {
         // The guard cells, read from the attackers' rows: (1, 3), (2, 2), (3, 1) and their
@@ -272,10 +412,18 @@ int Evaluate(const Position& p, const Weights& w) {
                              (bottom[2] >> cols & 1)),
         };
         for (std::size_t corner = 0; corner < 4; ++corner) {
-            score += w.cornerGuard[static_cast<std::size_t>(held[corner])];
-            sealed[corner] = held[corner] == 3;
+            const int value = w.cornerGuard[static_cast<std::size_t>(held[corner])];
+            if (region.corners[corner]) {
+                score += value;
+                guarding += held[corner];
+                closed[corner] = held[corner] == 3;
+            } else {
+                score += value * w.farGuardShare / 100;
+                closed[corner] = true;
+            }
         }
-        guarding = held[0] + held[1] + held[2] + held[3];
+    } else {
+        for (std::size_t corner = 0; corner < 4; ++corner) closed[corner] = !region.corners[corner];
     }
     // Attackers that guard a corner cannot help to take the King, which needs four of them.
     const int free = p.pieces(Side::Attackers) - guarding;
@@ -287,7 +435,7 @@ int Evaluate(const Position& p, const Weights& w) {
                              std::abs(toBottom + toLeft - 1), std::abs(toBottom + toRight - 1)};
     int distance = -1;
     for (std::size_t corner = 0; corner < 4; ++corner) {
-        if (sealed[corner]) continue;
+        if (closed[corner]) continue;
         if (distance < 0 || toCorner[corner] < distance) distance = toCorner[corner];
     }
     score += distance < 0 ? w.allSealed : w.kingDistance * distance;
@@ -307,8 +455,20 @@ int Evaluate(const Position& p, const Weights& w) {
                  kHolds[p.at(k + 1)];
     if (kr == 1 || kr == rows || kc == 1 || kc == cols) ++hemmed;
     score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
+    score += w.lineBlock * BlockedLines(p);
     const int view = p.toMove() == Side::Attackers ? score : -score;
     return view + w.tempo;
+}
+
+int BlockedLines(const Position& p) {
+    const int k = p.king();
+    const int kr = RowOf(k), kc = ColOf(k);
+    int left = 0, right = 0, up = 0, down = 0;
+    Run(p.emptyRow(kr), kc, left, right);
+    Run(p.emptyCol(kc), kr, up, down);
+    const unsigned alongRow = p.kindRow(kAttacker, kr), alongCol = p.kindCol(kAttacker, kc);
+    return static_cast<int>((alongRow >> (left - 1) & 1) + (alongRow >> (right + 1) & 1) +
+                            (alongCol >> (up - 1) & 1) + (alongCol >> (down + 1) & 1));
 }
 
 }  // namespace corvantis::search

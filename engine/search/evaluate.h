@@ -3,6 +3,8 @@
 // standard rule sets the King's ways out and his capture are read from the rules.
 #pragma once
 
+#include <array>
+
 #include "engine/rules/position.h"
 #include "engine/search/weights.h"
 
@@ -19,6 +21,20 @@ struct KingEscapes {
     int twoMoves = 0;
 };
 KingEscapes CountKingEscapes(const rules::Position& p);
+
+// The King's region: the cells he could reach by repeated moves if the defenders stood out of his
+// way, every cell but the attackers' (so a wall or a diagonal chain of attackers cuts it), and
+// what of it matters to the siege.
+struct KingRegion {
+    int cells = 0;  // his own among them
+    int homes = 0;  // the cells in it on which he wins
+    // Whether each corner's ways in (the cells next to it where the King wins there, else the
+    // corner itself) lie in the region: top left, top right, bottom left, bottom right.
+    std::array<bool, 4> corners{};
+};
+KingRegion FindKingRegion(const rules::Position& p);
+// How many of the King's four lines end on an attacker: lines held shut, not merely nearness.
+int BlockedLines(const rules::Position& p);
 
 // Under the standard rule sets (evaluate_standard.cpp): the ways out are into the corners, or
 // onto any edge cell where those win.

@@ -77,26 +77,34 @@ int EvaluateStandard(const Position& p, const Weights& w) {
 
     const int k = p.king();
     const int kr = RowOf(k), kc = ColOf(k);
+    // The King's region and its ways out, as under the game's own rules.
+    const KingRegion region = FindKingRegion(p);
+    score -= w.regionCell * region.cells;
+    if (region.homes == 0) score += w.enclosed;
     int guarding = 0;
     int distance = -1;
     if (edgeWins) {
         distance = std::min({kr - 1, rows - kr, kc - 1, cols - kc});
     } else {
-        // As under the game's own rules: three attackers on a corner's guard cells close it.
+        // As under the game's own rules: three attackers on a corner's guard cells close it, and
+        // a corner out of the King's region needs no guard.
         const int corners[4][2] = {{1, 1}, {1, cols}, {rows, 1}, {rows, cols}};
-        for (const auto& corner : corners) {
+        for (std::size_t n = 0; n < 4; ++n) {
+            const auto& corner = corners[n];
             const int dr = corner[0] == 1 ? 1 : -1, dc = corner[1] == 1 ? 1 : -1;
             int held = 0;
+            const bool reached = region.corners[n];
             if (rows >= 5 && cols >= 5) {
                 const int guards[3][2] = {{0, 2}, {1, 1}, {2, 0}};
                 for (const auto& g : guards) {
                     const int at = IndexOf(corner[0] + dr * g[0], corner[1] + dc * g[1]);
                     held += p.at(at) == kAttacker;
                 }
-                score += w.cornerGuard[static_cast<std::size_t>(held)];
-                guarding += held;
+                const int value = w.cornerGuard[static_cast<std::size_t>(held)];
+                score += reached ? value : value * w.farGuardShare / 100;
+                if (reached) guarding += held;
             }
-            if (held == 3) continue;
+            if (held == 3 || !reached) continue;
             const int d = std::abs(kr - corner[0]) + std::abs(kc - corner[1]);
             if (distance < 0 || d < distance) distance = d;
         }
@@ -139,6 +147,7 @@ int EvaluateStandard(const Position& p, const Weights& w) {
     } else {
         score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
     }
+    score += w.lineBlock * BlockedLines(p);
     const int view = p.toMove() == Side::Attackers ? score : -score;
     return view + w.tempo;
 }

@@ -447,24 +447,32 @@ struct Searcher::Worker {
         int best = -kInfinity;
         Move bestMove = kNoMove;
         // Searches the move in place i; true when the node is done (a cut, or the stop).
+        const int king = pos.king();
+        const bool closingIn = pos.toMove() == Side::Attackers && ply < 2 * iterationDepth;
         auto tryMove = [&](int i, Move m, bool quiet) {
+            // An attacker moving next to the King closes on him: look one ply further, as at
+            // his threats, since what the net catches shows only at the end of a line.
+            const int to = ToOf(m);
+            const int next = depth - 1 +
+                             (closingIn && (to == king - 1 || to == king + 1 ||
+                                            to == king - kStride || to == king + kStride));
             Undo undo;
             pos.Make(m, undo);
             Played(ply, undo);
             int score = 0;
             if (i == 0) {
-                score = -Search(depth - 1, -beta, -alpha, ply + 1, pvNode, true);
+                score = -Search(next, -beta, -alpha, ply + 1, pvNode, true);
             } else {
                 int reduction = 0;
-                if (quiet && !threatened && depth >= 3 && i >= 3) {
+                if (quiet && !threatened && depth >= 3 && i >= 3 && next < depth) {
                     reduction = 1 + (depth >= 6 && i >= 12);
                 }
-                score = -Search(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, false, true);
+                score = -Search(next - reduction, -alpha - 1, -alpha, ply + 1, false, true);
                 if (score > alpha && reduction > 0 && !stopped) {
-                    score = -Search(depth - 1, -alpha - 1, -alpha, ply + 1, false, true);
+                    score = -Search(next, -alpha - 1, -alpha, ply + 1, false, true);
                 }
                 if (score > alpha && score < beta && pvNode && !stopped) {
-                    score = -Search(depth - 1, -beta, -alpha, ply + 1, true, true);
+                    score = -Search(next, -beta, -alpha, ply + 1, true, true);
                 }
             }
             pos.Unmake(undo);

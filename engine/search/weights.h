@@ -25,7 +25,15 @@ struct Weights {
     // stands: the free attackers close in, which is how a siege is won.
     int kingPressure = 8;
     int pressureReach = 4;
-    int tempo = 10;  // the side to move
+    // The siege's plan: the King's region (the cells he could reach by repeated moves, were the
+    // defenders out of his way) shrinks, and once it holds no cell on which he wins he is shut
+    // in. A corner out of his region needs no guard: its guards count for this share (in
+    // hundredths) and are free to hunt.
+    int regionCell = 3;  // each cell of the King's region
+    int enclosed = 400;  // the region holds no cell on which the King wins
+    int farGuardShare = 25;
+    int lineBlock = 25;  // each of the King's lines that ends on an attacker
+    int tempo = 10;      // the side to move
     // What a repeated position is worth to the side that searches: a little less than an even
     // game, so that it plays on rather than repeat (the game itself knows no repetition).
     int drawContempt = 250;

@@ -88,18 +88,18 @@ TEST(SearchCliTest, WinsAndLossesAreCountedInPlies) {
 TEST(SearchCliTest, SignatureIsPinned) {
     const std::vector<std::string> pinned = {
         "[Signature]",
-        "patf.txt defenders depth 4 nodes 14113 best 0705-0703 score -24 perft 3 440056",
-        "patf.txt attackers depth 4 nodes 19831 best 0104-0103 score 44 perft 3 806344",
-        "brandubh7.txt defenders depth 5 nodes 10760 best 0304-0301 score 20 perft 4 975056",
-        "brandubh7.txt attackers depth 5 nodes 21854 best 0104-0103 score 64 perft 4 1007392",
-        "tablut9.txt defenders depth 4 nodes 14287 best 0305-0304 score -84 perft 3 225224",
-        "tablut9.txt attackers depth 4 nodes 9892 best 0104-0103 score 64 perft 3 285728",
-        "hnefatafl13.txt defenders depth 4 nodes 28411 best 0507-0504 score 34 perft 3 1041880",
-        "hnefatafl13.txt attackers depth 4 nodes 36733 best 0105-0103 score 16 perft 3 1875176",
-        "crowded14.txt defenders depth 3 nodes 37316 best 0707-0607 score -4032 perft 2 18229",
-        "crowded14.txt attackers depth 3 nodes 96077 best 0606-0607 score 4336 perft 2 18374",
-        "lategame.txt defenders depth 3 nodes 12596 best 0605-0705 score -898 perft 3 1933972",
-        "lategame.txt attackers depth 3 nodes 58827 best 0808-0807 score 1082 perft 3 5156904",
+        "patf.txt defenders depth 4 nodes 14128 best 0705-0703 score 267 perft 3 440056",
+        "patf.txt attackers depth 4 nodes 19831 best 0104-0103 score -247 perft 3 806344",
+        "brandubh7.txt defenders depth 5 nodes 52306 best 0304-0307 score 119 perft 4 975056",
+        "brandubh7.txt attackers depth 5 nodes 32299 best 0401-0301 score -30 perft 4 1007392",
+        "tablut9.txt defenders depth 4 nodes 54201 best 0305-0304 score 109 perft 3 225224",
+        "tablut9.txt attackers depth 4 nodes 11795 best 0104-0103 score -131 perft 3 285728",
+        "hnefatafl13.txt defenders depth 4 nodes 28437 best 0507-0504 score 469 perft 3 1041880",
+        "hnefatafl13.txt attackers depth 4 nodes 36733 best 0105-0103 score -419 perft 3 1875176",
+        "crowded14.txt defenders depth 3 nodes 24391 best 0507-0508 score -3619 perft 2 18229",
+        "crowded14.txt attackers depth 3 nodes 103923 best 0608-0607 score 3952 perft 2 18374",
+        "lategame.txt defenders depth 3 nodes 31103 best 0607-1107 score -559 perft 3 1933972",
+        "lategame.txt attackers depth 3 nodes 65017 best 1306-1303 score 1443 perft 3 5156904",
     };
     const CliRun run = Cli({"signature"});
     ASSERT_EQ(run.status, 0) << run.err;

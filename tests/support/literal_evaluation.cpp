@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <vector>
 
 namespace corvantis::literal {
 
@@ -99,6 +100,51 @@ KingEscapes LiteralKingEscapes(const Position& p) {
     return e;
 }
 
+search::KingRegion LiteralKingRegion(const Position& p) {
+    const int rows = p.rows(), cols = p.cols();
+    const bool house = p.rules().house;
+    const bool edgeWins = !house && p.rules().kingHome == KingHome::EdgeCell;
+    auto open = [&](int r, int c) {
+        if (r < 1 || r > rows || c < 1 || c > cols) return false;
+        const std::uint8_t piece = p.at(IndexOf(r, c));
+        return piece == kEmpty || piece == kDefender || piece == kKing || piece == kCorner ||
+               piece == kHome;
+    };
+    auto wins = [&](int r, int c) {
+        if (house) return p.IsNextToHome(IndexOf(r, c));
+        if (edgeWins) return r == 1 || r == rows || c == 1 || c == cols;
+        return p.at(IndexOf(r, c)) == kCorner;
+    };
+    std::vector<bool> seen(static_cast<std::size_t>(kCells), false);
+    std::vector<int> queue = {p.king()};
+    seen[static_cast<std::size_t>(p.king())] = true;
+    search::KingRegion region;
+    for (std::size_t n = 0; n < queue.size(); ++n) {
+        const int i = queue[n];
+        ++region.cells;
+        region.homes += wins(RowOf(i), ColOf(i));
+        const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (const auto& step : steps) {
+            const int r = RowOf(i) + step[0], c = ColOf(i) + step[1];
+            if (!open(r, c) || seen[static_cast<std::size_t>(IndexOf(r, c))]) continue;
+            seen[static_cast<std::size_t>(IndexOf(r, c))] = true;
+            queue.push_back(IndexOf(r, c));
+        }
+    }
+    if (edgeWins || rows < 2 || cols < 2) return region;
+    auto in = [&](int r, int c) {
+        return r >= 1 && r <= rows && c >= 1 && c <= cols &&
+               seen[static_cast<std::size_t>(IndexOf(r, c))];
+    };
+    const int corners[4][2] = {{1, 1}, {1, cols}, {rows, 1}, {rows, cols}};
+    for (std::size_t n = 0; n < 4; ++n) {
+        const int r = corners[n][0], c = corners[n][1];
+        const int inward = r == 1 ? 1 : -1, across = c == 1 ? 1 : -1;
+        region.corners[n] = house ? in(r, c + across) || in(r + inward, c) : in(r, c);
+    }
+    return region;
+}
+
 int LiteralEvaluate(const Position& p, const Weights& w) {
     const int rows = p.rows(), cols = p.cols();
     int score =
@@ -109,10 +155,15 @@ int LiteralEvaluate(const Position& p, const Weights& w) {
 
     const int k = p.king();
     const int kr = RowOf(k), kc = ColOf(k);
+    const search::KingRegion region = LiteralKingRegion(p);
+    score -= w.regionCell * region.cells;
+    if (region.homes == 0) score += w.enclosed;
     // Three attackers on a corner's guard cells close both of its approaches for good: no
-    // defender can reach a cell from which to take one of them.
+    // defender can reach a cell from which to take one of them. A corner out of the King's
+    // region needs no guard.
     std::array<bool, 4> sealed{};
     int guarding = 0;
+    for (std::size_t corner = 0; corner < 4; ++corner) sealed[corner] = !region.corners[corner];
     if (rows >= 5 && cols >= 5) {
         const int guards[4][3][2] = {
             {{1, 3}, {2, 2}, {3, 1}},
@@ -124,9 +175,14 @@ int LiteralEvaluate(const Position& p, const Weights& w) {
             int held = 0;
             for (const auto& cell : guards[corner])
                 held += p.at(IndexOf(cell[0], cell[1])) == kAttacker;
-            score += w.cornerGuard[static_cast<std::size_t>(held)];
-            sealed[corner] = held == 3;
-            guarding += held;
+            const int value = w.cornerGuard[static_cast<std::size_t>(held)];
+            if (region.corners[corner]) {
+                score += value;
+                sealed[corner] = held == 3;
+                guarding += held;
+            } else {
+                score += value * w.farGuardShare / 100;
+            }
         }
     }
     // Attackers that guard a corner cannot help to take the King, which needs four of them.
@@ -174,6 +230,12 @@ int LiteralEvaluate(const Position& p, const Weights& w) {
     int hemmed = hostile(k - kStride) + hostile(k + kStride) + hostile(k - 1) + hostile(k + 1);
     if (kr == 1 || kr == rows || kc == 1 || kc == cols) ++hemmed;
     score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
+    // The King's lines that end on an attacker.
+    for (const int d : {-kStride, kStride, -1, 1}) {
+        int at = k + d;
+        while (p.at(at) == kEmpty) at += d;
+        score += w.lineBlock * (p.at(at) == kAttacker);
+    }
     const int view = p.toMove() == Side::Attackers ? score : -score;
     return view + w.tempo;
 }

@@ -10,5 +10,7 @@ namespace corvantis::literal {
 
 int LiteralEvaluate(const rules::Position& p, const search::Weights& w = search::kWeights);
 search::KingEscapes LiteralKingEscapes(const rules::Position& p);
+// The King's region found cell by cell, breadth first.
+search::KingRegion LiteralKingRegion(const rules::Position& p);
 
 }  // namespace corvantis::literal

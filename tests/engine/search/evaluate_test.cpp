@@ -1,5 +1,7 @@
 // The evaluation, which reads whole bit rows at once, gives what the evaluation written piece by
-// piece gives, on the shipped layouts and on random positions of every size, for both sides.
+// piece gives, on the shipped layouts and on random positions of every size, for both sides; the
+// King's region, flooded a word of rows at a time, is the one found cell by cell under every
+// kind of rules; and small positions show what the region is cut by.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,12 +16,34 @@ namespace {
 using rules::Position;
 using rules::Side;
 
+::testing::AssertionResult SameRegion(const Position& p, const std::string& layout) {
+    const KingRegion region = FindKingRegion(p), literal = literal::LiteralKingRegion(p);
+    if (region.cells != literal.cells || region.homes != literal.homes ||
+        region.corners != literal.corners) {
+        return ::testing::AssertionFailure()
+               << layout << " (" << p.rules().name << "): the King's region " << region.cells
+               << " cells, " << region.homes << " ways out, cell by cell " << literal.cells << ", "
+               << literal.homes;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult SameEvaluation(const std::string& layout) {
     Board board;
     board.SetupBoard(std::stoi(layout.substr(0, 2)), std::stoi(layout.substr(2, 2)));
     board.DecodeBoardState(std::string_view(layout).substr(4));
+    // Corner rules with a throne, and the edge wins (Tablut).
+    for (const rules::RuleSet* set : {&rules::kCopenhagenRules, &rules::kTablutRules}) {
+        const auto checked = SameRegion(Position::FromBoard(board, Side::Attackers, *set), layout);
+        if (!checked) return checked;
+    }
     for (const Side side : {Side::Defenders, Side::Attackers}) {
+        const auto region = SameRegion(Position::FromBoard(board, side), layout);
+        if (!region) return region;
         const Position p = Position::FromBoard(board, side);
+        // The region again, now kept from the first look: the same.
+        if (FindKingRegion(p).cells != literal::LiteralKingRegion(p).cells)
+            return ::testing::AssertionFailure() << layout << ": the region kept differs";
         const KingEscapes e = CountKingEscapes(p), literal = literal::LiteralKingEscapes(p);
         if (e.mobility != literal.mobility || e.now != literal.now ||
             e.twoMoves != literal.twoMoves) {
@@ -54,6 +78,47 @@ TEST(EvaluateTest, RandomPositionsOfEverySize) {
         const CellRef king{std::uniform_int_distribution<int>(1, rows)(rng),
                            std::uniform_int_distribution<int>(1, cols)(rng)};
         ASSERT_TRUE(SameEvaluation(testing::RandomLayoutLine(rng, rows, cols, shares, king)));
+    }
+}
+
+// A wall or a diagonal chain of attackers cuts the region; defenders do not, since they may move
+// out of the King's way; the corners the cut leaves outside are no longer reached.
+TEST(EvaluateTest, TheKingsRegionIsCutByAttackersAlone) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int cells, homes;
+        std::array<bool, 4> corners;
+    };
+    const std::vector<Case> cases = {
+        {"an open board",
+         {"H.....H", ".......", ".......", "...K...", ".......", ".......", "H.....H"},
+         49,
+         8,
+         {true, true, true, true}},
+        {"a diagonal chain shuts off the top left corner",
+         {"H..a..H", "..a....", ".a.....", "a..K...", ".......", ".......", "H.....H"},
+         39,
+         6,
+         {false, true, true, true}},
+        {"defenders in the way cut nothing",
+         {"H..d..H", "..d....", ".d.....", "d..K...", ".......", ".......", "H.....H"},
+         49,
+         8,
+         {true, true, true, true}},
+        {"the King shut in a box of attackers",
+         {"H.....H", "..aaa..", ".a...a.", ".a.K.a.", ".a...a.", "..aaa..", "H.....H"},
+         9,
+         0,
+         {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        for (const Side side : {Side::Defenders, Side::Attackers}) {
+            const KingRegion region = FindKingRegion(testing::PositionOf(c.rows, side));
+            EXPECT_EQ(region.cells, c.cells) << c.name;
+            EXPECT_EQ(region.homes, c.homes) << c.name;
+            EXPECT_EQ(region.corners, c.corners) << c.name;
+        }
     }
 }
 
