@@ -37,8 +37,16 @@ ComputerPlayer::ComputerPlayer(Level level, std::size_t tableBytes)
 Result ComputerPlayer::Find(const Position& root, const std::vector<std::uint64_t>& history,
                             const std::atomic<bool>* stop,
                             const std::function<void(const Progress&)>& progress) {
-    if (!searcher_) searcher_ = std::make_unique<Searcher>(tableBytes_);
+    if (!searcher_) {
+        searcher_ = std::make_unique<Searcher>(tableBytes_);
+        searcher_->SetWeights(weights_);
+    }
     return searcher_->Search(root, history, LimitsOf(level_, threads_), stop, progress);
+}
+
+void ComputerPlayer::SetWeights(const Weights& weights) {
+    weights_ = weights;
+    if (searcher_) searcher_->SetWeights(weights);
 }
 
 void ComputerPlayer::NewGame() {

@@ -244,8 +244,8 @@ KingRegion FindKingRegion(const Position& p) {
     const int shape = (p.rows() * 32 + p.cols()) * 4 + (p.rules().house ? 2 : 0) +
                       (p.rules().kingHome == KingHome::EdgeCell ? 1 : 0);
     const int kr = RowOf(p.king()), kc = ColOf(p.king());
-    if (slot.shape == shape && slot.attackers == attackers &&
-        slot.fixed == fixed && InWords(slot.region, kr, kc)) {
+    if (slot.shape == shape && slot.attackers == attackers && slot.fixed == fixed &&
+        InWords(slot.region, kr, kc)) {
         return slot.found;
     }
     RowWords open{};

@@ -144,8 +144,10 @@ struct Searcher::Worker {
     Worker(TranspositionTable& sharedTable, const Position& root,
            const std::vector<std::uint64_t>& game, const Limits& searchLimits,
            const std::atomic<bool>* stopRequest, std::atomic<bool>* helpersStopFlag,
-           Clock::time_point searchStart, Shared& sharedResult, int helperNumber)
+           Clock::time_point searchStart, Shared& sharedResult, int helperNumber,
+           const Weights& evaluationWeights)
         : table(sharedTable),
+          weights(evaluationWeights),
           pos(root),
           rootSide(root.toMove()),
           gameHistory(game),
@@ -159,6 +161,7 @@ struct Searcher::Worker {
           history(static_cast<std::size_t>(2 * kCompact * kCompact), 0) {}
 
     TranspositionTable& table;
+    const Weights& weights;
     Position pos;
     Side rootSide;
     const std::vector<std::uint64_t>& gameHistory;
@@ -258,12 +261,12 @@ struct Searcher::Worker {
         switch (pos.rules().repetition) {
             case Repetition::Draw:
                 // Worth a little less to the side that searches.
-                return pos.toMove() == rootSide ? -kWeights.drawContempt : kWeights.drawContempt;
+                return pos.toMove() == rootSide ? -weights.drawContempt : weights.drawContempt;
             case Repetition::DefendersLose:
                 // A heavy loss for the defenders, short of a proven one: the line has repeated a
                 // position once, the rules end the game the third time.
-                return pos.toMove() == Side::Defenders ? -kWeights.repetitionLoss
-                                                       : kWeights.repetitionLoss;
+                return pos.toMove() == Side::Defenders ? -weights.repetitionLoss
+                                                       : weights.repetitionLoss;
         }
         return 0;
     }
@@ -314,7 +317,7 @@ struct Searcher::Worker {
         if (pos.outcome() != Outcome::None) return -kWin + ply;
         if (ShouldStop()) return 0;
         if (WinsNow()) return kWin - ply - 1;
-        if (ply >= kMaxPly) return Evaluate(pos);
+        if (ply >= kMaxPly) return Evaluate(pos, weights);
 
         CellSet threat{};
         bool anyCell = false;
@@ -324,7 +327,7 @@ struct Searcher::Worker {
         if (threatened) {
             best = -kWin + ply + 2;  // unless a move stops the King, it is Home next move
         } else {
-            best = Evaluate(pos);
+            best = Evaluate(pos, weights);
             if (best >= beta) return best;
             alpha = std::max(alpha, best);
         }
@@ -382,7 +385,7 @@ struct Searcher::Worker {
         if (ply > 0 && IsRepetition(ply)) return RepetitionScore();
         if (depth <= 0) return QSearch(alpha, beta, ply, 0);
         if (ShouldStop()) return 0;
-        if (ply >= kMaxPly) return Evaluate(pos);
+        if (ply >= kMaxPly) return Evaluate(pos, weights);
         if (ply > 0 && WinsNow()) return kWin - ply - 1;
 
         const std::uint64_t key = pos.hash();
@@ -406,7 +409,7 @@ struct Searcher::Worker {
         if (threatened && ply < 2 * depth + 8) ++depth;
 
         if (allowNull && !pvNode && !threatened && depth >= 3 && pos.pieces(pos.toMove()) > 2 &&
-            Evaluate(pos) >= beta) {
+            Evaluate(pos, weights) >= beta) {
             Undo undo;
             pos.MakeNull(undo);
             pathHash[p + 1] = pos.hash();
@@ -701,13 +704,13 @@ Result Searcher::Search(const Position& root, const std::vector<std::uint64_t>& 
     running.reserve(static_cast<std::size_t>(threads));
     for (int i = 1; i < threads; ++i) {
         helpers.push_back(std::make_unique<Worker>(table_, root, history, limits, stop,
-                                                   &helpersStop_, start, shared, i));
+                                                   &helpersStop_, start, shared, i, weights_));
     }
     for (const auto& helper : helpers) {
         running.emplace_back([worker = helper.get()] { worker->Iterate({}); });
     }
     auto main = std::make_unique<Worker>(table_, root, history, limits, stop, &helpersStop_, start,
-                                         shared, 0);
+                                         shared, 0, weights_);
     Result result = main->Iterate(progress);
     helpersStop_ = true;
     for (std::thread& t : running) t.join();

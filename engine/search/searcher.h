@@ -12,6 +12,7 @@
 
 #include "engine/rules/position.h"
 #include "engine/search/transposition.h"
+#include "engine/search/weights.h"
 
 namespace corvantis::search {
 
@@ -71,11 +72,14 @@ public:
                   const std::function<void(const Progress&)>& progress = {});
     // Forgets what earlier searches learned (a new game, or a search that must repeat exactly).
     void Clear();
+    // The evaluation's weights of later searches (the tuning's trials); kWeights unless set.
+    void SetWeights(const Weights& weights) { weights_ = weights; }
 
 private:
     struct Worker;
     struct Shared;
     TranspositionTable table_;
+    Weights weights_ = kWeights;
     std::atomic<bool> helpersStop_{false};
 };
 

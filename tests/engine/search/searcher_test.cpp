@@ -171,6 +171,12 @@ TEST(SearcherTest, RepetitionScoresAsADraw) {
     // The side that searches holds a draw a little worse than an even game.
     EXPECT_EQ(repeated.score, -kWeights.drawContempt);
     EXPECT_NE(repeated.best, kNoMove);
+    // Given other weights (as the tuning gives them), the searcher plays by those.
+    Weights other = kWeights;
+    other.drawContempt = 77;
+    searcher.Clear();
+    searcher.SetWeights(other);
+    EXPECT_EQ(searcher.Search(start, seen, {.depth = 3}).score, -77);
 }
 
 // The position searched from is a position of the line like any other: coming back to it is a
