@@ -233,7 +233,9 @@ KingRegion FindKingRegion(const Position& p) {
     thread_local std::array<Kept, kKept> kept;
     const auto words = static_cast<std::size_t>((p.rows() + 3) / 4);
     RowWords attackers{}, fixed{};
-    std::uint64_t key = static_cast<std::uint64_t>(p.rows() * 32 + p.cols());
+    const int shape = (p.rows() * 32 + p.cols()) * 4 + (p.rules().house ? 2 : 0) +
+                      (p.rules().kingHome == KingHome::EdgeCell ? 1 : 0);
+    auto key = static_cast<std::uint64_t>(shape);
     for (std::size_t k = 0; k < words; ++k) {
         const int r = 4 * static_cast<int>(k) + 1;
         attackers[k] = p.kindRows4(kAttacker, r);
@@ -241,8 +243,6 @@ KingRegion FindKingRegion(const Position& p) {
         key = (key ^ attackers[k]) * 0x9e3779b97f4a7c15ULL;
     }
     Kept& slot = kept[static_cast<std::size_t>(key >> 54) % kKept];
-    const int shape = (p.rows() * 32 + p.cols()) * 4 + (p.rules().house ? 2 : 0) +
-                      (p.rules().kingHome == KingHome::EdgeCell ? 1 : 0);
     const int kr = RowOf(p.king()), kc = ColOf(p.king());
     if (slot.shape == shape && slot.attackers == attackers && slot.fixed == fixed &&
         InWords(slot.region, kr, kc)) {
