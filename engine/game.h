@@ -75,6 +75,8 @@ enum class GameEnding : std::uint8_t {
     AttackersWithoutMove,  // the attackers had no legal move: the defenders won
     DefendersWithoutMove,
     RepetitionLost,  // the defenders lose a perpetual repetition
+    // The attackers lose by repeating, under a rule that the side which repeats loses.
+    RepetitionLostByAttackers,
 };
 // Who won and why, in the rules core's terms, and the other way round.
 rules::GameResult ResultOf(GameEnding ending);

@@ -84,15 +84,11 @@ MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& d
     record.Reset(game.board(), rules.firstToMove);
     // The third time a position stands with the same side to move (the game's own rules know
     // no repetition: the match judges it).
-    auto repeated = [&]() -> std::optional<GameResult> {
+    auto repeated = [&](Side toMove) -> std::optional<GameResult> {
         if (record.TimesCurrent() < 3) return std::nullopt;
-        switch (rules.repetition) {
-            case Repetition::Draw:
-                return GameResult{Winner::Draw, Reason::Repetition};
-            case Repetition::DefendersLose:
-                return LossOf(Side::Defenders, Reason::Repetition);
-        }
-        return std::nullopt;
+        const GameResult repeat = RepetitionResult(rules, toMove);
+        if (!repeat.over()) return std::nullopt;
+        return repeat;
     };
     for (Side side = rules.firstToMove;; side = Other(side)) {
         if (game.GameOver()) {
@@ -103,7 +99,7 @@ MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& d
             result.end = MatchEnd::DrawLimit;
             return result;
         }
-        if (const auto repetition = repeated()) {
+        if (const auto repetition = repeated(side)) {
             EndAs(*repetition, result);
             return result;
         }

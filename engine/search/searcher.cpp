@@ -114,6 +114,14 @@ struct Searcher::Worker {
                 // position once, the rules end the game the third time.
                 return pos.toMove() == Side::Defenders ? -kWeights.repetitionLoss
                                                        : kWeights.repetitionLoss;
+            case Repetition::RepeaterLoses:
+                // The side to move here did not repeat: the other did.
+                return kWeights.repetitionLoss;
+            case Repetition::RepeaterWins:
+                return -kWeights.repetitionLoss;
+            case Repetition::Ignored:
+                // Going round ends nothing, and gains nothing either.
+                return pos.toMove() == rootSide ? -kWeights.drawContempt : kWeights.drawContempt;
         }
         return 0;
     }
