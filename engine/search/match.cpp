@@ -61,6 +61,19 @@ AutoGameResult AutoGameAtLevels(Game& game, ComputerPlayer& attackers, ComputerP
     }
 }
 
+Move MoveBetween(const Board& before, const Board& after, Side side) {
+    const CellCode code = side == Side::Attackers ? CellAttacker : CellDefender;
+    int from = 0, to = 0;
+    for (int r = 1; r <= after.BoardRows; ++r) {
+        for (int c = 1; c <= after.BoardCols; ++c) {
+            const bool was = before.at(r, c) == code, is = after.at(r, c) == code;
+            if (was && !is) from = IndexOf(r, c);
+            if (is && !was) to = IndexOf(r, c);
+        }
+    }
+    return from > 0 && to > 0 ? MakeMoveOf(from, to) : kNoMove;
+}
+
 const char* MatchEndName(MatchEnd end) {
     switch (end) {
         case MatchEnd::Attackers:
@@ -104,6 +117,7 @@ MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& d
             return result;
         }
         bool made = false;
+        const Board before = game.board();
         if (result.plies < match.openingPlies) {
             MoveList moves;
             game.RulesPosition(side).GenerateMoves(moves);
@@ -120,7 +134,10 @@ MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& d
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++result.timedMoves;
         }
-        if (made) ++result.plies;
+        if (made) {
+            ++result.plies;
+            result.moves.push_back(MoveBetween(before, game.board(), side));
+        }
         if (game.GameOver()) {
             EndAs(game.Result(), result);
             return result;
