@@ -9,8 +9,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "cli/bench.h"
 #include "cli/console_host.h"
+#include "cli/engine_command.h"
+#include "cli/game_record_commands.h"
 #include "cli/rules_commands.h"
 #include "cli/search_commands.h"
 #include "engine/game.h"
@@ -34,6 +38,7 @@ struct Options {
     bool help = false;
     bool version = false;
     SideLevels levels;
+    bool levelGiven = false;
     // Given by --rules; without it every command plays the game's own rules as it always has.
     const rules::RuleSet* rules = nullptr;
     const rules::RuleSet& RuleSet() const { return rules ? *rules : rules::kCorvantisRules; }
@@ -48,6 +53,7 @@ constexpr char kUsage[] =
     "Usage: corvantis-cli [OPTIONS] COMMAND LAYOUT [ARGS...]\n"
     "       corvantis-cli [OPTIONS] bench\n"
     "       corvantis-cli [OPTIONS] signature\n"
+    "       corvantis-cli [OPTIONS] engine [--threads N]\n"
     "\n"
     "Runs the rules and both computer players of Corvantis without a window.\n"
     "\n"
@@ -73,6 +79,18 @@ constexpr char kUsage[] =
     "                                 plays the moves (RRCC-RRCC, the sides in turn) and prints\n"
     "                                 each with its captures, the position, the side to move,\n"
     "                                 the result and that side's legal moves\n"
+    "  export LAYOUT [--tag NAME:VALUE]... MOVE...\n"
+    "                                 an OpenTafl game record of the moves (RRCC-RRCC, the\n"
+    "                                 rules' first mover first), with its tags and rules\n"
+    "  export LAYOUT --match [--max-plies N] [--opening K] [--tag NAME:VALUE]...\n"
+    "                                 the record of a game between --attackers and\n"
+    "                                 --defenders, as match plays its first with that --seed\n"
+    "  import RECORD                  reads an OpenTafl game record and prints what record\n"
+    "                                 prints for its game, under the rules it names\n"
+    "  engine [--threads N]           an engine for OpenTafl's engine protocol on standard\n"
+    "                                 input and output; its time comes from the host's clock\n"
+    "                                 (a second a move without one, at most --level's when\n"
+    "                                 given), on N threads (default: the level's)\n"
     "\n"
     "Steps of play (cells as RRCC): u:RRCC-RRCC a person's drag, a:RRCC-RRCC attacker move,\n"
     "  d:RRCC-RRCC defender move, A computer attacker, D computer defender, r:0 r:1 random move,\n"
@@ -89,9 +107,9 @@ constexpr char kUsage[] =
     "  --auto-reply    answer every person's move with the computer attacker\n"
     "  --level L       the computer's level for both sides: Classic (the default), Good,\n"
     "                  Strong or Master; --attackers L and --defenders L set one side's\n"
-    "  --rules NAME    the rule set of search, match, autogame, legal and record: corvantis\n"
-    "                  (the default, the game's own rules), copenhagen, fetlar, brandubh or\n"
-    "                  tablut, in any case; Classic plays only corvantis\n"
+    "  --rules NAME    the rule set of search, match, autogame, legal, record and export:\n"
+    "                  corvantis (the default, the game's own rules), copenhagen, fetlar,\n"
+    "                  brandubh or tablut, in any case; Classic plays only corvantis\n"
     "  -h, --help      this text\n"
     "  --version       the version of the console\n"
     "\n"
@@ -387,7 +405,10 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
 
 // Takes the option at args[i], if it is one, moving i past its value.
 bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options) {
-    if (TakeLevelOption(args, i, options.levels)) return true;
+    if (TakeLevelOption(args, i, options.levels)) {
+        options.levelGiven = true;
+        return true;
+    }
     auto value = [&]() -> const std::string& {
         if (i + 1 >= args.size()) throw CliError("missing value for " + args[i]);
         return args[++i];
@@ -413,6 +434,29 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
         return false;
     }
     return true;
+}
+
+// `engine`: the level of both sides, and the engine's own --threads.
+int RunEngineCommand(const Options& options, const std::vector<std::string>& args,
+                     std::ostream& out) {
+    if (options.rules) throw CliError("engine: the host gives the rules, not --rules");
+    EngineOptions engine;
+    if (options.levelGiven) {
+        if (options.levels.attackers != options.levels.defenders)
+            throw CliError("engine: one level for the engine, --level L");
+        if (options.levels.attackers == search::Level::Classic)
+            throw CliError(
+                "engine: Classic plays only the game's own rules; choose Good, Strong "
+                "or Master");
+        engine.level = options.levels.attackers;
+    }
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        if (args[k] != "--threads") throw CliError("engine: unexpected argument: " + args[k]);
+        if (k + 1 >= args.size()) throw CliError("missing value for --threads");
+        engine.threads = ParseNumber<int>(args[++k], "threads");
+        if (engine.threads < 1 || engine.threads > 64) throw CliError("bad threads: " + args[k]);
+    }
+    return RunEngine(engine, STDIN_FILENO, out);
 }
 
 // `out` holds the output until the command has succeeded; `direct` takes what is printed as it
@@ -454,6 +498,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
         CommandSignature(AppPathOf(options), out);
         return 0;
     }
+    if (command == "engine") return RunEngineCommand(options, operands, direct);
     if (operands.empty()) throw CliError(command + ": no layout given");
     const std::string layout = operands.front();
     const std::vector<std::string> rest(operands.begin() + 1, operands.end());
@@ -465,8 +510,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
         CommandReplay(options, layout, direct);
         return 0;
     }
+    if (command == "import") {
+        noArguments();
+        if (options.rules) throw CliError("import: the record gives the rules, not --rules");
+        CommandImport(layout, files::ProgramPaths(AppPathOf(options)).Resolve(layout), out);
+        return 0;
+    }
     const bool ruled = command == "search" || command == "match" || command == "autogame" ||
-                       command == "legal" || command == "record";
+                       command == "legal" || command == "record" || command == "export";
     if (options.rules && !options.rules->house) {
         if (!ruled && command != "state" && command != "reach" && command != "play" &&
             command != "rank-attacker" && command != "rank-defender") {
@@ -474,7 +525,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
         }
         if (!ruled) {
             throw CliError(command +
-                           ": --rules applies to search, match, autogame, legal and record");
+                           ": --rules applies to search, match, autogame, legal, record and "
+                           "export");
         }
         if ((command == "match" || command == "autogame") &&
             (options.levels.attackers == search::Level::Classic ||
@@ -482,6 +534,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
             throw CliError(command + ": Classic plays only the corvantis rules; choose Good, " +
                            "Strong or Master for both sides");
         }
+    }
+    if (command == "export") {
+        Session session(options, layout);
+        CommandExport(session.game(), options.levels, options.seed, rest, out);
+        return 0;
     }
     if (command == "legal" || command == "record") {
         Session session(options, layout);
