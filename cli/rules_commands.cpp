@@ -76,9 +76,11 @@ std::optional<Side> TakeSide(std::vector<std::string>& args, const std::string& 
         --i;
     }
     for (const std::string& arg : args) {
-        if (arg.rfind("--", 0) == 0)
-            throw std::runtime_error(
-                std::string(command).append(": unexpected argument: ").append(arg));
+        if (arg.rfind("--", 0) == 0) {
+            std::string what = command;
+            what.append(": unexpected argument: ").append(arg);
+            throw std::runtime_error(what);
+        }
     }
     return side;
 }

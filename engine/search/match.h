@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/classic/auto_game.h"
 #include "engine/game.h"
 #include "engine/search/computer_player.h"
 

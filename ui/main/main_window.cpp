@@ -79,6 +79,7 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
       prompter_(prompter ? prompter : ownPrompter_.get()),
       host_(*this, *prompter_),
       game_(&host_),
+      classic_(game_),
       // Half the searcher's default table: the whole game stays under 100 MiB at Master.
       thinker_(std::make_unique<ComputerThinker>(search::kDefaultTableBytes / 2)) {
     MsgForm::SetHomeWindow(this);
@@ -184,7 +185,8 @@ bool MainWindow::Startup() {
     BuildSymbols();
     ReadPlayChoices();
     LoadLayout(settings_.CurrentLayoutPath);
-    game_.AddEventLine("  Player" + SignedText(1) + " to move ...", 0, 1);
+    game_.AddEventLine("  Player" + SignedText(1) + " to move ...", log_colour::kText,
+                       log_colour::kDefenders);
     started_ = true;
     return true;
 }
@@ -227,7 +229,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // under way finishes at once and the program ends.
     host_.BeginClosing();
     thinker_->Abandon();
-    game_.StopAutoGame();
+    classic_.autoGame().Stop();
     if (helpWindow_) helpWindow_->close();
     if (optionsDialog_) optionsDialog_->close();
     event->accept();
@@ -278,11 +280,11 @@ void MainWindow::ApplyColourScheme() {
     box.SetButtonColor(buttons);
     box.SetSchemeButtonColor(buttons);
     box.SetForeColor(kTextColour);
-    eventLog_->SetFColor(0, kTextColour);
-    eventLog_->SetFColor(1, ColourOf(settings_.PieceColours[0]));
-    eventLog_->SetFColor(2, ColourOf(settings_.PieceColours[1]));
-    eventLog_->SetFColor(8, window);
-    eventLog_->SetFColor(9, Qt::white);
+    eventLog_->SetFColor(log_colour::kText, kTextColour);
+    eventLog_->SetFColor(log_colour::kDefenders, ColourOf(settings_.PieceColours[0]));
+    eventLog_->SetFColor(log_colour::kAttackers, ColourOf(settings_.PieceColours[1]));
+    eventLog_->SetFColor(log_colour::kBackground, window);
+    eventLog_->SetFColor(log_colour::kWhite, Qt::white);
     eventLog_->SetBackColor(window);
     eventLog_->SetScrollCol(buttons);
     eventLog_->SetFontName(QStringLiteral("Courier New"));
@@ -381,7 +383,7 @@ void MainWindow::OnBoardMoved(int row, int col) {
     if (BoardLocked()) return;
     game_.PointerOverBoard(row, col);
     if (!game_.board().IsPlayingCell(row, col) || !game_.BoardEnabled()) return;
-    analysisPanel_->ShowCellInfo(game_.ShowCellInfo(row, col));
+    analysisPanel_->ShowCellInfo(game_.ShowCellInfo(row, col), classic_.WeightsText(row, col));
 }
 
 void MainWindow::OnBoardReleased(Qt::MouseButton button) {

@@ -16,7 +16,6 @@ namespace {
 
 using search::Level;
 
-constexpr Level kLevels[] = {Level::Classic, Level::Good, Level::Strong, Level::Master};
 constexpr ComputerSide kSides[] = {ComputerSide::Attackers, ComputerSide::Defenders,
                                    ComputerSide::Nobody};
 
@@ -47,8 +46,8 @@ void MainWindow::BuildLevelMenu() {
         return action;
     };
     auto* levels = new QActionGroup(levelMenu_);
-    for (std::size_t i = 0; i < std::size(kLevels); ++i) {
-        const Level level = kLevels[i];
+    for (std::size_t i = 0; i < search::kLevels.size(); ++i) {
+        const Level level = search::kLevels[i].level;
         levelActions_[i] =
             addChoice(levelMenu_, levels, search::LevelName(level),
                       QStringLiteral("mnulevel%1").arg(i), [this, level] { ChooseLevel(level); });
@@ -90,8 +89,8 @@ void MainWindow::ReadPlayChoices() {
 }
 
 void MainWindow::ApplyPlayChoices() {
-    for (std::size_t i = 0; i < std::size(kLevels); ++i)
-        levelActions_[i]->setChecked(kLevels[i] == choices_.level);
+    for (std::size_t i = 0; i < search::kLevels.size(); ++i)
+        levelActions_[i]->setChecked(search::kLevels[i].level == choices_.level);
     for (std::size_t i = 0; i < std::size(kSides); ++i)
         sideActions_[i]->setChecked(kSides[i] == choices_.computer);
     game_.SetComputerSide(choices_.computer);
