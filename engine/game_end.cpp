@@ -93,8 +93,10 @@ void Game::EndGameKingAtHome() {
 void Game::EndGame(const std::string& prompt, const std::string& style, GameEnding ending) {
     HideMoveOverlay();
     SetEnding(ending);
-    host_->MsgboxA(prompt, style);
-    host_->ProcessEvents();
+    if (!quiet_) {
+        host_->MsgboxA(prompt, style);
+        host_->ProcessEvents();
+    }
     SetBoardEnabled(false);
 }
 
