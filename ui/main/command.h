@@ -6,6 +6,8 @@ namespace corvantis::ui {
 
 enum class Command {
     // The menus and the top row.
+    OpenGameRecord,
+    SaveGameRecord,
     ReplayMovesLog,
     OpenOptions,
     OpenHelp,

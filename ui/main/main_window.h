@@ -14,6 +14,7 @@
 
 #include "engine/classic/players.h"
 #include "engine/game.h"
+#include "engine/notation/game_record.h"
 #include "files/colour_scheme.h"
 #include "files/layout_editor.h"
 #include "files/moves_log.h"
@@ -134,6 +135,9 @@ private:
     void LoadLayoutFromFile();
     void SaveLayoutToFile();
     void ReplayMovesLog();
+    // OpenTafl game records (main_window_records.cpp).
+    void OpenGameRecord();
+    void SaveGameRecord();
     void ToggleEditor();
     void ToggleRecording();
     void ShowRecordingState();
@@ -224,6 +228,12 @@ private:
     files::SchemeColours schemeColours_{};
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_;
+    // The record the game was opened from: its start, and the tags a saved record keeps.
+    struct OpenedRecord {
+        std::string layout;
+        std::vector<notation::GameTag> tags;
+    };
+    OpenedRecord openedRecord_;
     WindowHost host_;
     Game game_;
     classic::Players classic_;

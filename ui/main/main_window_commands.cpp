@@ -23,6 +23,10 @@ namespace corvantis::ui {
 const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
     using W = MainWindow;
     static const CommandRow kRows[] = {
+        {Command::OpenGameRecord, When::UnlockedNoEditor, [](W& w) { w.OpenGameRecord(); },
+         nullptr},
+        {Command::SaveGameRecord, When::UnlockedNoEditor, [](W& w) { w.SaveGameRecord(); },
+         nullptr},
         {Command::ReplayMovesLog, When::Unlocked, [](W& w) { w.ReplayMovesLog(); }, nullptr},
         // "Apply" redraws the board: not while a move is on its way.
         {Command::OpenOptions, When::Unlocked, [](W& w) { w.OpenOptions(); }, nullptr},

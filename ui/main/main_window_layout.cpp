@@ -119,6 +119,11 @@ void MainWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, [this, command] { Run(command); });
         return action;
     };
+    addItem(fileMenu_, QStringLiteral("mnuopengame"), QStringLiteral("Open game..."),
+            Command::OpenGameRecord);
+    addItem(fileMenu_, QStringLiteral("mnusavegamerecord"), QStringLiteral("Save game..."),
+            Command::SaveGameRecord);
+    fileMenu_->addSeparator();
     addItem(fileMenu_, QStringLiteral("mnuloadmoveslog"), QStringLiteral("Load a game Moves Log"),
             Command::ReplayMovesLog);
     fileMenu_->addSeparator();
