@@ -83,6 +83,12 @@ void MainWindow::OpenGameRecord() {
     }
     board_->clearCaptureMarks();
     game_.PlayRecordedMoves(game->moves, game->resigned);
+    // Classic plays only the game's own rules: under another set the computer searches.
+    if (!game->rules.house && choices_.level == search::Level::Classic) {
+        choices_.level = search::Level::Good;
+        SavePlayChoices();
+        ApplyPlayChoices();
+    }
     openedRecord_.tags.clear();
     for (notation::GameTag& tag : tags) {
         if (Kept(tag.key)) openedRecord_.tags.push_back({tag.key, tag.value});

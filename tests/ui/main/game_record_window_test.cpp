@@ -106,6 +106,8 @@ private slots:
         f.window().Run(Command::OpenGameRecord);
         QCOMPARE(f.prompter.messages.size(), 0);
         QCOMPARE(QString::fromStdString(f.game().ruleSet().name), QStringLiteral("Copenhagen"));
+        // The rule-based players play only the game's own rules.
+        QVERIFY(corvantis::search::IsSearching(f.window().playChoices().level));
         QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), static_cast<int>(moves.size()));
         const std::string end = f.game().LayoutLine();
         for (std::size_t n = 0; n < moves.size(); ++n) f.window().Run(Command::Undo);
