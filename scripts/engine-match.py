@@ -189,6 +189,11 @@ def main():
     record = console(cli, app, options.rules, "export", options.layout, *tags, *moves)
     with open(options.output, "w", encoding="ascii") as out:
         out.write(record)
+    # The record read back is the game played.
+    back = sections(subprocess.run([cli, "--app-path", app, "import", options.output],
+                                   capture_output=True, text=True, check=True, timeout=60).stdout)
+    if back["Layout"] != [layout] or len(back["Moves"]) != len(moves):
+        raise SystemExit(f"{options.output} does not read back as the game played")
     print(f"{len(moves)} plies, {result}; the record is in {options.output}")
 
 
