@@ -184,7 +184,8 @@ bool MainWindow::Startup() {
     BuildSymbols();
     ReadPlayChoices();
     LoadLayout(settings_.CurrentLayoutPath);
-    game_.AddEventLine("  Player" + SignedText(1) + " to move ...", 0, 1);
+    const int first = game_.rules().firstToMove == rules::Side::Attackers ? 2 : 1;
+    game_.AddEventLine("  Player" + SignedText(first) + " to move ...", 0, first);
     started_ = true;
     return true;
 }

@@ -21,6 +21,7 @@ namespace corvantis::ui {
 const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
     using W = MainWindow;
     static const CommandRow kRows[] = {
+        {Command::NewGame, When::UnlockedNoEditor, [](W& w) { w.NewGame(); }, nullptr},
         {Command::ReplayMovesLog, When::Unlocked, [](W& w) { w.ReplayMovesLog(); }, nullptr},
         // "Apply" redraws the board: not while a move is on its way.
         {Command::OpenOptions, When::Unlocked, [](W& w) { w.OpenOptions(); }, nullptr},
@@ -43,30 +44,31 @@ const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
         // A click refused puts the box back as the recording stands.
         {Command::ToggleRecording, When::UnlockedNoEditor, [](W& w) { w.ToggleRecording(); },
          [](W& w) { w.ShowRecordingState(); }},
-        {Command::RedGreenRandom, When::Unlocked, [](W& w) { w.game_.RedGreenRandom(); }, nullptr},
-        {Command::GetAttackerRank, When::Unlocked, [](W& w) { w.game_.GetAttackerRank(); },
+        {Command::RedGreenRandom, When::UnlockedOwnRules, [](W& w) { w.game_.RedGreenRandom(); },
          nullptr},
-        {Command::GetDefenderRank, When::Unlocked, [](W& w) { w.game_.GetDefenderRank(); },
+        {Command::GetAttackerRank, When::UnlockedOwnRules, [](W& w) { w.game_.GetAttackerRank(); },
          nullptr},
-        {Command::RankOfGreen, When::Unlocked,
+        {Command::GetDefenderRank, When::UnlockedOwnRules, [](W& w) { w.game_.GetDefenderRank(); },
+         nullptr},
+        {Command::RankOfGreen, When::UnlockedOwnRules,
          [](W& w) { w.analysisPanel_->ShowRankOfGreen(w.game_.RankOfGreen()); }, nullptr},
-        {Command::PathAroundKing, When::Unlocked, [](W& w) { w.game_.PathAroundKingButton(); },
-         nullptr},
-        {Command::CheckKingCapture, When::Unlocked, [](W& w) { w.game_.CheckKingCaptureButton(); },
-         nullptr},
-        {Command::RouteFromKing, When::Unlocked, [](W& w) { w.game_.RouteFromKingButton(); },
-         nullptr},
+        {Command::PathAroundKing, When::UnlockedOwnRules,
+         [](W& w) { w.game_.PathAroundKingButton(); }, nullptr},
+        {Command::CheckKingCapture, When::UnlockedOwnRules,
+         [](W& w) { w.game_.CheckKingCaptureButton(); }, nullptr},
+        {Command::RouteFromKing, When::UnlockedOwnRules,
+         [](W& w) { w.game_.RouteFromKingButton(); }, nullptr},
         // The button of this name moves an attacker, and "RedRandom" a defender.
-        {Command::GreenRandom, When::Unlocked, [](W& w) { w.game_.RandomMove(CellAttacker); },
+        {Command::GreenRandom, When::UnlockedOwnRules,
+         [](W& w) { w.game_.RandomMove(CellAttacker); }, nullptr},
+        {Command::RedRandom, When::UnlockedOwnRules, [](W& w) { w.game_.RandomMove(CellDefender); },
          nullptr},
-        {Command::RedRandom, When::Unlocked, [](W& w) { w.game_.RandomMove(CellDefender); },
+        {Command::MakeRedAutoMove, When::UnlockedOwnRules, [](W& w) { w.game_.MakeRedAutoMove(); },
          nullptr},
-        {Command::MakeRedAutoMove, When::Unlocked, [](W& w) { w.game_.MakeRedAutoMove(); },
-         nullptr},
-        {Command::MakeGreenAutoMove, When::Unlocked, [](W& w) { w.game_.MakeGreenAutoMove(); },
-         nullptr},
+        {Command::MakeGreenAutoMove, When::UnlockedOwnRules,
+         [](W& w) { w.game_.MakeGreenAutoMove(); }, nullptr},
         // A second press while the automatic game runs stops it.
-        {Command::AutoGame, When::Unlocked, [](W& w) { w.game_.AutoGame(); },
+        {Command::AutoGame, When::UnlockedOwnRules, [](W& w) { w.game_.AutoGame(); },
          [](W& w) {
              if (w.game_.AutoGameRunning()) w.game_.StopAutoGame();
          }},
@@ -95,6 +97,8 @@ bool MainWindow::Allows(When when) const {
             return !BoardLocked();
         case When::UnlockedNoEditor:
             return !BoardLocked() && !game_.editorShowing;
+        case When::UnlockedOwnRules:
+            return !BoardLocked() && game_.rules().house;
     }
     return false;
 }
@@ -128,6 +132,42 @@ void MainWindow::ShowRankedMove(Move move) {
 }
 
 // ---- The menus and the top row ---------------------------------------------------------------
+
+void MainWindow::NewGame() {
+    const rules::RuleSet& current = ChosenRules();
+    files::NewGameChoice asked{current.name, {}, choices_.computer, choices_.level};
+    // A layout of the player's own, played under the rules in force, is offered again.
+    const std::string layout = settings_.CurrentLayoutPath;
+    if (!files::IsProgramLayoutFile(layout) &&
+        files::LayoutDisplayName(layout) != files::StandardLayout(current))
+        asked.layout = layout;
+    const auto chosen = prompter_->ChooseNewGame(asked, ToQ(paths_.AppPath()));
+    if (!chosen) return;
+    const rules::RuleSet* set = rules::FindRuleSet(chosen->rules);
+    if (set == nullptr) return;
+    const std::string path = chosen->layout.empty() ? files::StandardLayout(*set) : chosen->layout;
+    if (RefuseLineBreak(ToQ(path))) return;
+    // The layout is tried under the chosen rules first: one they cannot play leaves the game
+    // going on as it was.
+    Game trial;
+    trial.SetRules(*set);
+    std::string problem;
+    if (files::LoadLayoutFile(trial, paths_.Resolve(path), path, &problem) != 0) {
+        host_.MsgboxA(
+            "Error reading Layout File:\n" + path + "\n" + files::CapitalisedProblem(problem),
+            "vbcritical+vbok");
+        return;
+    }
+    choices_.rules = set->name;
+    choices_.computer = chosen->computer;
+    // Classic plays only the game's own rules.
+    choices_.level = !set->house && chosen->level == search::Level::Classic ? search::Level::Good
+                                                                            : chosen->level;
+    SavePlayChoices();
+    game_.SetRules(*set);
+    ApplyPlayChoices();
+    LoadLayout(path);
+}
 
 void MainWindow::ResetLayout() {
     if (host_.MsgboxA("Reset layout?", "vbquestion+vbyesno") == kAnswerYes)

@@ -119,6 +119,9 @@ void MainWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, [this, command] { Run(command); });
         return action;
     };
+    addItem(fileMenu_, QStringLiteral("mnunewgame"), QStringLiteral("New game..."),
+            Command::NewGame, QKeySequence::New);
+    fileMenu_->addSeparator();
     addItem(fileMenu_, QStringLiteral("mnuloadmoveslog"), QStringLiteral("Load a game Moves Log"),
             Command::ReplayMovesLog);
     fileMenu_->addSeparator();
