@@ -24,6 +24,10 @@ int Rankings(const std::uint8_t* data, std::size_t size);
 // sides, random moves, undo, history clicks, redo, drags, rankings, a short automatic game), with
 // the position checked after every one.
 int GameOperations(const std::uint8_t* data, std::size_t size);
+// A layout line, then a byte that picks a rule set and bytes that each pick a legal move: the
+// game and the rules core's position play them together and stay the same position, and the
+// core takes every move back whole.
+int RuleSets(const std::uint8_t* data, std::size_t size);
 
 // An OpenTafl rules record, read, written back and read again to the same entries.
 int RulesRecord(const std::uint8_t* data, std::size_t size);
