@@ -31,6 +31,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string appPath;
     bool autoReply = false;
+    bool help = false;
+    bool version = false;
     SideLevels levels;
     // Given by --rules; without it every command plays the game's own rules as it always has.
     const rules::RuleSet* rules = nullptr;
@@ -56,7 +58,7 @@ constexpr char kUsage[] =
     "  rank-defender LAYOUT           the computer defender's ranking of the position\n"
     "  play LAYOUT STEP...            carry out steps, then print the position, history and log\n"
     "  autogame LAYOUT [--max-plies N]  the computer plays both sides (default 500 plies)\n"
-    "  replay LOG                     every step of a recorded moves log\n"
+    "  replay LOG                     every step of a recorded moves log (1000000 at most)\n"
     "  bench                          time the computer players on the shipped positions\n"
     "  signature                      the searcher's nodes and the move counts on the shipped\n"
     "                                 layouts, which change only when play changes\n"
@@ -75,6 +77,7 @@ constexpr char kUsage[] =
     "Steps of play (cells as RRCC): u:RRCC-RRCC a person's drag, a:RRCC-RRCC attacker move,\n"
     "  d:RRCC-RRCC defender move, A computer attacker, D computer defender, r:0 r:1 random move,\n"
     "  z undo, h:N restore history line N (0 the newest), y redo the last z or h:N\n"
+    "  A z with no history, an h:N with no line N and a y with nothing to redo do nothing.\n"
     "  Once the game is over (the King captured or at Home) no step makes a move until z or\n"
     "  h:N brings back a position from before its end; [Enabled] shows whether play goes on.\n"
     "  The King's u: step into a corner is a move like any other: it puts its line in [Undo]\n"
@@ -92,7 +95,9 @@ constexpr char kUsage[] =
     "  -h, --help      this text\n"
     "  --version       the version of the console\n"
     "\n"
-    "Errors print one line starting \"corvantis-cli: \" and exit with status 2.\n";
+    "Errors print one line starting \"corvantis-cli: \" and exit with status 2; among them a\n"
+    "layout whose line is shorter than its board, a moves log step shorter or longer than the\n"
+    "board, and output that cannot be written.\n";
 
 // A whole decimal number of the type's range; anything else, an overflow too, is an error.
 template <typename Number>
@@ -340,29 +345,43 @@ void CommandAutoGame(Session& s, int maxPlies, const SideLevels& levels, std::os
     out << AutoGameResultName(result) << '\n' << plies << '\n';
 }
 
+// Two readings of the log: the first checks every step, so that a bad log prints nothing but
+// the error, the second prints them; neither holds more than a line of it.
 void CommandReplay(const Options& options, const std::string& logPath, std::ostream& out) {
     const files::ProgramPaths paths(AppPathOf(options));
     const std::string resolved = paths.Resolve(logPath);
-    const auto lines = files::ReadLines(resolved);
-    if (!lines)
+    files::LineReader log(resolved);
+    if (!log.ok())
         throw CliError("cannot read moves log: " + logPath + ": " + files::FileProblem(resolved));
-    if (lines->empty()) throw CliError("no layouts in the moves log: " + logPath);
+    const std::size_t steps = log.CountLines(files::kMostReplaySteps);
+    if (steps == 0) throw CliError("no layouts in the moves log: " + logPath);
+    if (steps > files::kMostReplaySteps) {
+        throw CliError("moves log holds more than " + std::to_string(files::kMostReplaySteps) +
+                       " steps: " + logPath);
+    }
     ConsoleHost host;
     Game game(&host);
+    std::string line;
+    log.Next(line);
     std::string problem;
-    if (!game.StartLayout(lines->front(), logPath, &problem))
+    if (!game.StartLayout(line, logPath, &problem))
         throw CliError("cannot read moves log: " + logPath + ": " + problem);
     // Every step is decoded with the size of the first line, as the replay does.
-    PrintSection(out, "Steps");
     const int rows = game.board().BoardRows, cols = game.board().BoardCols;
-    for (std::size_t step = 0; step < lines->size(); ++step) {
-        const std::string& line = (*lines)[step];
-        if (!files::IsWholeStep(line, rows, cols)) {
-            throw CliError("moves log step " + std::to_string(step + 1) +
-                           " is shorter than the board: " + logPath);
+    for (int pass = 0; pass < 2; ++pass) {
+        log.Rewind();
+        if (pass == 1) PrintSection(out, "Steps");
+        for (std::size_t step = 1; step <= steps && log.Next(line); ++step) {
+            const files::StepFit fit = files::FitOfStep(line, rows, cols);
+            if (fit != files::StepFit::Whole) {
+                throw CliError("moves log step " + std::to_string(step) + " is " +
+                               (fit == files::StepFit::Short ? "shorter" : "longer") +
+                               " than the board: " + logPath);
+            }
+            if (pass == 0) continue;
+            game.DecodeBoardState(std::string_view(line).substr(4));
+            out << game.LayoutLine() << '\n';
         }
-        game.DecodeBoardState(std::string_view(line).substr(std::min<std::size_t>(4, line.size())));
-        out << game.LayoutLine() << '\n';
     }
 }
 
@@ -379,6 +398,10 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
         options.appPath = value();
     } else if (args[i] == "--auto-reply") {
         options.autoReply = true;
+    } else if (args[i] == "--help" || args[i] == "-h") {
+        options.help = true;
+    } else if (args[i] == "--version") {
+        options.version = true;
     } else if (args[i] == "--rules") {
         const std::string& name = value();
         options.rules = rules::FindRuleSet(name);
@@ -392,22 +415,28 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
     return true;
 }
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// `out` holds the output until the command has succeeded; `direct` takes what is printed as it
+// is made (a replay's steps, which may be many).
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& direct,
+        std::ostream& err) {
     Options options;
+    // --help and --version answer whatever else is asked, before the command or after it.
+    auto answered = [&] {
+        if (options.help) {
+            out << kUsage;
+        } else if (options.version) {
+            out << "corvantis-cli " << CORVANTIS_VERSION << '\n';
+        }
+        return options.help || options.version;
+    };
     std::size_t i = 0;
     for (; i < args.size() && args[i].size() > 1 && args[i][0] == '-'; ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            out << kUsage;
-            return 0;
-        }
-        if (args[i] == "--version") {
-            out << "corvantis-cli " << CORVANTIS_VERSION << '\n';
-            return 0;
-        }
         if (!TakeOption(args, i, options)) {
             throw CliError("unknown option: " + args[i] + " (corvantis-cli --help lists them)");
         }
+        if (options.help || options.version) break;
     }
+    if (answered()) return 0;
     if (i >= args.size()) throw CliError("no command given");
     const std::string& command = args[i++];
     // The options may follow the command too ("autogame patf.txt --seed 7").
@@ -415,6 +444,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     for (; i < args.size(); ++i) {
         if (!TakeOption(args, i, options)) operands.push_back(args[i]);
     }
+    if (answered()) return 0;
     if (command == "bench") {
         if (!operands.empty()) throw CliError("bench takes no arguments");
         return RunBench(options.seed.value_or(7), AppPathOf(options), out);
@@ -432,7 +462,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     };
     if (command == "replay") {
         noArguments();
-        CommandReplay(options, layout, out);
+        CommandReplay(options, layout, direct);
         return 0;
     }
     const bool ruled = command == "search" || command == "match" || command == "autogame" ||
@@ -479,15 +509,13 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     int maxPlies = 500;
     if (command == "autogame") {
-        if (rest.size() == 1 && rest[0] == "--max-plies") {
-            throw CliError("missing value for --max-plies");
-        }
-        if (rest.size() == 2 && rest[0] == "--max-plies") {
-            maxPlies = ParseNumber<int>(rest[1], "plies");
+        for (std::size_t k = 0; k < rest.size(); ++k) {
+            if (rest[k] != "--max-plies")
+                throw CliError("autogame: unexpected argument: " + rest[k]);
+            if (k + 1 >= rest.size()) throw CliError("missing value for --max-plies");
+            maxPlies = ParseNumber<int>(rest[++k], "plies");
             // The game itself takes 0 for "no limit"; the console always stops.
-            if (maxPlies < 1) throw CliError("bad plies: " + rest[1]);
-        } else {
-            noArguments();
+            if (maxPlies < 1) throw CliError("bad plies: " + rest[k]);
         }
     } else if (command != "play") {
         noArguments();
@@ -506,14 +534,20 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::ostringstream buffered;
+    int status = 2;
     try {
-        const int status = Run(args, buffered, err);
+        status = Run(args, buffered, out, err);
         out << buffered.str();
-        return status;
     } catch (const std::runtime_error& error) {  // CliError, or a bench position that is missing
         err << "corvantis-cli: " << error.what() << '\n';
         return 2;
     }
+    // Output lost on a full disk or a closed stream is a failure, not a success.
+    if (!out.flush()) {
+        err << "corvantis-cli: cannot write the output\n";
+        return 2;
+    }
+    return status;
 }
 
 }  // namespace corvantis::cli

@@ -2,9 +2,36 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "files/text_file.h"
 
 namespace corvantis::files {
+
+long long WholeLineLength(int rows, int cols) {
+    return 8 + static_cast<long long>(rows) * cols;
+}
+
+std::size_t LayoutLineLength(std::string_view line) {
+    return std::min(line.size(), line.find('\0'));
+}
+
+namespace {
+
+// Why the line is too short for the board it names; "" when it is not, or when its size names
+// no board at all (StartLayout says why).
+std::string ShortLineProblem(std::string_view line) {
+    const long long rows = LeadingNumber(line.substr(0, 2));
+    const long long cols = LeadingNumber(line.substr(std::min<std::size_t>(2, line.size()), 2));
+    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) return {};
+    const long long whole = WholeLineLength(static_cast<int>(rows), static_cast<int>(cols));
+    const auto length = static_cast<long long>(LayoutLineLength(line));
+    if (length >= whole) return {};
+    return "the line is shorter than the board: it holds " + std::to_string(length) + " of " +
+           std::to_string(whole) + " characters";
+}
+
+}  // namespace
 
 int LoadLayoutFile(Game& game, const std::string& path, const std::string& name,
                    std::string* problem) {
@@ -21,6 +48,11 @@ int LoadLayoutFile(Game& game, const std::string& path, const std::string& name,
                        : line ? "the first line is empty"
                               : "the file cannot be read";
         }
+        return -1;
+    }
+    // A cut line would load as another position, its missing cells empty.
+    if (std::string cut = ShortLineProblem(*line); !cut.empty()) {
+        if (problem) *problem = std::move(cut);
         return -1;
     }
     return game.StartLayout(*line, name, problem) ? 0 : -1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/game.h"
 #include "files/program_paths.h"
@@ -17,9 +18,16 @@ inline constexpr char kBuiltInLayout[] =
     "11110606HEE11111EEHEEEEE1EEEEEEEEEEEEEEEE1EEEE0EEEE11EEE000EEE111E00000E111EEE000EEE1"
     "1EEEE0EEEE1EEEEEEEEEEEEEEEE1EEEEEHEE11111EEH";
 
+// The length of a whole layout line on a board of that size: rows, columns, the King, every cell.
+long long WholeLineLength(int rows, int cols);
+// The length of a layout line as its cells are counted: a NUL byte, which no layout holds, ends
+// it (a file cut short by a crash can end in them).
+std::size_t LayoutLineLength(std::string_view line);
+
 // Starts a fresh game on the file's layout line, named `name` in the event log: 0 when it was
-// read, -1 when the file is missing or empty or its line is no layout (`Game::StartLayout`).
-// `problem`, when given, says why in words for the player ("the file is empty").
+// read, -1 when the file is missing or empty, its line is no layout (`Game::StartLayout`) or
+// shorter than the board it names. `problem`, when given, says why in words for the player
+// ("the file is empty").
 int LoadLayoutFile(Game& game, const std::string& path, const std::string& name,
                    std::string* problem = nullptr);
 // A problem as the second line of a message shows it: with a capital letter.

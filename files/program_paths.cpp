@@ -39,18 +39,30 @@ std::string ExecutableFolder() {
     return FolderOf(std::string(buffer, static_cast<std::size_t>(length)));
 }
 
-std::string UserConfigFolder() {
-    // The XDG rules: a relative XDG_CONFIG_HOME is no setting at all; without it, ~/.config.
+namespace {
+
+// The XDG rules: a relative setting is no setting at all; without one, the folder in the home.
+std::string XdgFolder(const char* variable, const char* inHome) {
     std::string base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') {
         base = xdg;
     } else if (const std::string home = HomeFolder(); !home.empty()) {
-        base = home + "/.config";
+        base = home + inHome;
     } else {
         // No home of one's own: nowhere to write, rather than a folder others share.
         return {};
     }
     return WithTrailingSlash(base) + "corvantis/";
+}
+
+}  // namespace
+
+std::string UserConfigFolder() {
+    return XdgFolder("XDG_CONFIG_HOME", "/.config");
+}
+
+std::string UserDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", "/.local/share");
 }
 
 std::string HomeFolder() {

@@ -51,6 +51,9 @@ std::string ExecutableFolder();
 // absolute path, else ~/.config/corvantis), ending in "/"; "" without a home folder. Nothing is
 // created.
 std::string UserConfigFolder();
+// The user's data folder for the game, where the moves logs go: $XDG_DATA_HOME/corvantis when
+// that is an absolute path, else ~/.local/share/corvantis; the same rules otherwise.
+std::string UserDataFolder();
 // $HOME when it is an absolute path, else the home folder of the user's account; "" when none.
 std::string HomeFolder();
 // The folder of a path, up to and including its last "/" ("" when it has none).

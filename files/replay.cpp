@@ -6,13 +6,19 @@
 
 namespace corvantis::files {
 
-long long WholeStepLength(int rows, int cols) {
-    return 8 + static_cast<long long>(rows) * cols;
+StepFit FitOfStep(const std::string& line, int rows, int cols) {
+    const auto length = static_cast<long long>(LayoutLineLength(line));
+    const long long whole = WholeLineLength(rows, cols);
+    return length < whole ? StepFit::Short : length > whole ? StepFit::Long : StepFit::Whole;
 }
 
-bool IsWholeStep(const std::string& line, int rows, int cols) {
-    return static_cast<long long>(line.size()) >= WholeStepLength(rows, cols);
+namespace {
+
+std::string Number(std::size_t n) {
+    return SignedText(static_cast<long long>(n));
 }
+
+}  // namespace
 
 void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
                     const std::string& logPath, const std::string& shownBefore) {
@@ -23,14 +29,15 @@ void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
         return;
     }
     const std::string resolved = paths.Resolve(logPath);
-    const auto lines = ReadLines(resolved);
-    if (!lines) {
+    LineReader log(resolved);
+    if (!log.ok()) {
         host.MsgboxA("The Moves Log File could not be opened:\n" + logPath + "\n" +
                          CapitalisedProblem(FileProblem(resolved)),
                      "vbcritical+vbok");
         return;
     }
-    if (lines->empty()) {
+    std::size_t steps = log.CountLines(kMostReplaySteps);
+    if (steps == 0) {
         host.MsgboxA("No layouts in the Moves Log File:\n" + logPath, "vbcritical+vbok");
         return;
     }
@@ -40,27 +47,37 @@ void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
         LoadLayout(game, settings, paths, before, shownBefore);
         return;
     }
-    const std::string count = SignedText(static_cast<long long>(lines->size()));
+    if (steps > kMostReplaySteps) {
+        steps = kMostReplaySteps;
+        host.MsgboxA("The Moves Log File holds more than" + Number(steps) + " steps:\n" + logPath +
+                         "\nThe replay shows the first" + Number(steps),
+                     "vbexclamation+vbok");
+        host.ProcessEvents();
+    }
+    const std::string count = Number(steps);
     const Board& board = game.board();
-    for (std::size_t step = 1; step <= lines->size(); ++step) {
-        const std::string& line = (*lines)[step - 1];
-        // A cut line would show the rest of the previous step as if it were this one.
-        if (!IsWholeStep(line, board.BoardRows, board.BoardCols)) {
-            std::string notice = "The Moves Log File has a step shorter than the board:\n";
-            notice += logPath;
-            notice += "\nStep" + SignedText(static_cast<long long>(step)) + " of" + count;
-            notice += " holds" + SignedText(static_cast<long long>(line.size()));
-            notice += " of" + SignedText(WholeStepLength(board.BoardRows, board.BoardCols));
+    std::string line;
+    // A log cut shorter while it is replayed ends the replay where it now ends.
+    for (std::size_t step = 1; step <= steps && log.Next(line); ++step) {
+        // A cut line would show the rest of the previous step as if it were this one, and a
+        // longer one a cut line glued to the next.
+        const StepFit fit = FitOfStep(line, board.BoardRows, board.BoardCols);
+        if (fit != StepFit::Whole) {
+            std::string notice = "The Moves Log File has a step ";
+            notice += fit == StepFit::Short ? "shorter" : "longer";
+            notice += " than the board:\n" + logPath;
+            notice += "\nStep" + Number(step) + " of" + count;
+            notice += " holds" + Number(LayoutLineLength(line));
+            notice += " of" + SignedText(WholeLineLength(board.BoardRows, board.BoardCols));
             notice += " characters";
             host.MsgboxA(notice, "vbcritical+vbok");
             host.ProcessEvents();
             break;
         }
         // Every step keeps the size of the first line.
-        game.DecodeBoardState(std::string_view(line).substr(std::min<std::size_t>(4, line.size())));
-        const int answer = host.MsgboxA(
-            "Step" + SignedText(static_cast<long long>(step)) + " of" + count + "\nStop ?",
-            "vbquestion+vbYesNoCancel");
+        game.DecodeBoardState(std::string_view(line).substr(4));
+        const int answer = host.MsgboxA("Step" + Number(step) + " of" + count + "\nStop ?",
+                                        "vbquestion+vbYesNoCancel");
         host.ProcessEvents();
         if (answer == kAnswerYes) return;
         if (answer == kAnswerCancel) break;

@@ -2,6 +2,7 @@
 // after each the player stops there (Yes), goes on (No) or abandons the replay (Cancel).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/game.h"
@@ -10,15 +11,19 @@
 
 namespace corvantis::files {
 
-// The length of a whole log line on a board of that size: rows, columns, the King, every cell.
-long long WholeStepLength(int rows, int cols);
-// Whether a log line covers every cell of the board the replay shows.
-bool IsWholeStep(const std::string& line, int rows, int cols);
+// The most steps a replay shows; a longer log is replayed that far, and the player is told.
+inline constexpr std::size_t kMostReplaySteps = 1'000'000;
+
+// How a log line fits the board the replay shows: every step is a whole line of that board,
+// neither cut short nor longer (a line cut on a full disk and glued to the next one is longer).
+enum class StepFit { Whole, Short, Long };
+StepFit FitOfStep(const std::string& line, int rows, int cols);
 
 // `ReplayMovesLog` after the log has been chosen. The position on the board is kept in
 // "templayout.txt" and comes back unless the player stops at a step, named in the event log
-// `shownBefore` when given (the name the player knows the layout by). A step shorter than the
-// board is reported and ends the replay there, as Cancel does.
+// `shownBefore` when given (the name the player knows the layout by). The log is read a step at
+// a time; a step that does not fit the board is reported and ends the replay there, as Cancel
+// does.
 void ReplayMovesLog(Game& game, Settings& settings, const ProgramPaths& paths,
                     const std::string& logPath, const std::string& shownBefore = {});
 

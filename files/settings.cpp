@@ -68,7 +68,8 @@ std::optional<std::string> WholeFile(const std::string& path) {
 
 // Keeps a configuration that cannot be read beside itself, so the defaults written in its place
 // lose nothing. A link keeps pointing where it did: its target's bytes are copied. Anything
-// else that is no file of ours (a folder, a device) stays where it is. The copy's name, or "".
+// else that is no file of ours (a folder, a device) stays where it is. The copy is a file of
+// its own, never written through a link found under its name. The copy's name, or "".
 std::string KeepBadCopy(const std::string& path) {
     const std::string kept = path + kBadConfigSuffix;
     struct stat link {};
@@ -76,7 +77,8 @@ std::string KeepBadCopy(const std::string& path) {
     struct stat info {};
     const bool regular = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     if (S_ISLNK(link.st_mode) && regular) {
-        if (const auto bytes = WholeFile(path)) return WriteFileReplacing(kept, *bytes) ? kept : "";
+        if (const auto bytes = WholeFile(path))
+            return WriteFileReplacing(kept, *bytes, LinkRule::ReplaceLink) ? kept : "";
     }
     if (!S_ISLNK(link.st_mode) && !S_ISREG(link.st_mode)) return {};
     return std::rename(path.c_str(), kept.c_str()) == 0 ? kept : "";
@@ -86,7 +88,8 @@ std::string KeepBadCopy(const std::string& path) {
 bool NothingThere(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
-    // A link to nothing is written through, like any link.
+    // A link to nothing is the user's own setting-up: no copy of it is kept, and no file is
+    // made through it.
     return S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 
@@ -116,7 +119,7 @@ bool WriteConfig(const std::string& path, const Settings& settings) {
     return WriteFileReplacing(path, ConfigText(settings));
 }
 
-bool SavecfgFile(const std::string& path, Settings& settings) {
+void ResetToDefaults(Settings& settings) {
     settings.SchemeName = kDefaultScheme;
     settings.CurrentLayoutPath = kDefaultLayout;
     settings.SymbolFiles = kDefaultSymbolFiles;
@@ -124,6 +127,10 @@ bool SavecfgFile(const std::string& path, Settings& settings) {
     settings.GridStyle = 0;
     settings.CellInset = 1;
     settings.ButtonColour = 0;
+}
+
+bool SavecfgFile(const std::string& path, Settings& settings) {
+    ResetToDefaults(settings);
     return WriteConfig(path, settings);
 }
 
@@ -134,6 +141,11 @@ ConfigResult ReadConfig(const std::string& path, Settings& s, const FileTest& ex
             result.unreadable = true;
             result.problem = std::move(problem);
             result.keptAs = KeepBadCopy(path);
+            if (result.keptAs.empty()) {
+                // Nowhere to keep it: the file stays as it is, and the defaults are only used.
+                ResetToDefaults(s);
+                return result;
+            }
         }
         result.defaultsWritten = SavecfgFile(path, s);
         return result;

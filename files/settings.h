@@ -48,13 +48,15 @@ struct ConfigResult {
 inline constexpr char kBadConfigSuffix[] = ".bad";
 
 // Reads the configuration; on any error writes a fresh default file at the same path. A file that
-// is there but cannot be read is first kept as `path` + ".bad" (replacing an older copy).
+// is there but cannot be read is first kept as `path` + ".bad" (replacing an older copy); when
+// no copy can be kept, it is left alone and the defaults are used without being written.
 ConfigResult ReadConfig(const std::string& path, Settings& settings, const FileTest& exists);
 // Writes the current settings; false when the file could not be written (the old one is kept).
 // A text setting holding a line break, which the file cannot carry, is written as its default.
 bool WriteConfig(const std::string& path, const Settings& settings);
-// Resets the settings to their defaults (keeping the grid letters and the piece display) and
-// writes them.
+// Resets the settings to their defaults, keeping the grid letters and the piece display.
+void ResetToDefaults(Settings& settings);
+// Resets the settings to their defaults and writes them.
 bool SavecfgFile(const std::string& path, Settings& settings);
 // The eight lines of the file.
 std::string ConfigText(const Settings& settings);

@@ -1,6 +1,8 @@
 #include "files/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,9 +10,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <ctime>
 #include <limits>
+#include <memory>
 #include <random>
 #include <utility>
 
@@ -51,57 +55,160 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFirstLine(const std::string& path) {
-    if (!FileExists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    LineReader reader(path);
     std::string line;
-    if (!in || !ReadLine(in, line)) return std::nullopt;
-    DropByteOrderMark(line);
+    if (!reader.ok() || !reader.Next(line)) return std::nullopt;
     return line;
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::string& path, std::size_t maxLines) {
-    if (!FileExists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    LineReader reader(path);
+    if (!reader.ok()) return std::nullopt;
     std::vector<std::string> lines;
     std::string line;
-    while (lines.size() < maxLines && ReadLine(in, line)) lines.push_back(line);
-    if (!lines.empty()) DropByteOrderMark(lines.front());
+    while (lines.size() < maxLines && reader.Next(line)) lines.push_back(line);
     return lines;
+}
+
+LineReader::LineReader(const std::string& path) {
+    if (!FileExists(path)) return;
+    in_.open(path, std::ios::binary);
+    ok_ = static_cast<bool>(in_);
+}
+
+bool LineReader::Next(std::string& line) {
+    if (!ok_ || !ReadLine(in_, line)) return false;
+    if (first_) DropByteOrderMark(line);
+    first_ = false;
+    return true;
+}
+
+std::size_t LineReader::CountLines(std::size_t most) {
+    std::size_t count = 0;
+    std::string line;
+    while (count <= most && Next(line)) ++count;
+    Rewind();
+    return count;
+}
+
+void LineReader::Rewind() {
+    if (!ok_) return;
+    in_.clear();
+    in_.seekg(0);
+    first_ = true;
 }
 
 namespace {
 
 bool durableWrites = true;
 
-// The file a path finally names: symbolic links are followed to their target (a relative target
-// read from the link's folder). Empty for a loop of links.
-std::string FinalTarget(const std::string& path) {
-    std::string current = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        struct stat info {};
-        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-        std::string target(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return {};
-        target.resize(static_cast<std::size_t>(length));
-        if (target.front() != '/') target.insert(0, FolderOf(current));
-        current = std::move(target);
+constexpr char kTemporaryPrefix[] = ".corvantis-";
+constexpr char kTemporarySuffix[] = ".new";
+// Earlier versions gave their temporary files sixteen hex digits; the leftovers they made are
+// removed as this version's are.
+constexpr std::size_t kTemporaryDigits = 8, kOldTemporaryDigits = 16;
+
+// A file descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    return {};
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes it now, with the answer of close (false when the last bytes could not be written).
+    bool Close() {
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::string BaseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A new file of a name nobody holds, in `folder` ("" the current one); -1 when none can be made.
-// The name is short, so it fits wherever the file it replaces fits.
-int CreateFreshFile(const std::string& folder, std::string& name) {
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file a path names through a link, when the link may be written through: the user made
+// it, and it leads to a regular file of theirs. The kernel follows the link itself, so a link
+// planted in a shared sticky folder is refused as it refuses it. Empty when it may not.
+std::string LinkTarget(const std::string& path, const struct stat& link) {
+    struct stat target {};
+    if (link.st_uid != ::geteuid() || ::stat(path.c_str(), &target) != 0 ||
+        !S_ISREG(target.st_mode) || target.st_uid != ::geteuid()) {
+        return {};
+    }
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), std::free);
+    struct stat found {};
+    if (!real || ::lstat(real.get(), &found) != 0 || !SameFile(found, target)) return {};
+    return real.get();
+}
+
+// Removes the temporary files that interrupted writes left in the folder: files of the
+// program's own naming, of the user's own, untouched for a while and held by no writer (a
+// writer holds a lock on its file while it writes).
+void RemoveLeftovers(int folder) {
+    const int listing = ::dup(folder);
+    if (listing < 0) return;
+    DIR* dir = ::fdopendir(listing);
+    if (!dir) {
+        ::close(listing);
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat info {};
+        if (!IsTemporaryName(name) ||
+            ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            now - info.st_mtime < kStaleTemporarySeconds) {
+            continue;
+        }
+        stale.push_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : stale) {
+        const Descriptor file(
+            ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat held {
+        }, named{};
+        if (file.get() < 0 || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0 ||
+            ::fstat(file.get(), &held) != 0 ||
+            ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !SameFile(held, named)) {
+            continue;
+        }
+        ::unlinkat(folder, name.c_str(), 0);
+    }
+}
+
+// A new file of a name nobody holds in the folder, locked while it is written; -1 when none
+// can be made.
+int CreateFreshFile(int folder, std::string& name) {
     static std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0; attempt < 64; ++attempt) {
-        char suffix[17];
-        std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-        name = folder + ".corvantis-" + suffix + ".new";
-        const int fd =
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        char digits[kTemporaryDigits + 1];
+        std::snprintf(digits, sizeof digits, "%08llx",
+                      static_cast<unsigned long long>(random() & 0xFFFFFFFFu));
+        name = std::string(kTemporaryPrefix) + digits + kTemporarySuffix;
+        const int fd = ::openat(folder, name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            // Without locks (some network folders) a leftover is still told by its age.
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
     }
     return -1;
 }
@@ -119,42 +226,62 @@ bool WriteAll(int fd, const std::string& content) {
     return true;
 }
 
-// The rename itself reaches the disk only with its folder.
-void SyncFolder(const std::string& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 void SetDurableWrites(bool durable) {
     durableWrites = durable;
 }
 
-bool WriteFileReplacing(const std::string& path, const std::string& content) {
-    const std::string target = FinalTarget(path);
-    if (target.empty()) return false;
-    struct stat info {};
-    const bool replacing = ::stat(target.c_str(), &info) == 0;
-    if (replacing && !S_ISREG(info.st_mode)) return false;
-    const std::string folder = FolderOf(target);
-    std::string temporary;
-    const int fd = CreateFreshFile(folder, temporary);
-    if (fd < 0) return false;
-    // The new file keeps the permissions of the one it replaces.
-    bool ok = !replacing || ::fchmod(fd, info.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, content);
-    ok = ok && (!durableWrites || ::fsync(fd) == 0);
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
+bool IsTemporaryName(const std::string& name) {
+    const std::size_t prefix = std::strlen(kTemporaryPrefix),
+                      suffix = std::strlen(kTemporarySuffix);
+    if (name.size() <= prefix + suffix || name.rfind(kTemporaryPrefix, 0) != 0 ||
+        name.compare(name.size() - suffix, suffix, kTemporarySuffix) != 0) {
         return false;
     }
-    if (durableWrites) SyncFolder(folder);
+    const std::string digits = name.substr(prefix, name.size() - prefix - suffix);
+    return (digits.size() == kTemporaryDigits || digits.size() == kOldTemporaryDigits) &&
+           digits.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+bool WriteFileReplacing(const std::string& path, const std::string& content, LinkRule links) {
+    if (path.empty()) return false;
+    std::string target = path;
+    struct stat info {};
+    bool replacing = false;
+    if (::lstat(path.c_str(), &info) == 0) {
+        if (S_ISLNK(info.st_mode) && links == LinkRule::WriteThrough) {
+            target = LinkTarget(path, info);
+            if (target.empty() || ::lstat(target.c_str(), &info) != 0) return false;
+        }
+        // The new file takes the permissions of the regular file it replaces.
+        replacing = S_ISREG(info.st_mode);
+        if (!replacing && !S_ISLNK(info.st_mode)) return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    const std::string name = BaseName(target);
+    if (name.empty() || name == "." || name == "..") return false;
+    const std::string folderName = FolderOf(target);
+    const Descriptor folder(
+        ::open(folderName.empty() ? "." : folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) return false;
+    // First, so that a disk filled by leftovers has room again.
+    RemoveLeftovers(folder.get());
+    std::string temporary;
+    Descriptor file(CreateFreshFile(folder.get(), temporary));
+    if (file.get() < 0) return false;
+    bool ok = !replacing || ::fchmod(file.get(), info.st_mode & 07777) == 0;
+    ok = ok && WriteAll(file.get(), content);
+    ok = ok && (!durableWrites || ::fsync(file.get()) == 0);
+    ok = file.Close() && ok;
+    ok = ok && ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) == 0;
+    if (!ok) {
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
+        return false;
+    }
+    // The rename itself reaches the disk only with its folder.
+    if (durableWrites) ::fsync(folder.get());
     return true;
 }
 
@@ -177,16 +304,50 @@ bool HasLineBreak(const std::string& text) {
     return text.find_first_of("\n\r") != std::string::npos;
 }
 
+std::string CreateNewFile(const std::string& path) {
+    // The number goes before the extension of the name, not of a folder.
+    const std::size_t nameStart = FolderOf(path).size();
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot <= nameStart) dot = path.size();
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string name =
+            n == 1 ? path : path.substr(0, dot) + "-" + std::to_string(n) + path.substr(dot);
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return ::close(fd) == 0 ? name : std::string();
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
 bool AppendLine(const std::string& path, const std::string& line) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out << line << '\n';
-    out.flush();
-    return static_cast<bool>(out);
+    // Not blocking: a fifo without a reader fails at once instead of waiting for one.
+    Descriptor file(
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info {};
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (!WriteAll(file.get(), line + '\n')) {
+        // A torn line would glue itself to the next one written. Should this fail too, the
+        // caller stops writing to the file all the same.
+        [[maybe_unused]] const int undone = ::ftruncate(file.get(), info.st_size);
+        return false;
+    }
+    return file.Close();
 }
 
 bool IsWritableFolder(const std::string& folder) {
     return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool MakeFolders(const std::string& folder) {
+    if (folder.empty()) return false;
+    for (std::size_t at = 1; at <= folder.size(); ++at) {
+        if (at < folder.size() && folder[at] != '/') continue;
+        const std::string part = folder.substr(0, at);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::string NormalisedPath(std::string path) {

@@ -13,14 +13,13 @@
 #include "engine/consistency.h"
 #include "engine/game.h"
 #include "engine/message_style.h"
-#include "engine/notation/game_record.h"
-#include "engine/notation/otep_engine.h"
 #include "files/colour_scheme.h"
 #include "files/layout_file.h"
 #include "files/program_paths.h"
 #include "files/replay.h"
 #include "files/settings.h"
 #include "files/text_file.h"
+#include "fuzz/inputs.h"
 
 namespace corvantis::fuzz {
 
@@ -32,9 +31,9 @@ public:
     int MsgboxA(const std::string&, const std::string&) override { return 7; }
 };
 
-// A private folder for the files a reader is given, removed when the run ends; in memory where
-// the system has a memory file system, and nothing is synced to the disk. The name lives on the
-// heap for good: the exit handler must not outlive it.
+}  // namespace
+
+// The name lives on the heap for good: the exit handler must not outlive it.
 const std::string& Folder() {
     static const std::string* folder = [] {
         files::SetDurableWrites(false);
@@ -53,7 +52,7 @@ const std::string& Folder() {
 }
 
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
-    const std::string path = Folder() + name;
+    std::string path = Folder() + name;
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);
@@ -68,6 +67,32 @@ std::string_view Text(const std::uint8_t* data, std::size_t size) {
 std::string_view FirstLine(std::string_view text) {
     return text.substr(0, std::min(text.size(), text.find('\n')));
 }
+
+std::string_view CompactPosition(std::string_view bytes, std::string& line) {
+    std::size_t at = 0;
+    auto next = [&]() -> unsigned {
+        return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : 0;
+    };
+    const int rows = 1 + static_cast<int>(next() % kMaxBoardSize);
+    const int cols = 1 + static_cast<int>(next() % kMaxBoardSize);
+    const int kingRow = 1 + static_cast<int>(next() % static_cast<unsigned>(rows));
+    const int kingCol = 1 + static_cast<int>(next() % static_cast<unsigned>(cols));
+    std::string cells(static_cast<std::size_t>(rows * cols), 'E');
+    for (unsigned pieces = next() % 32; pieces > 0 && at + 1 < bytes.size(); --pieces) {
+        const unsigned cell = next() % static_cast<unsigned>(rows * cols);
+        cells[cell] = "EH01"[next() % 4];
+    }
+    line = TwoDigits(rows) + TwoDigits(cols) + TwoDigits(kingRow) + TwoDigits(kingCol) + cells;
+    return bytes.substr(at);
+}
+
+std::string_view PositionOf(std::string_view text, std::string& line) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return CompactPosition(text, line);
+    line = std::string(FirstLine(text));
+    return text.substr(std::min(text.size(), line.size() + 1));
+}
+
+namespace {
 
 // The position must be whole after everything the game does with it.
 void RequireWhole(const Game& game) {
@@ -233,7 +258,9 @@ int Rankings(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     Game game(&host);
     game.Seed(1);
-    if (!game.StartLayout(FirstLine(Text(data, size)), "fuzz")) return 0;
+    std::string line;
+    PositionOf(Text(data, size), line);
+    if (!game.StartLayout(line, "fuzz")) return 0;
     // The defender's ranking ranks the attacker's moves first.
     game.GetDefenderRank();
     RequireWhole(game);
@@ -244,10 +271,9 @@ int GameOperations(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     Game game(&host);
     game.Seed(1);
-    const std::string_view text = Text(data, size);
-    const std::string_view layout = FirstLine(text);
-    if (!game.StartLayout(layout, "fuzz")) game.StartLayout(files::kBuiltInLayout, "fuzz");
-    const std::string_view steps = text.substr(std::min(text.size(), layout.size() + 1));
+    std::string line;
+    const std::string_view steps = PositionOf(Text(data, size), line);
+    if (!game.StartLayout(line, "fuzz")) game.StartLayout(files::kBuiltInLayout, "fuzz");
     PlayOperations(game, steps);
     RequireWhole(game);
     return 0;
@@ -357,108 +383,6 @@ int SchemeFile(const std::uint8_t* data, std::size_t size) {
         if (colour < 0 || colour > 0xFFFFFF) __builtin_trap();
     }
     return 0;
-}
-
-int RulesRecord(const std::uint8_t* data, std::size_t size) {
-    const auto record = notation::ReadRulesRecord(Text(data, size));
-    if (!record) return 0;
-    const auto again = notation::ReadRulesRecord(notation::WriteRulesRecord(record.value()));
-    if (!again || !(again.value() == record.value())) __builtin_trap();
-    const notation::RulesSettings settings = notation::SettingsOf(record.value());
-    notation::EntriesBeyondTheGame(settings);
-    if (!notation::ReadRulesRecord(notation::WriteRulesRecord(notation::RecordOf(settings)))) {
-        __builtin_trap();
-    }
-    return 0;
-}
-
-int GameRecord(const std::uint8_t* data, std::size_t size) {
-    const auto record = notation::ReadGameRecord(Text(data, size));
-    if (!record) return 0;
-    const auto again = notation::ReadGameRecord(notation::WriteGameRecord(record.value()));
-    if (!again || !(again.value() == record.value())) __builtin_trap();
-    notation::MainLine(record.value());
-    const notation::PositionGrid start = notation::StartOf(record.value());
-    const auto layout = notation::LayoutOfPosition(start);
-    if (layout) {
-        const auto back = notation::PositionOfLayout(layout.value());
-        if (!back || !(back.value() == start)) __builtin_trap();
-    }
-    return 0;
-}
-
-namespace {
-
-// Moves pieces along nothing in particular: the protocol, not the game, is under test.
-class EchoBrain final : public notation::EngineBrain {
-public:
-    std::string SetRules(const notation::RulesRecord& rules) override {
-        position_ = notation::SettingsOf(rules).start;
-        return {};
-    }
-    std::string SetPosition(const notation::PositionGrid& grid, notation::Side) override {
-        position_ = grid;
-        return {};
-    }
-    notation::PositionGrid Position() const override { return position_; }
-    std::string PlayMove(const notation::MoveRecord& move, notation::Side) override {
-        if (position_.at(move.from) == notation::kEmptySpace) return "no piece there";
-        std::swap(position_.at(move.from), position_.at(move.to));
-        return {};
-    }
-    void StartThinking(const notation::ThinkRequest& request) override { ticket = request.ticket; }
-    void UpdateClock(const notation::Clock&) override {}
-    void StopThinking() override {}
-
-    int ticket = 0;
-
-private:
-    notation::PositionGrid position_;
-};
-
-}  // namespace
-
-int EngineLines(const std::uint8_t* data, std::size_t size) {
-    EchoBrain brain;
-    notation::OtepEngine engine(brain);
-    std::string_view text = Text(data, size);
-    auto check = [](const std::vector<std::string>& answer) {
-        for (const std::string& line : answer) {
-            if (line.size() > 400) __builtin_trap();
-            for (char ch : line) {
-                if (ch < ' ' || ch > '~') __builtin_trap();
-            }
-        }
-    };
-    while (!text.empty()) {
-        const std::string_view line = FirstLine(text);
-        text.remove_prefix(std::min(text.size(), line.size() + 1));
-        if (line == "\x01") {
-            // The brain's answer: the first move of the board's first piece, to the next cell.
-            notation::Thought thought{brain.ticket, {}};
-            const notation::PositionGrid grid = brain.Position();
-            if (grid.size.cols > 1) {
-                thought.lines.push_back({{{0, {1, 1}, {1, 2}, "-", {}, {}, false}}, 0});
-            }
-            check(engine.OnThought(thought));
-        } else {
-            check(engine.OnLine(line));
-        }
-    }
-    check(engine.OnEndOfInput());
-    return 0;
-}
-
-const std::vector<NamedTarget>& AllTargets() {
-    static const std::vector<NamedTarget> targets = {
-        {"layout_file", LayoutFile},     {"board_state", BoardState},
-        {"config_file", ConfigFile},     {"moves_log", MovesLog},
-        {"message_style", MessageStyle}, {"scheme_file", SchemeFile},
-        {"rankings", Rankings},          {"game_operations", GameOperations},
-        {"rule_sets", RuleSets},         {"rules_record", RulesRecord},
-        {"game_record", GameRecord},     {"engine_lines", EngineLines},
-    };
-    return targets;
 }
 
 }  // namespace corvantis::fuzz

@@ -31,8 +31,17 @@ for binary in "${binaries[@]}"; do
     cp -n data/*.txt data/*.col fuzz/seeds/"$name"/* fuzz/regressions/"$name"/* "$corpus"/ \
         2>/dev/null || true
     log="$build/$name.log"
-    options=(-max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048
+    # The targets that start from a position take short inputs (a compact position and a few
+    # operations or steps): they run several times as fast and reach as far.
+    case $name in
+        rankings) max_len=32 ;;
+        game_operations) max_len=32 ;;
+        play_steps) max_len=128 ;;
+        *) max_len=65536 ;;
+    esac
+    options=(-max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048
              -artifact_prefix="$crashes/" -print_final_stats=1)
+    if [[ -f fuzz/$name.dict ]]; then options+=(-dict="fuzz/$name.dict"); fi
     if [[ -n "${RUNS:-}" ]]; then options+=(-runs="$RUNS"); fi
     # Several workers share one corpus; a failing input is kept and the others go on.
     if [[ "$workers" -gt 1 ]]; then

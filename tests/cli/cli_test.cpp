@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "cli/bench.h"
 #include "cli/commands.h"
+#include "files/replay.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/position.h"
 
@@ -285,6 +287,11 @@ TEST(CliTest, NumbersAreReadWholeAndOptionsNameTheirMissingValue) {
         {{"search", "patf.txt", "--depth"}, "missing value for --depth"},
         {{"match", "patf.txt", "--games"}, "missing value for --games"},
         {{"autogame", "patf.txt", "--max-plies", "4294967297"}, "bad plies: 4294967297"},
+        // The word that is out of place is the one named.
+        {{"autogame", "patf.txt", "--max-plies", "5", "stray"},
+         "autogame: unexpected argument: stray"},
+        {{"autogame", "patf.txt", "stray", "--max-plies", "5"},
+         "autogame: unexpected argument: stray"},
         {{"autogame", "patf.txt", "--max-plies", "2147483647", "--seed", "3"}, ""},
     };
     for (const auto& [args, error] : cases) {
@@ -305,16 +312,25 @@ TEST(CliTest, NumbersAreReadWholeAndOptionsNameTheirMissingValue) {
     EXPECT_EQ(game(), game());
 }
 
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
 TEST(CliTest, UnreadableLayoutsAndLogsSayWhy) {
     const std::string folder = ::testing::TempDir();
     const std::string big = folder + "/cli-big.txt";
     const std::string cut = folder + "/cli-cut.txt";
-    FILE* f = std::fopen(big.c_str(), "w");
-    std::fputs("15110606\n", f);
-    std::fclose(f);
-    f = std::fopen(cut.c_str(), "w");
-    std::fputs("03030202H1H101H1H\n03030202H1H\n", f);
-    std::fclose(f);
+    const std::string glued = folder + "/cli-glued.txt";
+    const std::string shortLayout = folder + "/cli-short.txt";
+    const std::string zeroes = folder + "/cli-zeroes.txt";
+    WriteFile(big, "15110606\n");
+    WriteFile(cut, "03030202H1H101H1H\n03030202H1H\n");
+    // A line cut on a full disk, and the next recording's first line glued to it.
+    WriteFile(glued, "03030202H1H101H1H\n03030202H1H03030202H1H101H1H\n");
+    const std::string patf = Cli({"state", "patf.txt"}).out.substr(0, 129);
+    WriteFile(shortLayout, patf.substr(0, 60) + "\n");
+    // The rest of the line as a crash can leave it: NUL bytes.
+    WriteFile(zeroes, patf.substr(0, 60) + std::string(69, '\0') + "\n");
     const struct {
         std::vector<std::string> args;
         std::string error;
@@ -327,6 +343,14 @@ TEST(CliTest, UnreadableLayoutsAndLogsSayWhy) {
         {{"replay", big},
          "cannot read moves log: " + big + ": the board size 15 x 11 is outside 1..14"},
         {{"replay", cut}, "moves log step 2 is shorter than the board: " + cut},
+        {{"replay", glued}, "moves log step 2 is longer than the board: " + glued},
+        {{"state", shortLayout},
+         "cannot read layout: " + shortLayout +
+             ": the line is shorter than the board: it holds 60 of 129 characters"},
+        {{"play", zeroes, "D"},
+         "cannot read layout: " + zeroes +
+             ": the line is shorter than the board: it holds 60 of 129 characters"},
+        {{"replay", shortLayout}, "moves log step 1 is shorter than the board: " + shortLayout},
     };
     for (const auto& [args, error] : cases) {
         const CliRun run = Cli(args);
@@ -473,6 +497,57 @@ TEST(CliTest, RedoGivesBackWhatUndoTook) {
     for (const char* step : {"z", "z", "u:0806-0803", "y"}) args.push_back(step);
     const CliRun moved = Cli(args);
     EXPECT_EQ(Section(moved.out, "Undo").size(), 3u) << "a new move leaves nothing to redo";
+}
+
+// A log longer than a replay shows is refused whole, rather than cut without a word.
+TEST(CliTest, ReplayOfALogLongerThanTheReplayShowsIsAnError) {
+    const std::string path = ::testing::TempDir() + "/cli-long-log.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (std::size_t i = 0; i <= files::kMostReplaySteps; ++i) out << "03030202H1H101H1H\n";
+    }
+    const CliRun run = Cli({"replay", path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "corvantis-cli: moves log holds more than 1000000 steps: " + path + "\n");
+    std::filesystem::remove(path);
+}
+
+// A stream that takes nothing, as standard output on a full disk or closed.
+class LostOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CliTest, OutputThatCannotBeWrittenIsAFailure) {
+    const std::string log = ::testing::TempDir() + "/cli-lost-log.txt";
+    WriteFile(log, "03030202H1H101H1H\n");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"state", "patf.txt"}, {"replay", log}, {"--help"}}) {
+        LostOutput lost;
+        std::ostream out(&lost);
+        std::ostringstream err;
+        std::vector<std::string> withPath = {"--app-path", CORVANTIS_TEST_DATA_DIR};
+        withPath.insert(withPath.end(), args.begin(), args.end());
+        EXPECT_EQ(RunCli(withPath, out, err), 2) << args.front();
+        EXPECT_EQ(err.str(), "corvantis-cli: cannot write the output\n");
+    }
+}
+
+// The usage lists --help among the options that may follow the command.
+TEST(CliTest, HelpIsAnOptionBeforeOrAfterTheCommand) {
+    const std::string usage = Cli({"--help"}).out;
+    ASSERT_EQ(usage.rfind("Usage: corvantis-cli", 0), 0u);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"state", "patf.txt", "--help"},
+             {"play", "patf.txt", "D", "--help"},
+             {"--seed", "3", "autogame", "patf.txt", "--help", "--max-plies", "4"}}) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.status, 0) << args.front();
+        EXPECT_EQ(run.out, usage);
+        EXPECT_EQ(run.err, "");
+    }
 }
 
 TEST(CliTest, ReplayPrintsEveryStepWithTheFirstLinesSize) {

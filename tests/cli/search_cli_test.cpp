@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -74,7 +75,7 @@ TEST(SearchCliTest, WinsAndLossesAreCountedInPlies) {
     const std::string path = ::testing::TempDir() + "/king_near_home.txt";
     FILE* f = std::fopen(path.c_str(), "w");
     // The King in column 2 with its way up to the cell next to the corner clear.
-    std::fputs("07070402HEEEEEHEEEEEEEEEEEEEE0E1EEEE1EEEEEEEEEEEEEEEEEH\n", f);
+    std::fputs("07070402HEEEEEHEEEEEEEEEEEEEE0E1EEEE1EEEEEEEEEEEEEHEEEEEH\n", f);
     std::fclose(f);
     const CliRun win = Cli({"search", path, "--depth", "2"});
     ASSERT_EQ(win.status, 0) << win.err;
@@ -215,6 +216,28 @@ TEST(SearchCliTest, MatchPrintsEveryGameAndTheTotals) {
     EXPECT_EQ(lines[8], expected);
     EXPECT_EQ(lines[9].rfind("mean seconds per move ", 0), 0u);
     EXPECT_EQ(Lines(first.err).size(), 3u) << "one progress line a game";
+}
+
+// The totals count every game by how it ended, a repetition as a draw as much as the ply limit.
+TEST(SearchCliTest, MatchCountsEveryEndAndARepetitionAsADraw) {
+    // Classic against Classic with this seed: one of the four games ends in a repetition.
+    const CliRun run = Cli({"--seed", "4", "match", "brandubh7.txt", "--games", "4", "--max-plies",
+                            "40", "--opening", "2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 11u) << run.out;
+    std::map<std::string, int> ends;
+    for (std::size_t i = 1; i <= 4; ++i) {
+        std::istringstream in(lines[i]);
+        int game = 0;
+        std::string end;
+        in >> game >> end;
+        ++ends[end];
+    }
+    ASSERT_GT(ends["draw-repetition"], 0) << run.out;
+    EXPECT_EQ(lines[6], "attackers " + std::to_string(ends["attackers"]));
+    EXPECT_EQ(lines[7], "defenders " + std::to_string(ends["defenders"]));
+    EXPECT_EQ(lines[8], "draws " + std::to_string(ends["draw-limit"] + ends["draw-repetition"]));
 }
 
 }  // namespace

@@ -278,6 +278,10 @@ TEST_F(MovesTest, UndoStepsBackOneMoveAtATime) {
     const auto afterTwo = RowsOf(game);
     game.PlayDefenderMove(4, 4, 4, 1);
     ASSERT_EQ(game.Undo().size(), 3u);
+    const auto moved = RowsOf(game);
+    game.RestoreHistoryLine(3);  // one past the last line: no such line either
+    EXPECT_EQ(RowsOf(game), moved);
+    EXPECT_FALSE(game.CanRedo()) << "nothing was restored";
     game.RestoreHistoryLine(2);  // the position before the third-newest move
     EXPECT_EQ(RowsOf(game), start);
     EXPECT_EQ(game.Undo().size(), 3u);

@@ -2,9 +2,12 @@
 // that refuses writes, huge and binary files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
-#include "tests/support/temp_folder.h"
 
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,7 @@
 #include "tests/support/full_disk.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/temp_folder.h"
 
 namespace corvantis::files {
 namespace {
@@ -216,6 +220,121 @@ TEST_F(FileFaultsTest, FileThatIsALinkIsWrittenThroughTheLink) {
     fs::create_symlink(Path("loop-b"), Path("loop-a"));
     fs::create_symlink(Path("loop-a"), Path("loop-b"));
     EXPECT_FALSE(WriteConfig(Path("loop-a"), changed));
+}
+
+// Only a link the user made to a file of their own is written through. Nothing is made through
+// a link to nowhere, and a link or a file of someone else's (as another user plants them in a
+// shared folder) is left as it is.
+TEST_F(FileFaultsTest, OnlyTheUsersOwnLinkToTheirOwnFileIsWrittenThrough) {
+    testing::RecordingHost host;
+    Game game(&host);
+    ASSERT_TRUE(game.StartLayout(testing::LayoutOf({"HaH", "aKa", "HaH"}), "test"));
+    const std::string victim = Path("victim.txt");
+    constexpr uid_t kSomeoneElse = 4242;
+    const bool root = ::geteuid() == 0;  // only root can give a file to someone else
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+        bool needsRoot;
+    } plants[] = {
+        {"a link to nowhere", [&](const std::string& at) { fs::create_symlink(victim, at); },
+         false},
+        {"a link to a folder", [&](const std::string& at) { fs::create_symlink(folder, at); },
+         false},
+        {"a link to someone else's file",
+         [&](const std::string& at) {
+             std::ofstream(victim) << "precious\n";
+             ASSERT_EQ(::chown(victim.c_str(), kSomeoneElse, kSomeoneElse), 0);
+             fs::create_symlink(victim, at);
+         },
+         true},
+        {"someone else's link to the user's file",
+         [&](const std::string& at) {
+             std::ofstream(victim) << "precious\n";
+             fs::create_symlink(victim, at);
+             ASSERT_EQ(::lchown(at.c_str(), kSomeoneElse, kSomeoneElse), 0);
+         },
+         true},
+    };
+    for (const auto& [what, plant, needsRoot] : plants) {
+        if (needsRoot && !root) continue;
+        SCOPED_TRACE(what);
+        for (const std::string name : {"lay.txt", kConfigFileName}) {
+            const std::string path = Path(name);
+            plant(path);
+            const bool written = name == kConfigFileName ? WriteConfig(path, Settings{})
+                                                         : SaveLayoutFile(game, path);
+            EXPECT_FALSE(written);
+            EXPECT_TRUE(fs::is_symlink(path));
+            if (fs::exists(victim)) {
+                EXPECT_EQ(*ReadFirstLine(victim), "precious");
+            }
+            fs::remove(path);
+            fs::remove(victim);
+        }
+    }
+    // Read at start-up, a configuration that is a link to nowhere makes nothing either.
+    fs::create_symlink(victim, Path(kConfigFileName));
+    Settings settings;
+    const ConfigResult result =
+        ReadConfig(Path(kConfigFileName), settings, [](const std::string&) { return true; });
+    EXPECT_FALSE(result.defaultsWritten);
+    EXPECT_FALSE(fs::exists(victim));
+}
+
+// A write interrupted for good (the program killed) leaves its temporary file; the next write
+// in that folder removes such leftovers, and nothing else: not a file another writer holds or
+// has just made, nor a link, nor a name that only looks like one.
+TEST_F(FileFaultsTest, LeftoversOfInterruptedWritesAreRemovedAndNothingElse) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    auto plant = [&](const std::string& name, bool stale) {
+        std::ofstream(Path(name)) << "part of a file\n";
+        if (stale) fs::last_write_time(Path(name), old);
+    };
+    plant(".corvantis-0123abcd.new", true);
+    plant(".corvantis-0123456789abcdef.new", true);  // as earlier versions named them
+    plant(".corvantis-89abcdef.new", false);         // a write under way in another copy
+    plant(".corvantis-aaaaaaaa.new", true);
+    const int held = ::open(Path(".corvantis-aaaaaaaa.new").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);  // ... one that is taking its time
+    plant(".corvantis-0123ABCD.new", true);
+    plant(".corvantis-0123abcd.new.txt", true);
+    plant("corvantis-0123abcd.new", true);
+    plant(".corvantis-0123abc.new", true);
+    fs::create_symlink(Path("victim.txt"), Path(".corvantis-bbbbbbbb.new"));
+    std::set<std::string> kept = Names();
+    kept.erase(".corvantis-0123abcd.new");
+    kept.erase(".corvantis-0123456789abcdef.new");
+    if (::geteuid() == 0) {  // only root can give a file to someone else
+        plant(".corvantis-cccccccc.new", true);
+        ASSERT_EQ(::chown(Path(".corvantis-cccccccc.new").c_str(), 4242, 4242), 0);
+        fs::last_write_time(Path(".corvantis-cccccccc.new"), old);
+        kept.insert(".corvantis-cccccccc.new");
+    }
+    kept.insert(kConfigFileName);
+    ASSERT_TRUE(WriteConfig(Path(kConfigFileName), Settings{}));
+    ::close(held);
+    EXPECT_EQ(Names(), kept);
+}
+
+// The new file is named in its folder, not by a path longer than the file's own: a file whose
+// path is as long as the system takes is replaced like any other.
+TEST_F(FileFaultsTest, FileWithThePathTheSystemAllowsAtMostIsReplaced) {
+    std::string deep = folder.string();
+    const std::string name = "corvantis.cfg";
+    while (deep.size() + 1 + 200 + 1 + name.size() < PATH_MAX - 1)
+        deep += "/" + std::string(200, 'd');
+    deep += "/" + std::string(PATH_MAX - 1 - deep.size() - 2 - name.size(), 'e');
+    fs::create_directories(deep);
+    const std::string path = deep + "/" + name;
+    ASSERT_EQ(path.size(), std::size_t{PATH_MAX - 1});
+    Settings s;
+    s.SchemeName = "ocean.col";
+    ASSERT_TRUE(WriteConfig(path, s));
+    EXPECT_EQ(*ReadFirstLine(path), "ocean.col");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(deep)) ++files;
+    EXPECT_EQ(files, 1u);
 }
 
 TEST_F(FileFaultsTest, ReplacedFileKeepsItsPermissionsAndItsLongName) {

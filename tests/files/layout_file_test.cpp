@@ -93,6 +93,13 @@ TEST_F(LayoutFileTest, UnreadableLayoutsAreRefusedWithTheirReasonAndThePreviousO
         {Write("nosize.txt", "03"), "The board size 3 x 0 is outside 1..14"},
         {Write("binary.txt", std::string("\x00\x01\x02\xff\xfe", 5)),
          "The board size 0 x 0 is outside 1..14"},
+        // Cut short, the missing cells would load empty: another position than the one saved.
+        {Write("cut.txt", std::string(kBuiltInLayout).substr(0, 60) + "\n"),
+         "The line is shorter than the board: it holds 60 of 129 characters"},
+        {Write("zeroes.txt", std::string(kBuiltInLayout).substr(0, 60) + std::string(69, '\0')),
+         "The line is shorter than the board: it holds 60 of 129 characters"},
+        {Write("nocells.txt", "03030202\n"),
+         "The line is shorter than the board: it holds 8 of 17 characters"},
         {(folder / "missing.txt").string(), "The file does not exist"},
         {folder.string(), "It is a folder, not a file"},
         {(folder / "device.txt").string(), "It is not a regular file"},

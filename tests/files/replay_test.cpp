@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/message_style.h"
 #include "files/layout_file.h"
 #include "files/moves_log.h"
 #include "files/replay.h"
@@ -28,9 +29,16 @@ protected:
     // Records an 11 x 11 game of six moves; the log ends with the final position.
     std::string RecordGame(std::vector<std::string>* positions) {
         EXPECT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("patf.txt")));
-        std::string log = Path("moveslogfile12171405.txt");
-        MovesLogFile recorder(log);
-        game.SetRecorder(&recorder);
+        std::tm when{};
+        when.tm_mon = 11;
+        when.tm_mday = 17;
+        when.tm_hour = 14;
+        when.tm_min = 5;
+        std::string log;
+        const auto recorder = MovesLogFile::Start(folder.string(), when, log);
+        EXPECT_TRUE(recorder);
+        EXPECT_EQ(log, Path("moveslogfile12171405.txt"));
+        game.SetRecorder(recorder.get());
         const int moves[6][4] = {{4, 6, 4, 3},  {1, 4, 3, 4}, {8, 6, 8, 3},
                                  {11, 4, 9, 4}, {6, 4, 6, 3}, {2, 6, 2, 2}};
         for (int i = 0; i < 6; ++i) {
@@ -158,6 +166,45 @@ TEST_F(ReplayTest, StepShorterThanTheBoardIsReportedNotMixedWithThePreviousOne) 
         EXPECT_EQ(host.messages[3].style, "vbcritical+vbok");
         EXPECT_EQ(game.LayoutLine(), before) << "the replay ends as Cancel ends it";
     }
+}
+
+// A line cut on a full disk with the next one glued to it holds the fragment's cells first: it
+// is refused, not decoded as a position that never stood.
+TEST_F(ReplayTest, StepLongerThanTheBoardIsReportedNotReadFromItsStart) {
+    std::vector<std::string> positions;
+    const std::string whole = RecordGame(&positions);
+    auto lines = *ReadLines(whole);
+    ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("brandubh7.txt")));
+    const std::string before = game.LayoutLine();
+    lines[3] = lines[3].substr(0, 70) + lines[4];
+    const std::string log = Path("glued.txt");
+    std::ofstream out(log, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\n";
+    out.close();
+    host.messages.clear();
+    host.answers.assign(7, 7);
+    ReplayMovesLog(game, settings, paths, log);
+    ASSERT_EQ(host.messages.size(), 4u);
+    EXPECT_EQ(host.messages[3].prompt, "The Moves Log File has a step longer than the board:\n" +
+                                           log + "\nStep 4 of 7 holds 199 of 129 characters");
+    EXPECT_EQ(game.LayoutLine(), before);
+}
+
+// A log longer than the replay goes is replayed as far as it goes, and the player is told.
+TEST_F(ReplayTest, LogLongerThanTheReplayShowsIsSaidToBe) {
+    const std::string log = Path("long.txt");
+    {
+        std::ofstream out(log, std::ios::binary);
+        for (std::size_t i = 0; i <= kMostReplaySteps; ++i) out << "03030202H1H101H1H\n";
+    }
+    ASSERT_TRUE(LoadLayout(game, settings, paths, testing::DataFile("brandubh7.txt")));
+    host.messages.clear();
+    host.answers = {kAnswerOk, kAnswerCancel};
+    ReplayMovesLog(game, settings, paths, log);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].prompt, "The Moves Log File holds more than 1000000 steps:\n" + log +
+                                           "\nThe replay shows the first 1000000");
+    EXPECT_EQ(host.messages[1].prompt, "Step 1 of 1000000\nStop ?");
 }
 
 }  // namespace

@@ -154,6 +154,69 @@ TEST_F(SettingsTest, BadFileBehindALinkIsCopiedAndTheLinkStays) {
     EXPECT_EQ(*ReadFirstLine(target), "xp.col") << "the defaults went through the link";
 }
 
+// With nowhere to keep the old file, the defaults are used but never written over it: not
+// through a link, nor in place of a plain file.
+TEST_F(SettingsTest, BadFileThatCannotBeKeptIsLeftAlone) {
+    const std::string target = (folder / "elsewhere.cfg").string();
+    std::ofstream(target, std::ios::binary) << "seven\nlines\n";
+    fs::create_symlink(target, path);
+    fs::create_directory(path + ".bad");  // the copy cannot be written
+    Settings s;
+    s.SchemeName = "ocean.col";
+    const ConfigResult result = ReadConfig(path, s, AllExist);
+    EXPECT_TRUE(result.unreadable);
+    EXPECT_EQ(result.keptAs, "");
+    EXPECT_FALSE(result.defaultsWritten);
+    EXPECT_EQ(s.SchemeName, "xp.col") << "the defaults are in use";
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(*ReadFirstLine(target), "seven");
+    fs::remove(path);
+    Write("seven\nlines\n");
+    ReadConfig(path, s, AllExist);
+    EXPECT_EQ(*ReadFirstLine(path), "seven");
+}
+
+// The copy is a file of its own: a link found under its name is replaced, not written through.
+TEST_F(SettingsTest, BadCopyIsNeverWrittenThroughALink) {
+    const std::string victim = (folder / "victim.txt").string();
+    const std::string target = (folder / "elsewhere.cfg").string();
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a configuration behind a link" : "a plain configuration");
+        std::ofstream(victim) << "precious\n";
+        fs::remove(path);
+        if (linked) {
+            std::ofstream(target, std::ios::binary) << "seven\nlines\n";
+            fs::create_symlink(target, path);
+        } else {
+            Write("seven\nlines\n");
+        }
+        fs::remove(path + ".bad");
+        fs::create_symlink(victim, path + ".bad");
+        Settings s;
+        EXPECT_EQ(ReadConfig(path, s, AllExist).keptAs, path + ".bad");
+        EXPECT_FALSE(fs::is_symlink(path + ".bad"));
+        EXPECT_EQ(*ReadFirstLine(path + ".bad"), "seven");
+        EXPECT_EQ(*ReadFirstLine(victim), "precious");
+    }
+}
+
+// Each symbol line is checked for its own file: only the missing one takes its default.
+TEST_F(SettingsTest, EachSymbolFileIsCheckedOnItsOwnLine) {
+    Write("xp.col\nlayout.txt\np.ico\nq.ico\nr.ico\ns.ico\n 1  2  3  4 \n 0 1 0 0 0 \n");
+    const std::vector<std::string> names = {"p.ico", "q.ico", "r.ico", "s.ico"};
+    for (std::size_t missing = 0; missing < names.size(); ++missing) {
+        Settings s;
+        const ConfigResult result =
+            ReadConfig(path, s, [&](const std::string& name) { return name != names[missing]; });
+        ASSERT_TRUE(result.read);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(result.symbolReplaced[i], i == missing) << names[missing] << " " << i;
+            EXPECT_EQ(s.SymbolFiles[i], i == missing ? kDefaultSymbolFiles[i] : names[i]);
+        }
+        EXPECT_EQ(s.CurrentLayoutPath, "layout.txt");
+    }
+}
+
 TEST_F(SettingsTest, NameWithALineBreakIsNeverWritten) {
     for (const std::string broken : {"my\nlayout.txt", "my\rlayout.txt", "layout.txt\n"}) {
         Settings s;

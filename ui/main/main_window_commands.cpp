@@ -1,6 +1,8 @@
 // The main window's commands: one table says when each may run and what it does, and `Run` is
 // the one place that holds a command back while the board is locked.
 #include <QCheckBox>
+#include <QDir>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <ctime>
 
@@ -213,6 +215,18 @@ void MainWindow::ReplayMovesLog() {
     ShowLayoutName();
 }
 
+namespace {
+
+// The user's data folder as the desktop names it; a relative XDG_DATA_HOME is no setting, as
+// the files' own rule has it.
+std::string MovesLogFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!QDir::isAbsolutePath(base)) return files::UserDataFolder();
+    return files::WithTrailingSlash(base.toStdString()) + "corvantis/";
+}
+
+}  // namespace
+
 void MainWindow::SayWhyRefused() {
     // A command that waits for the computer would otherwise seem to do nothing at all.
     if (thinker_->thinking() && thinker_->purpose() == ComputerThinker::Purpose::Move)
@@ -225,7 +239,14 @@ void MainWindow::ToggleRecording() {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
-        movesLog_ = std::make_unique<files::MovesLogFile>(files::MovesLogFileName(local));
+        std::string name;
+        movesLog_ = files::MovesLogFile::Start(MovesLogFolder(), local, name);
+        if (!movesLog_) {
+            ShowRecordingState();
+            host_.MsgboxA("Moves log could not be written:\n" + name + "\nRecording stopped",
+                          "vbok+vbcritical");
+            return;
+        }
         game_.SetRecorder(movesLog_.get());
         host_.MsgboxA("Start recording moves to file:\n" + movesLog_->FileName(),
                       "vbinformation+vbok");

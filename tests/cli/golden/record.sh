@@ -52,6 +52,9 @@ record error-option --bogus patf.txt
 record error-layout state no-such-layout.txt
 record error-step play patf.txt q
 record error-cell play patf.txt a:0000-0101
+# A layout file cut short: refused, rather than loaded with its missing cells empty.
+"$cli" state patf.txt | head -c 60 >positions/patf-cut.txt
+record error-layout-cut state positions/patf-cut.txt
 
 for layout in "${layouts[@]}"; do
     file=$layout.txt
@@ -112,8 +115,8 @@ for layout in patf brandubh7 hnefatafl13; do
     } >"logs/$layout.txt"
     record "replay-$layout" replay "logs/$layout.txt"
 done
-# A log whose later lines are of another size and length: each is read with the first size, and
-# the first line too short for that size is refused.
+# Logs whose later lines are of another size and length: each is read with the first size, and
+# the first line that is not a whole line of that size, too short or too long, is refused.
 {
     head -n 3 logs/patf.txt
     head -n 2 logs/brandubh7.txt

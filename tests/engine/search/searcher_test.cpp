@@ -122,6 +122,27 @@ TEST(SearcherTest, RepetitionScoresAsADraw) {
     EXPECT_NE(repeated.best, kNoMove);
 }
 
+// The position searched from is a position of the line like any other: coming back to it is a
+// draw even when the game's history is empty. Here every move of both sides is forced, and the
+// fourth brings the position back.
+TEST(SearcherTest, ReturnToTheRootIsADrawWithAnEmptyGameHistory) {
+    for (const Side side : {Side::Defenders, Side::Attackers}) {
+        const Position start = PositionOf({"HHKHH", ".HHHa", "HaHH.", "HHd.H"}, side);
+        Position line = start;
+        for (int ply = 0; ply < 4; ++ply) {
+            MoveList moves;
+            line.GenerateMoves(moves);
+            ASSERT_EQ(moves.size, 1) << "ply " << ply;
+            Undo undo;
+            line.Make(moves.moves[0], undo);
+            ASSERT_EQ(line.outcome(), Outcome::None);
+        }
+        ASSERT_EQ(line.hash(), start.hash());
+        Searcher searcher(std::size_t{1} << 20);
+        EXPECT_EQ(searcher.Search(start, {}, {.depth = 4}).score, -kWeights.drawContempt);
+    }
+}
+
 TEST(SearcherTest, StopsOnRequestAndReportsProgress) {
     testing::RecordingHost host;
     Game game(&host);

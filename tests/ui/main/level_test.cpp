@@ -96,8 +96,11 @@ private slots:
         QVERIFY(f.window().thinker().thinking());
 
         // The endless search ends only on Move now, and its move is played as Classic's are.
+        // Move now stops the iteration under way: it comes while the eighth runs, which takes
+        // seconds from this position (2.3 million nodes), and the search ends long before.
+        QTRY_VERIFY_WITH_TIMEOUT(f.window().thinker().progress().depth >= 7, 120000);
         f.window().Run(Command::MoveNow);
-        QTRY_VERIFY(!f.window().thinker().thinking());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window().thinker().thinking(), 2000);
         QTRY_VERIFY(f.game().SideToMove() == CellDefender && !f.game().Busy());
         QCOMPARE(f.game().Undo().size(), 2u);
         QVERIFY(LogHolds(f, QStringLiteral("Player 2 Move")));
@@ -215,6 +218,25 @@ private slots:
             QCOMPARE(f.game().board().at(toRow, toCol) == CellAttacker,
                      side == ComputerSide::Defenders);
         }
+    }
+
+    // The arrow stands for the move the line names: a move along a row points at the column it
+    // goes to, not at the one it leaves.
+    void aHintPointsAtTheCellItNames() {
+        WindowFixture f;
+        f.window().setSearchLimits(Shallow());
+        // The King, alone, has attackers above and below him: he can only move along his row.
+        f.LoadRows({"H.....H", ".......", "...a...", "...K...", "...a...", ".......", "H.....H"});
+        f.window().Run(Command::SuggestMove);
+        QTRY_VERIFY(f.game().overlay().hintVisible);
+        const auto& o = f.game().overlay();
+        QCOMPARE(o.hintFromRow, 4);
+        QCOMPARE(o.hintFromCol, 4);
+        QCOMPARE(o.hintToRow, 4);
+        QVERIFY(o.hintToCol != 4);
+        QCOMPARE(Status(f), QString::fromStdString(
+                                "Corvantis \u2013 Suggested move: " + corvantis::CellName(4, 4) +
+                                " > " + corvantis::CellName(o.hintToRow, o.hintToCol)));
     }
 
     void theChoicesOutliveTheWindow() {

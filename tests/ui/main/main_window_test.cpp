@@ -240,8 +240,10 @@ private slots:
         f.window().recordBox()->click();
         QVERIFY(f.game().Recording());
         const QString started = f.prompter.LastPrompt();
-        QVERIFY(started.startsWith(QStringLiteral("Start recording moves to file:\nmoveslogfile")));
-        const QString log = f.file(started.section(QLatin1Char('\n'), 1));
+        // In the user's data folder, made for it, whatever the current folder.
+        QVERIFY(started.startsWith(QStringLiteral("Start recording moves to file:\n") +
+                                   f.dataFolder() + QStringLiteral("/moveslogfile")));
+        const QString log = started.section(QLatin1Char('\n'), 1);
         f.Drag(4, 6, 4, 3);
         f.Drag(8, 6, 8, 3);
         f.Drag(6, 4, 7, 4);

@@ -15,6 +15,9 @@ WindowFixture::WindowFixture(bool start, bool scripted) : previousFolder_(QDir::
     }
     // Moves logs and other relative paths land in the private folder.
     QDir::setCurrent(dir_.path());
+    hadDataHome_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    previousDataHome_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toLocal8Bit());
     window_ = std::make_unique<ui::MainWindow>(dir_.path(), scripted ? &prompter : nullptr);
     window_->setPauseScale(0);
     if (start) {
@@ -27,6 +30,11 @@ WindowFixture::WindowFixture(bool start, bool scripted) : previousFolder_(QDir::
 WindowFixture::~WindowFixture() {
     window_.reset();
     QDir::setCurrent(previousFolder_);
+    if (hadDataHome_) {
+        qputenv("XDG_DATA_HOME", previousDataHome_);
+    } else {
+        qunsetenv("XDG_DATA_HOME");
+    }
 }
 
 void WindowFixture::LoadRows(const std::vector<std::string>& rows) {

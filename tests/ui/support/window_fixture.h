@@ -22,6 +22,8 @@ public:
     Game& game() { return window_->game(); }
     QString folder() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
+    // The user's data folder the window records moves logs in: inside the private folder.
+    QString dataFolder() const { return dir_.filePath(QStringLiteral("data/corvantis")); }
     // Loads rows ('.', 'H', 'd', 'a', 'K') as a layout file of the program folder.
     void LoadRows(const std::vector<std::string>& rows);
 
@@ -35,6 +37,8 @@ public:
 private:
     QTemporaryDir dir_;
     QString previousFolder_;
+    QByteArray previousDataHome_;
+    bool hadDataHome_ = false;
     std::unique_ptr<ui::MainWindow> window_;
 };
 
