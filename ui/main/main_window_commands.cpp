@@ -137,12 +137,8 @@ void MainWindow::ShowRankedMove(Move move) {
 
 void MainWindow::NewGame() {
     const rules::RuleSet& current = ChosenRules();
-    files::NewGameChoice asked{current.name, {}, choices_.computer, choices_.level};
-    // A layout of the player's own, played under the rules in force, is offered again.
-    const std::string layout = settings_.CurrentLayoutPath;
-    if (!files::IsProgramLayoutFile(layout) &&
-        files::LayoutDisplayName(layout) != files::StandardLayout(current))
-        asked.layout = layout;
+    // A new game starts from the set's own layout unless the player picks a file.
+    const files::NewGameChoice asked{current.name, {}, choices_.computer, choices_.level};
     const auto chosen = prompter_->ChooseNewGame(asked, ToQ(paths_.AppPath()));
     if (!chosen) return;
     const rules::RuleSet* set = rules::FindRuleSet(chosen->rules);
