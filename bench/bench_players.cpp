@@ -7,6 +7,7 @@
 
 #include "cli/bench.h"
 #include "cli/commands.h"
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "files/program_paths.h"
 #ifdef CORVANTIS_HAVE_LITERAL
@@ -33,9 +34,10 @@ bool Load(benchmark::State& state, Game& game, std::size_t index) {
 void BM_AttackerRank(benchmark::State& state) {
     GameHost host;
     Game game(&host);
+    classic::Players classic{game};
     if (!Load(state, game, static_cast<std::size_t>(state.range(0)))) return;
-    for (auto _ : state) game.GetAttackerRank();
-    const int trials = game.analysis().attacker.trials;
+    for (auto _ : state) classic.attacker().GetAttackerRank();
+    const int trials = classic.analysis().attacker.trials;
     state.counters["candidates"] = trials;
     state.counters["per_candidate"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * trials,
@@ -46,9 +48,10 @@ BENCHMARK(BM_AttackerRank)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 void BM_DefenderRank(benchmark::State& state) {
     GameHost host;
     Game game(&host);
+    classic::Players classic{game};
     if (!Load(state, game, static_cast<std::size_t>(state.range(0)))) return;
-    for (auto _ : state) game.GetDefenderRank();
-    state.counters["moves"] = static_cast<double>(game.analysis().defender.moves.size());
+    for (auto _ : state) classic.defender().GetDefenderRank();
+    state.counters["moves"] = static_cast<double>(classic.analysis().defender.moves.size());
 }
 BENCHMARK(BM_DefenderRank)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
@@ -58,11 +61,12 @@ void BM_AutoGame(benchmark::State& state) {
         state.PauseTiming();
         GameHost host;
         Game game(&host);
+        classic::Players classic{game};
         if (!Load(state, game, 0)) return;
-        game.Seed(7);
+        classic.Seed(7);
         state.ResumeTiming();
-        game.AutoGame(500);
-        plies += game.autoGamePlies();
+        classic.autoGame().Play(500);
+        plies += classic.autoGame().plies();
     }
     state.counters["plies_per_second"] =
         benchmark::Counter(static_cast<double>(plies), benchmark::Counter::kIsRate);
@@ -75,12 +79,13 @@ BENCHMARK(BM_AutoGame)->Unit(benchmark::kMillisecond);
 void BM_LiteralAttackerRank(benchmark::State& state) {
     GameHost host;
     Game game(&host);
+    classic::Players classic{game};
     if (!Load(state, game, static_cast<std::size_t>(state.range(0)))) return;
     std::size_t trials = 0;
     for (auto _ : state) {
-        game.RankAttackerTactics();
+        classic.attacker().RankAttackerTactics();
         const literal::Ranking ranking =
-            literal::RankMoves(game.board(), game.analysis().attacker.rank);
+            literal::RankMoves(game.board(), classic.analysis().attacker.rank);
         trials = ranking.trials.size();
         benchmark::DoNotOptimize(ranking.scored.data());
     }

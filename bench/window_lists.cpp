@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
         timer.start();
         for (int i = 0; i < kBlock; ++i) {
             game.SaveUndoStateOnly();
-            game.AddEventLine("  Player 1 Move A1 > A2", 0, 1);
+            game.AddEventLine("  Player 1 Move A1 > A2", corvantis::log_colour::kText,
+                              corvantis::log_colour::kDefenders);
             QCoreApplication::processEvents();
         }
         std::printf("%5d-%5d   %8.1f\n", done, done + kBlock,

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/classic/players.h"
 #include "files/layout_file.h"
 #include "files/program_paths.h"
 
@@ -42,14 +43,15 @@ void BenchRankings(const std::string& appPath, const BenchPosition& position, in
                    std::ostream& out) {
     GameHost host;
     Game game(&host);
+    classic::Players classic(game);
     if (!LoadBenchPosition(game, appPath, position)) {
         throw std::runtime_error(std::string("cannot read bench position: ") + position.file);
     }
-    const auto attacker = TimeRuns(runs, [&] { game.GetAttackerRank(); });
-    out << position.name << " attacker " << game.analysis().attacker.trials << ' ' << runs << ' '
+    const auto attacker = TimeRuns(runs, [&] { classic.attacker().GetAttackerRank(); });
+    out << position.name << " attacker " << classic.analysis().attacker.trials << ' ' << runs << ' '
         << Median(attacker) << '\n';
-    const auto defender = TimeRuns(runs, [&] { game.GetDefenderRank(); });
-    out << position.name << " defender " << game.analysis().defender.moves.size() << ' ' << runs
+    const auto defender = TimeRuns(runs, [&] { classic.defender().GetDefenderRank(); });
+    out << position.name << " defender " << classic.analysis().defender.moves.size() << ' ' << runs
         << ' ' << Median(defender) << '\n';
 }
 
@@ -63,14 +65,15 @@ void BenchAutoGame(std::uint64_t seed, const std::string& appPath, int runs, std
     for (int i = 0; i < runs; ++i) {
         GameHost host;
         Game game(&host);
+        classic::Players classic(game);
         if (!LoadBenchPosition(game, appPath, position)) {
             throw std::runtime_error(std::string("cannot read bench position: ") + position.file);
         }
-        game.Seed(seed);
+        classic.Seed(seed);
         const auto start = Clock::now();
-        result = game.AutoGame(kMaxPlies);
+        result = classic.autoGame().Play(kMaxPlies);
         const double seconds = Micros(Clock::now() - start) / 1e6;
-        plies = game.autoGamePlies();
+        plies = classic.autoGame().plies();
         rates.push_back(plies / std::max(seconds, 1e-9));
     }
     out << "autogame " << position.name << ' ' << plies << ' ' << AutoGameResultName(result) << ' '

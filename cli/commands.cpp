@@ -13,6 +13,7 @@
 #include "cli/console_host.h"
 #include "cli/rules_commands.h"
 #include "cli/search_commands.h"
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "files/layout_file.h"
 #include "files/program_paths.h"
@@ -121,7 +122,7 @@ void PrintList(std::ostream& out, const std::string& name, const Lines& list) {
 }
 
 void PrintTable(std::ostream& out, const std::string& name, const Board& board,
-                const CellTable& table) {
+                const classic::CellTable& table) {
     PrintSection(out, name);
     for (int r = 1; r <= board.BoardRows; ++r) {
         for (int c = 1; c <= board.BoardCols; ++c) {
@@ -140,8 +141,8 @@ void PrintMessages(std::ostream& out, const ConsoleHost& host) {
 class Session {
 public:
     Session(const Options& options, const std::string& layoutPath)
-        : paths_(AppPathOf(options)), game_(&host_) {
-        if (options.seed) game_.Seed(*options.seed);
+        : paths_(AppPathOf(options)), game_(&host_), classic_(game_) {
+        if (options.seed) classic_.Seed(*options.seed);
         game_.SetAutoReply(options.autoReply);
         game_.SetRules(options.RuleSet());
         Load(layoutPath);
@@ -162,12 +163,14 @@ public:
     }
 
     Game& game() { return game_; }
+    classic::Players& classic() { return classic_; }
     const ConsoleHost& host() const { return host_; }
 
 private:
     ConsoleHost host_;
     files::ProgramPaths paths_;
     Game game_;
+    classic::Players classic_;
 };
 
 CellRef ParseCell(const std::string& text) {
@@ -204,28 +207,28 @@ void RequireLegal(const Game& game, CellCode side, const MoveArg& m, const std::
 
 // Every step is read before any is carried out, and a move is checked as it is played; the
 // output is printed only at the end, so a bad step prints nothing but the error.
-using Step = std::function<void(Game&)>;
+using Step = std::function<void(Session&)>;
 
 Step ParseStep(const std::string& step, const Board& board, const SideLevels& levels) {
     if (step == "A" && levels.attackers != search::Level::Classic) {
-        return [level = levels.attackers](Game& g) {
-            PlayLevelStep(g, rules::Side::Attackers, level);
+        return [level = levels.attackers](Session& s) {
+            PlayLevelStep(s.game(), rules::Side::Attackers, level);
         };
     }
     if (step == "D" && levels.defenders != search::Level::Classic) {
-        return [level = levels.defenders](Game& g) {
-            PlayLevelStep(g, rules::Side::Defenders, level);
+        return [level = levels.defenders](Session& s) {
+            PlayLevelStep(s.game(), rules::Side::Defenders, level);
         };
     }
-    if (step == "A") return [](Game& g) { g.MakeRedAutoMove(); };
-    if (step == "D") return [](Game& g) { g.MakeGreenAutoMove(); };
-    if (step == "z") return [](Game& g) { g.UndoLastMove(); };
-    if (step == "y") return [](Game& g) { g.Redo(); };
-    if (step == "r:0") return [](Game& g) { g.RandomMove(0); };
-    if (step == "r:1") return [](Game& g) { g.RandomMove(1); };
+    if (step == "A") return [](Session& s) { s.classic().attacker().MakeRedAutoMove(); };
+    if (step == "D") return [](Session& s) { s.classic().defender().MakeGreenAutoMove(); };
+    if (step == "z") return [](Session& s) { s.game().UndoLastMove(); };
+    if (step == "y") return [](Session& s) { s.game().Redo(); };
+    if (step == "r:0") return [](Session& s) { s.classic().randomMover().RandomMove(0); };
+    if (step == "r:1") return [](Session& s) { s.classic().randomMover().RandomMove(1); };
     if (step.rfind("h:", 0) == 0) {
         const int line = ParseNumber<int>(step.substr(2), "history line");
-        return [line](Game& g) { g.RestoreHistoryLine(line); };
+        return [line](Session& s) { s.game().RestoreHistoryLine(line); };
     }
     if (step.size() > 2 && step[1] == ':' && (step[0] == 'u' || step[0] == 'a' || step[0] == 'd')) {
         const MoveArg m = ParseMove(step, step.substr(2));
@@ -233,21 +236,22 @@ Step ParseStep(const std::string& step, const Board& board, const SideLevels& le
         RequirePlaying(board, m.to, step);
         switch (step[0]) {
             case 'u':
-                return [m](Game& g) {
+                return [m](Session& s) {
+                    Game& g = s.game();
                     g.PointerOverBoard(m.from.row, m.from.col);
                     g.PressOnBoard(MouseButton::Left, m.from.row, m.from.col);
                     g.PointerOverBoard(m.to.row, m.to.col);
                     g.ReleaseOnBoard(MouseButton::Left);
                 };
             case 'a':
-                return [m, step](Game& g) {
-                    RequireLegal(g, CellAttacker, m, step);
-                    g.PlayAttackerMove(m.from.row, m.from.col, m.to.row, m.to.col);
+                return [m, step](Session& s) {
+                    RequireLegal(s.game(), CellAttacker, m, step);
+                    s.game().PlayAttackerMove(m.from.row, m.from.col, m.to.row, m.to.col);
                 };
             default:
-                return [m, step](Game& g) {
-                    RequireLegal(g, CellDefender, m, step);
-                    g.PlayDefenderMove(m.from.row, m.from.col, m.to.row, m.to.col);
+                return [m, step](Session& s) {
+                    RequireLegal(s.game(), CellDefender, m, step);
+                    s.game().PlayDefenderMove(m.from.row, m.from.col, m.to.row, m.to.col);
                 };
         }
     }
@@ -288,9 +292,9 @@ void CommandReach(Session& s, std::ostream& out) {
 }
 
 void CommandRankAttacker(Session& s, std::ostream& out) {
-    Game& g = s.game();
-    g.GetAttackerRank();
-    const AttackerAnalysis& a = g.analysis().attacker;
+    const Game& g = s.game();
+    s.classic().attacker().GetAttackerRank();
+    const classic::AttackerAnalysis& a = s.classic().analysis().attacker;
     PrintList(out, "AttackerMovesRank", a.reasons.Lines());
     PrintList(out, "List2A", a.moves.Lines());
     PrintList(out, "List1A", a.scored.Lines());
@@ -300,16 +304,17 @@ void CommandRankAttacker(Session& s, std::ostream& out) {
 }
 
 void CommandRankDefender(Session& s, std::ostream& out) {
-    Game& g = s.game();
-    g.GetDefenderRank();
-    const DefenderAnalysis& d = g.analysis().defender;
+    const Game& g = s.game();
+    s.classic().defender().GetDefenderRank();
+    const classic::Analysis& analysis = s.classic().analysis();
+    const classic::DefenderAnalysis& d = analysis.defender;
     PrintList(out, "DefenderMovesRank", d.reasons.Lines());
     PrintList(out, "List2D", d.moves.Lines());
     PrintList(out, "List1D", d.scored.Lines());
     PrintTable(out, "RD", g.board(), d.rank);
     // The attacker's ranking that the defender's ran inside it.
-    PrintList(out, "AttackerMovesRank", g.analysis().attacker.reasons.Lines());
-    PrintList(out, "List1A", g.analysis().attacker.scored.Lines());
+    PrintList(out, "AttackerMovesRank", analysis.attacker.reasons.Lines());
+    PrintList(out, "List1A", analysis.attacker.scored.Lines());
     PrintMessages(out, s.host());
 }
 
@@ -319,7 +324,7 @@ void CommandPlay(Session& s, const std::vector<std::string>& steps, const SideLe
     std::vector<Step> parsed;
     parsed.reserve(steps.size());
     for (const std::string& step : steps) parsed.push_back(ParseStep(step, g.board(), levels));
-    for (const Step& step : parsed) step(g);
+    for (const Step& step : parsed) step(s);
     PrintSection(out, "Layout");
     out << g.LayoutLine() << '\n';
     PrintSection(out, "Undo");
@@ -333,10 +338,11 @@ void CommandPlay(Session& s, const std::vector<std::string>& steps, const SideLe
 
 void CommandAutoGame(Session& s, int maxPlies, const SideLevels& levels, std::ostream& out) {
     Game& g = s.game();
+    classic::AutoGame& autoGame = s.classic().autoGame();
     int plies = 0;
     const AutoGameResult result =
-        levels.classic() ? g.AutoGame(maxPlies) : AutoGameWithLevels(g, levels, maxPlies, plies);
-    if (levels.classic()) plies = g.autoGamePlies();
+        levels.classic() ? autoGame.Play(maxPlies) : AutoGameWithLevels(g, levels, maxPlies, plies);
+    if (levels.classic()) plies = autoGame.plies();
     PrintSection(out, "EventLog");
     for (const EventLine& line : g.eventLog().OldestFirst()) out << line.text << '\n';
     PrintMessages(out, s.host());

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/classic/auto_game.h"
 #include "engine/game.h"
 #include "engine/search/level.h"
 

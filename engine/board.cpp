@@ -132,8 +132,4 @@ KingNeighbours Board::CountKingNeighbours() const {
     return n;
 }
 
-int Board::KingOnCorner() const {
-    return IsCorner(KingRow, KingCol) ? 99 : 0;
-}
-
 }  // namespace corvantis

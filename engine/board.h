@@ -29,6 +29,7 @@ public:
     // Rows and columns run from -2 to 16: two rings around the largest board.
     static constexpr int kLow = -2;
     static constexpr int kSpan = 19;
+    static_assert(kLow + kSpan - 1 == kMaxBoardSize + 2, "two rings beyond the largest board");
 
     static constexpr int Index(int row, int col) { return (row - kLow) * kSpan + (col - kLow); }
     static constexpr int RowOfIndex(int index) { return index / kSpan + kLow; }
@@ -95,7 +96,7 @@ public:
 
     PieceCounts CountPieces() const;
     KingNeighbours CountKingNeighbours() const;
-    int KingOnCorner() const;  // 99 or 0
+    bool IsKingOnCorner() const { return IsCorner(KingRow, KingCol); }
 
     friend bool operator==(const Board&, const Board&) = default;
 

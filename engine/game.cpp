@@ -1,6 +1,8 @@
+// The game's position and what is shown with it: the board and its text forms, the reach tables
+// and the rules core's copy refreshed after every change, the board's enabling, the move
+// overlay and the hint, the event log.
 #include "engine/game.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,19 +11,12 @@
 namespace corvantis {
 
 Game::Game(GameHost* host) : host_(host ? host : &defaultHost_) {
-    rng_.seed(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     board_.SetupBoard(1, 1);
     position_ = RulesPosition(rules::Side::Defenders);
-    ResetBaseWeights();
 }
 
 void Game::SetHost(GameHost* host) {
     host_ = host ? host : &defaultHost_;
-}
-
-double Game::NextRandom() {
-    return static_cast<double>(rng_() >> 11) * 0x1.0p-53;
 }
 
 void Game::PlaceBoardState(std::string_view text) {
@@ -38,6 +33,10 @@ void Game::DecodeBoardState(std::string_view text) {
 
 std::string Game::LayoutLine() const {
     return TwoDigits(board_.BoardRows) + TwoDigits(board_.BoardCols) + EncodeBoardState();
+}
+
+rules::Position Game::RulesPosition(rules::Side toMove) const {
+    return rules::Position::FromBoard(board_, toMove, rules_);
 }
 
 void Game::CountPieces() {
@@ -60,31 +59,10 @@ void Game::RefreshAnalysis() {
 #endif
 }
 
-void Game::SetRules(const rules::RuleSet& rules) {
-    ruleSet_ = rules;
-    rules_ = playMode_ == PlayMode::PersonAtBoard ? ruleSet_.AtBoard() : ruleSet_;
-    board_.homeCells = rules.homeCells;
-}
-
-void Game::SetPlayMode(PlayMode mode) {
-    playMode_ = mode;
-    rules_ = mode == PlayMode::PersonAtBoard ? ruleSet_.AtBoard() : ruleSet_;
-    // The King's entries are the rules' own: the reach and the drag follow them at once.
-    position_ =
-        RulesPosition(toMove_ == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders);
-    reach_.ComputeReach(position_);
-}
-
 void Game::SetBoardEnabled(bool enabled) {
     if (boardEnabled_ == enabled) return;
     boardEnabled_ = enabled;
     host_->BoardEnabledChanged(enabled);
-}
-
-void Game::SetEnding(GameEnding ending) {
-    if (ending_ == ending) return;
-    ending_ = ending;
-    host_->GameOverChanged();
 }
 
 void Game::HideMoveOverlay() {
@@ -113,62 +91,6 @@ void Game::HideHint() {
 void Game::AddEventLine(std::string text, int textColour, int markerColour) {
     eventLog_.InsertFirst({std::move(text), textColour, markerColour});
     host_->EventLogChanged();
-}
-
-void Game::ClearEventLog() {
-    eventLog_.Clear();
-    host_->EventLogChanged();
-}
-
-bool Game::StartLayout(std::string_view line, const std::string& name, std::string* problem) {
-    auto refuse = [problem](std::string why) {
-        if (problem) *problem = std::move(why);
-        return false;
-    };
-    if (line.empty()) return refuse("the first line is empty");
-    auto field = [line](std::size_t at) {
-        return LeadingNumber(line.substr(std::min(at, line.size()), 2));
-    };
-    const long long rows = field(0), cols = field(2), kingRow = field(4), kingCol = field(6);
-    if (rows < 1 || rows > kMaxBoardSize || cols < 1 || cols > kMaxBoardSize) {
-        return refuse("the board size " + std::to_string(rows) + " x " + std::to_string(cols) +
-                      " is outside 1..14");
-    }
-    if (kingRow < 1 || kingRow > rows || kingCol < 1 || kingCol > cols) {
-        return refuse("the King at row " + std::to_string(kingRow) + ", column " +
-                      std::to_string(kingCol) + " is not on a playing cell of the " +
-                      std::to_string(rows) + " x " + std::to_string(cols) + " board");
-    }
-    if (std::string why = rules::CannotPlay(rules_, static_cast<int>(rows), static_cast<int>(cols));
-        !why.empty()) {
-        return refuse(std::move(why));
-    }
-    if (problem) problem->clear();
-    // Any load drops an edit under way.
-    editorShowing = false;
-    board_.SetupBoard(static_cast<int>(rows), static_cast<int>(cols));
-    PlaceBoardState(line.substr(4));
-    HideMoveOverlay();
-    HideHint();
-    litTargets_.clear();
-    SetEnding(GameEnding::None);
-    SetToMove(rules_.firstToMove == rules::Side::Attackers ? CellAttacker : CellDefender);
-    undo_.Clear();
-    redo_.clear();
-    host_->HistoryChanged();
-    host_->BoardChanged();
-    RefreshAnalysis();
-    ResetBaseWeights();
-    SetBaseWeights(400);
-    eventLog_.Clear();
-    // Marker colour 8 is the log's background: this line starts without the blanks that keep
-    // the text clear of the marker.
-    AddEventLine("Loaded Layout: " + name, 0, 8);
-    SetBoardEnabled(true);
-    host_->LayoutLoaded(name);
-    // Under a standard rule set a side may have no move from the start.
-    EndIfRepeated();
-    return true;
 }
 
 }  // namespace corvantis

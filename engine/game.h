@@ -1,23 +1,28 @@
-// The one owner of the game state: the position, the reach tables, the history, the event log,
-// the computer players' tables and lists, and every operation that changes them. Every question
-// of the rules goes to the rules core (engine/rules/); the game shows its answers: the pauses,
-// the messages, the event log, the history.
-// The game talks to its window (or console, or test) only through GameHost.
+// The game itself: the position and its reach tables, the moves, the history and Redo, the moves
+// log, the event log, layouts, the end of the game, turns and the person's drag, and every
+// operation that changes them. Every question of the rules goes to the rules core
+// (engine/rules/); the game shows its answers: the pauses, the messages, the event log, the
+// history. The computer's players live apart (engine/classic/, engine/search/) and play through
+// the game's operations. The game talks to its window (or console, or test) only through GameHost.
+//
+// A person's move from the window runs through game_drag.cpp (press, pointer, release),
+// game_moves.cpp (the move judged, recorded, shown and made), game_history.cpp (the history
+// line and the moves log), game_end.cpp (an end it brings) and game_turns.cpp (the computer's
+// answer); game.cpp holds the position and what is shown with it, game_layout.cpp a new game.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/analysis.h"
 #include "engine/board.h"
 #include "engine/event_log.h"
 #include "engine/game_host.h"
 #include "engine/newest_first.h"
+#include "engine/ranked_list.h"
 #include "engine/reach.h"
 #include "engine/rules/position.h"
 #include "engine/rules/referee.h"
@@ -31,6 +36,19 @@ public:
     // false when the line could not be written
     virtual bool AppendLine(const std::string& layoutLine) = 0;
     virtual std::string FileName() const = 0;
+};
+
+// The computer's rule-based players, the Classic level (engine/classic/), as the game knows them:
+// they attach themselves to a game, start afresh with each layout and make the computer's move.
+class RuleBasedPlayers {
+public:
+    // A fresh game has started on a layout, its position drawn and analysed.
+    virtual void NewGame() = 0;
+    // The computer's move for `side` (an attacker's or a defender's).
+    virtual void PlayMove(CellCode side) = 0;
+
+protected:
+    ~RuleBasedPlayers() = default;
 };
 
 // The move line `Line1` and the move marker `Shape1`, drawn over the board.
@@ -82,19 +100,12 @@ GameEnding EndingOf(const rules::GameResult& result);
 
 enum class MouseButton { Left, Right, Middle };
 
-// What the hover read-outs show for one cell.
+// What the hover read-outs show for one cell (the Classic players' weights apart).
 struct CellInfo {
     std::string label5;  // index, row, column, code
     std::string label1;  // who can move here, or where this piece can move
     std::string label2;  // capture spots
-    std::string label6;  // the computer players' weights
 };
-
-// `Draw` only where the rules end a game drawn (a repetition under a standard rule set).
-enum class AutoGameResult { Defenders, Attackers, NoMove, Limit, Stopped, Draw };
-// How the console and the bench name the result: "defenders", "attackers", "no move", "limit",
-// "stopped", "draw".
-std::string_view AutoGameResultName(AutoGameResult result);
 
 class Game {
 public:
@@ -118,24 +129,16 @@ public:
     // tables, the drag's target test and the computer players' lists of moves read.
     const rules::Position& position() const { return position_; }
     const Reach& reach() const { return reach_; }
-    // The computer players' tables and lists as their last rankings left them.
-    const Analysis& analysis() const { return analysis_; }
 
     // ---- Board model -------------------------------------------------------------------
-    void SetCorners(CellCode code) { board_.SetCorners(code); }
     std::string EncodeBoardState() const { return board_.EncodeBoardState(); }
     // Restores a position of the current size, redraws and refreshes the analysis.
     void DecodeBoardState(std::string_view text);
     // Rows and columns (two digits each) followed by the `BoardState`: a layout line.
     std::string LayoutLine() const;
-    void CountPieces();
     const PieceCounts& pieceCounts() const { return pieceCounts_; }
 
-    // ---- Move reach --------------------------------------------------------------------
-    void RefreshAnalysis();
-
     // ---- Moves, captures, game end -----------------------------------------------------
-    void CompleteUserMove(int row, int col);
     void PlayAttackerMove(int fromRow, int fromCol, int toRow, int toCol);
     // A defender's move; the King's entry into the Home cell at the end of its line is one too,
     // shown and saved like any other before the game ends with the King at Home.
@@ -192,7 +195,6 @@ public:
     // ---- Event log ---------------------------------------------------------------------
     // A line on top of the log.
     void AddEventLine(std::string text, int textColour, int markerColour);
-    void ClearEventLog();
     const EventLog& eventLog() const { return eventLog_; }
 
     // ---- Layouts -----------------------------------------------------------------------
@@ -210,7 +212,6 @@ public:
     // Whether the board surface takes the person's moves (false while the computer plays
     // and after the game has ended).
     bool BoardEnabled() const { return boardEnabled_; }
-    void SetBoardEnabled(bool enabled);
     // The game has ended (the King captured or at Home, a draw, a side resigned): no move is
     // made until a layout is loaded or a position from before the end is brought back (undo, a
     // history click).
@@ -245,6 +246,9 @@ public:
     // With a person at the board, the King's move into a corner along a clear line (or from the
     // cell beside it) while the defenders are to move; nothing otherwise.
     std::optional<Move> KingCornerEntry() const;
+    // The King's move into a corner at the end of a clear line, or from the cell beside it,
+    // whoever is to move.
+    std::optional<Move> KingCornerLine() const;
     // The side to move: the defenders on a new layout, then the other side after every move;
     // an undo or a history click brings back the side of its position.
     CellCode SideToMove() const { return toMove_; }
@@ -259,7 +263,7 @@ public:
     // without waiting for the person (when it answers moves at all).
     bool ComputerIsDue() const;
     // The computer's move for `side`: the host's player when it has one (a searching level),
-    // else the rule-based player of that side.
+    // else the rule-based players'.
     void AnswerMove(CellCode side);
 
     // ---- The person's drag --------------------------------------------------------------
@@ -277,75 +281,16 @@ public:
     bool IsLegalMove(CellCode side, int fromRow, int fromCol, int toRow, int toCol) const;
     CellInfo ShowCellInfo(int row, int col) const;
     const std::vector<int>& litTargets() const { return litTargets_; }
-    void LightTargets(int row, int col);
 
-    // ---- Computer attacker -------------------------------------------------------------
-    // The button "GetAttackerRank": the tactic pass, then every legal attacker move tried,
-    // filtered and scored into the analysis.
-    void GetAttackerRank();
-    // Ranks, then plays one of the moves of the best score, drawn at random.
-    void MakeRedAutoMove();
-    // How much the position threatens the attackers: the King's routes and open edges, and the
-    // attackers a defender move could take.
-    int AttackerDangerPenalty();
-    // 1 when a defender move could take an attacker standing on the cell.
-    int WouldBeCaptured(int row, int col);
-    // Credits every cell of a list of keys or cell texts with its base weight and the rank, and
-    // lists the reason.
-    void AddAttackerCandidate(std::string_view cells, int rank, std::string label);
-    // The tactic pass: `RA` and `AttackerMovesRank` start from nothing and every tactic credits.
-    void RankAttackerTactics();
-    void CheckKingCapture();
-    // The keys of the empty cells from beside (row, col) up to a piece of `code`, line by line.
-    std::string PathAroundKing(CellCode code, int row, int col);
-    // King escape routes.
-    std::string KingEdgeRun(int& status) const;
-    std::string EdgeRun(int row, int col, char direction) const;
-    std::string StraightSpan(int r1, int c1, int r2, int c2) const;
-    std::string KingTwoMoveRoute() const;
-    std::string KingIndirectRoute() const;
-    std::string KingRouteStatus(int& status) const;
-    // `RA0` from the corners, the King's neighbours and the edges a defender reaches.
-    void SetBaseWeights(int weight);
-    // Credits the King's route to Home, or the border cells in its reach, and sets `RA0`.
-    void KingRouteTactic();
-    // The diagnostic buttons "CheckKingCapture", "PathAroundKing" and "RouteFromKing", and a
-    // click on a line of `AttackerMovesRank`: each shows its answer in the plain message box.
-    void CheckKingCaptureButton();
-    void PathAroundKingButton();
-    void RouteFromKingButton();
-    void ShowAttackerMovesRankLine(int index);
+    // ---- The computer's rule-based players ----------------------------------------------
+    // The players attached, or nullptr: without them nobody answers at the Classic level.
+    void AttachRuleBasedPlayers(RuleBasedPlayers* players) { ruleBased_ = players; }
+    const RuleBasedPlayers* ruleBasedPlayers() const { return ruleBased_; }
+    // The rule-based players' move for `side`, when they are attached.
+    void PlayRuleBasedMove(CellCode side);
 
-    // ---- Computer defender, random movers, automatic game ------------------------------
-    // The button "GetDefenderRank": the defender's tactics score target cells, then every
-    // legal defender move is ranked by the score of its target.
-    void GetDefenderRank();
-    // "MakeGreenAutoMove": ranks and plays the best defender move.
-    void MakeGreenAutoMove();
-    // "RankOfGreen": the attacker's danger penalty, as the analysis's `rankOfGreen` then shows.
-    std::string RankOfGreen();
-    void AddDefenderCandidate(std::string_view cells, int score, std::string reason);
-    struct RedCapture {
-        int row = 0, col = 0, score = 0;
-    };
-    RedCapture FindRedCapture();
-    bool DefenderWouldBeCaptured(int row, int col);
-    void RandomMove(CellCode code);
-    // "Red/GreenRandom": ten rounds of an attacker then a defender random move.
-    void RedGreenRandom();
-    // The automatic game: a defender move, then an attacker move, until the game ends, a side
-    // has no move, `maxPlies` plies are played (0: no limit) or StopAutoGame is called.
-    AutoGameResult AutoGame(int maxPlies = 0);
-    void StopAutoGame() { autoGameStop_ = true; }
-    bool AutoGameRunning() const { return autoGameRunning_; }
-    int autoGamePlies() const { return autoGamePlies_; }
-
-    // ---- Random choices ----------------------------------------------------------------
-    void Seed(std::uint64_t seed) { rng_.seed(seed); }
-    // Uniform in [0, 1).
-    double NextRandom();
-
-private:
+    // ---- A computer player at work -------------------------------------------------------
+    // While one lives, the game is `Busy`: board commands wait.
     class BusyScope {
     public:
         explicit BusyScope(Game& game) : game_(game) { ++game_.busyDepth_; }
@@ -356,7 +301,27 @@ private:
     private:
         Game& game_;
     };
+    // A computer move starts: none while the game is over (false); otherwise the busy pointer
+    // shows and the board takes no move of the person's until `EndComputerMove`.
+    bool StartComputerMove();
+    void EndComputerMove();
+    // The King has reached a corner, or nothing can stop it now: "King at Home !".
+    void EndGameKingAtHome();
+    // The piece on `from` moved to `to` and nothing more: no capture, no end of the game, no
+    // event-log line, the turn unchanged (the random movers). The position is redrawn and
+    // analysed.
+    void ShiftPiece(int fromRow, int fromCol, int toRow, int toCol);
 
+private:
+    // The reach tables, the rules core's copy of the position and the piece counts made anew
+    // from the board.
+    void RefreshAnalysis();
+    void CountPieces();
+    void SetBoardEnabled(bool enabled);
+    // The person's drop on (row, col) of the piece the drag started on.
+    void CompleteUserMove(int row, int col);
+    // The right button shows the reach of the piece on (row, col).
+    void LightTargets(int row, int col);
     // What an undo or a history click changed, so that Redo can put it back.
     struct RedoStep {
         std::string position;                    // the position before the undo or click
@@ -385,10 +350,6 @@ private:
     void ShowCaptures(CellCode mover, const Judgement& judged);
     // A move made on the board: its captures shown, the analysis refreshed, the end it brings.
     void SettleMove(CellCode side, const Judgement& judged);
-    // A computer move starts: none while the game is over (false); otherwise the busy pointer
-    // shows and the board takes no move of the person's until `EndComputerMove`.
-    bool StartComputerMove();
-    void EndComputerMove();
     // A side's move: the position saved in the history (and the moves log), the move's arrow
     // shown, the move made.
     void MakeRecordedMove(int fromRow, int fromCol, int toRow, int toCol, bool showArrow = true);
@@ -404,10 +365,6 @@ private:
     // Whether the person may start a drag on a piece of this code.
     bool PersonMayDrag(CellCode code) const;
     void SetToMove(CellCode side);
-    // The King has reached a corner, or nothing can stop it now: "King at Home !".
-    void EndGameKingAtHome();
-    // The King's move into a corner at the end of a clear line, or from the cell beside it.
-    std::optional<Move> KingCornerLine() const;
     void SetEnding(GameEnding ending);
     // Takes back the newest history line, remembering it for Redo.
     void UndoOneMove(bool withPrevious);
@@ -418,17 +375,8 @@ private:
     void ResumeAt(GameEnd end);
     // The cells and the King of a `BoardState`, on the board as it is sized.
     void PlaceBoardState(std::string_view text);
-    // `RA0` = 10 on every cell around and on the board.
-    void ResetBaseWeights();
     void AppendToMovesLog();
     int PieceNumber(CellCode code) const { return code + 1; }
-    // A side's legal moves for the random fallback of the computer defender.
-    bool PlayRandomDefenderMove();
-    // The computer defender's ranking after the King-at-Home test.
-    void ScoreDefenderTargets();
-    void ClearKingEdgePath();
-    void RankDefenderMoves();
-    AutoGameResult PlayAutoGame(int maxPlies);
 
     GameHost defaultHost_;
     GameHost* host_;
@@ -437,7 +385,6 @@ private:
     Board board_;
     rules::Position position_;
     Reach reach_;
-    Analysis analysis_;
     PieceCounts pieceCounts_;
     History undo_;
     std::vector<RedoStep> redo_;  // the last undo or history click at the back
@@ -455,14 +402,7 @@ private:
     bool boardEnabled_ = true;
     GameEnding ending_ = GameEnding::None;
     int busyDepth_ = 0;
-    bool autoGameStop_ = false;
-    bool autoGameRunning_ = false;
-    int autoGamePlies_ = 0;
-    bool lastAutoMoveMade_ = false;  // the last computer move was played
-    bool defenderRankDone_ = false;  // the last defender ranking built its lists
-    // The King's entry into a corner the last defender ranking found instead of ranking.
-    std::optional<Move> kingEntry_;
-    std::mt19937_64 rng_;
+    RuleBasedPlayers* ruleBased_ = nullptr;
 };
 
 }  // namespace corvantis

@@ -145,11 +145,6 @@ CellInfo Game::ShowCellInfo(int row, int col) const {
         info.label2 += " and P1 GREEN can capture at " + reach_.DefenderCaptureSpots;
     if (!reach_.KingCaptureSpots.empty())
         info.label2 += " King capture at " + reach_.KingCaptureSpots;
-    const int index = Board::Index(row, col);
-    const Analysis& a = analysis_;
-    info.label6 = "RA0=" + SignedText(a.attacker.baseWeight[index]) +
-                  " RA=" + SignedText(a.attacker.rank[index]) +
-                  " : RD=" + SignedText(a.defender.rank[index]);
     return info;
 }
 

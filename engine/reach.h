@@ -41,10 +41,15 @@ public:
 
 private:
     static constexpr int kCells = Board::kSpan * Board::kSpan;
-    // Each cell's targets lie in pool_[start_[i] .. start_[i] + count_[i]).
+    // Each cell's targets lie in pool_[start_[i] .. start_[i] + count_[i]): every cell of the
+    // largest board, each reaching at most the rest of its row and its column.
+    static constexpr int kMostTargets = 2 * (kMaxBoardSize - 1);
+    static constexpr int kPoolSize = kMaxBoardSize * kMaxBoardSize * kMostTargets;
+    static_assert(kMostTargets <= UINT8_MAX && kPoolSize <= UINT16_MAX + 1,
+                  "a cell's count and start fit their tables on the largest board");
     std::array<std::uint16_t, kCells> start_{};
     std::array<std::uint8_t, kCells> count_{};
-    std::array<std::uint16_t, kMaxBoardSize * kMaxBoardSize * 2 * (kMaxBoardSize - 1)> pool_{};
+    std::array<std::uint16_t, kPoolSize> pool_{};
     std::array<std::array<std::uint8_t, kCells>, 2> flags_{};
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/classic/players.h"
 #include "engine/consistency.h"
 #include "engine/game.h"
 #include "engine/message_style.h"
@@ -126,7 +127,7 @@ bool NthLegalMove(const Game& game, CellCode side, unsigned k, int move[4]) {
 // Each byte picks one of the game's operations, the bytes after it its cells or numbers. A run is
 // kept short, and its computer players' work is rationed to two rankings (they cost far more
 // than the rest), so the fuzzer tries many runs.
-void PlayOperations(Game& game, std::string_view steps) {
+void PlayOperations(Game& game, classic::Players& classic, std::string_view steps) {
     constexpr int kMostOperations = 16, kMostRankings = 2;
     std::size_t at = 0;
     int done = 0, rankings = 0;
@@ -160,16 +161,16 @@ void PlayOperations(Game& game, std::string_view steps) {
         }
         switch (operation >= 18 * 14 ? 18 : operation % 18) {
             case 0:
-                if (computerTurn()) game.MakeRedAutoMove();
+                if (computerTurn()) classic.attacker().MakeRedAutoMove();
                 break;
             case 1:
-                if (computerTurn(2)) game.MakeGreenAutoMove();
+                if (computerTurn(2)) classic.defender().MakeGreenAutoMove();
                 break;
             case 2:
-                game.RandomMove(CellDefender);
+                classic.randomMover().RandomMove(CellDefender);
                 break;
             case 3:
-                game.RandomMove(CellAttacker);
+                classic.randomMover().RandomMove(CellAttacker);
                 break;
             case 4:
                 game.UndoLastMove();
@@ -198,13 +199,13 @@ void PlayOperations(Game& game, std::string_view steps) {
                 break;
             }
             case 8:
-                if (computerTurn()) game.GetAttackerRank();
+                if (computerTurn()) classic.attacker().GetAttackerRank();
                 break;
             case 9:
-                if (computerTurn(2)) game.GetDefenderRank();
+                if (computerTurn(2)) classic.defender().GetDefenderRank();
                 break;
             case 10:  // the automatic game, stopped at its ply limit after one move
-                if (computerTurn(2)) game.AutoGame(1);
+                if (computerTurn(2)) classic.autoGame().Play(1);
                 break;
             case 11:
                 if (NthLegalMove(game, CellAttacker, next(), move))
@@ -215,21 +216,21 @@ void PlayOperations(Game& game, std::string_view steps) {
                     game.PlayDefenderMove(move[0], move[1], move[2], move[3]);
                 break;
             case 13:
-                if (computerTurn()) game.RankOfGreen();
+                if (computerTurn()) classic.RankOfGreen();
                 break;
             case 14:  // the attacker's ranking shown line by line
                 if (computerTurn()) {
-                    game.GetAttackerRank();
-                    game.ShowAttackerMovesRankLine(static_cast<int>(next() % 4));
+                    classic.attacker().GetAttackerRank();
+                    classic.attacker().ShowAttackerMovesRankLine(static_cast<int>(next() % 4));
                 }
                 break;
             case 15:
-                game.CheckKingCaptureButton();
-                game.PathAroundKingButton();
-                game.RouteFromKingButton();
+                classic.attacker().CheckKingCaptureButton();
+                classic.attacker().PathAroundKingButton();
+                classic.attacker().RouteFromKingButton();
                 break;
             case 16:
-                game.ShowAttackerMovesRankLine(static_cast<int>(next() % 8) - 1);
+                classic.attacker().ShowAttackerMovesRankLine(static_cast<int>(next() % 8) - 1);
                 break;
             case 17:
                 game.SetAutoReply(!game.AutoReply());
@@ -257,12 +258,13 @@ int LayoutFile(const std::uint8_t* data, std::size_t size) {
 int Rankings(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     Game game(&host);
-    game.Seed(1);
+    classic::Players classic(game);
+    classic.Seed(1);
     std::string line;
     PositionOf(Text(data, size), line);
     if (!game.StartLayout(line, "fuzz")) return 0;
     // The defender's ranking ranks the attacker's moves first.
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     RequireWhole(game);
     return 0;
 }
@@ -270,11 +272,12 @@ int Rankings(const std::uint8_t* data, std::size_t size) {
 int GameOperations(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     Game game(&host);
-    game.Seed(1);
+    classic::Players classic(game);
+    classic.Seed(1);
     std::string line;
     const std::string_view steps = PositionOf(Text(data, size), line);
     if (!game.StartLayout(line, "fuzz")) game.StartLayout(files::kBuiltInLayout, "fuzz");
-    PlayOperations(game, steps);
+    PlayOperations(game, classic, steps);
     RequireWhole(game);
     return 0;
 }

@@ -1,62 +1,9 @@
 #include "engine/rules/position.h"
 
 #include <bit>
+#include <cstring>
 
 namespace corvantis::rules {
-
-namespace {
-
-// Captures are looked for left, right, down, up.
-constexpr int kCaptureOrder[4] = {-1, 1, kStride, -kStride};
-
-struct Keys {
-    std::array<std::array<std::uint64_t, kCells>, 4> piece{};
-    std::uint64_t attackersToMove = 0;
-    Keys() {
-        std::uint64_t x = 0x9E3779B97F4A7C15ULL;
-        auto next = [&x] {  // splitmix64: fixed keys, so hashes repeat from run to run
-            std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-            return z ^ (z >> 31);
-        };
-        // The keys are drawn cell by cell of a table 20 wide, as they always were: the same
-        // hashes fill the searcher's table the same way, so its searches stay as they were.
-        constexpr int kDrawnWidth = 20;
-        for (auto& table : piece) {
-            for (int drawn = 0; drawn < kDrawnWidth * kDrawnWidth; ++drawn) {
-                const std::uint64_t key = next();
-                const int row = drawn / kDrawnWidth - 2, col = drawn % kDrawnWidth - 2;
-                if (row < Board::kLow + Board::kSpan && col < Board::kLow + Board::kSpan)
-                    table[static_cast<std::size_t>(IndexOf(row, col))] = key;
-            }
-        }
-        attackersToMove = next();
-    }
-};
-
-const Keys& TheKeys() {
-    static const Keys keys;
-    return keys;
-}
-
-bool IsBlockedHome(std::uint8_t piece) {
-    return piece == kCorner || piece == kHome;
-}
-
-int SideOf(std::uint8_t piece) {
-    return piece == kAttacker ? 1 : 0;
-}
-
-}  // namespace
-
-std::uint64_t PieceKey(std::uint8_t piece, int index) {
-    return TheKeys().piece[piece][static_cast<std::size_t>(index)];
-}
-
-std::uint64_t AttackersToMoveKey() {
-    return TheKeys().attackersToMove;
-}
 
 std::string MoveText(Move m) {
     if (m == kNoMove) return "none";
@@ -98,9 +45,14 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
             flags = kPlayingFlag;
             if (board.IsEdgeCell(r, c)) flags |= kEdgeFlag;
             if (homeCorners && board.IsCorner(r, c)) flags |= kCornerFlag;
-            if (homeCorners && board.IsBesideCorner(r, c)) flags |= kNextToHomeFlag;
+            if (homeCorners && board.IsBesideCorner(r, c)) {
+                flags |= kNextToHomeFlag;
+                p.nextToHomeRow_[RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
+                p.nextToHomeCol_[RowSlot(c)] |= static_cast<std::uint16_t>(1u << r);
+            }
             p.cell_[static_cast<std::size_t>(i)] = kEmpty;
-            p.SetEmptyBit(i, true);
+            p.kindRow_[kEmpty][RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
+            p.kindCol_[kEmpty][RowSlot(c)] |= static_cast<std::uint16_t>(1u << r);
             std::uint8_t piece = kEmpty;
             switch (board.at(r, c)) {
                 case CellEmpty:
@@ -125,76 +77,15 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
     return p;
 }
 
-void Position::SetEmptyBit(int index, bool empty) {
-    const int r = RowOf(index), c = ColOf(index);
-    if (empty) {
-        emptyRow_[r] |= static_cast<std::uint16_t>(1u << c);
-        emptyCol_[c] |= static_cast<std::uint16_t>(1u << r);
-    } else {
-        emptyRow_[r] &= static_cast<std::uint16_t>(~(1u << c));
-        emptyCol_[c] &= static_cast<std::uint16_t>(~(1u << r));
-    }
-}
-
 void Position::Put(int index, std::uint8_t piece) {
     const auto i = static_cast<std::size_t>(index);
-    cell_[i] = piece;
-    SetEmptyBit(index, false);
+    SetCell(index, piece);
     if (piece == kAttacker || piece == kDefender || piece == kKing) {
         hash_ ^= PieceKey(piece, index);
-        const int side = SideOf(piece);
+        const int side = detail::SideOf(piece);
         where_[i] = static_cast<std::uint8_t>(count_[side]);
         list_[side][static_cast<std::size_t>(count_[side]++)] = static_cast<std::uint16_t>(index);
     }
-}
-
-void Position::Remove(int index) {
-    const auto i = static_cast<std::size_t>(index);
-    const std::uint8_t piece = cell_[i];
-    hash_ ^= PieceKey(piece, index);
-    const int side = SideOf(piece);
-    const std::uint16_t last = list_[side][static_cast<std::size_t>(--count_[side])];
-    list_[side][where_[i]] = last;
-    where_[last] = where_[i];
-    cell_[i] = kEmpty;
-    SetEmptyBit(index, true);
-}
-
-bool Position::MayStop(std::uint8_t piece, int to) const {
-    switch (rules_.centre) {
-        case Restriction::KingOnly:
-            return to != centre_ || piece == kKing;
-    }
-    return false;
-}
-
-bool Position::EntersHome(int from, int d, int t) const {
-    // The Home cell at the outer end of the line.
-    const bool lineEnd = IsBlockedHome(Cell(t)) &&
-                         ((d == -1 && ColOf(t) == 1) || (d == 1 && ColOf(t) == cols_) ||
-                          (d == -kStride && RowOf(t) == 1) || (d == kStride && RowOf(t) == rows_));
-    switch (rules_.homeEntry) {
-        case HomeEntry::KingAtLineEnd:
-            // At least one empty cell walked.
-            return lineEnd && t != from + d;
-        case HomeEntry::KingAtLineEndOrFromBesideCorner:
-            return lineEnd && (t != from + d || (IsCorner(t) && IsNextToHome(from)));
-        case HomeEntry::KingSlides:
-            return IsBlockedHome(Cell(t));
-    }
-    return false;
-}
-
-bool Position::KingHomeAt(int index) const {
-    switch (rules_.kingHome) {
-        case KingHome::HomeCell:
-            return IsCorner(index);
-        case KingHome::HomeOrBesideCorner:
-            return IsNextToHome(index);
-        case KingHome::EdgeCell:
-            return IsEdge(index);
-    }
-    return false;
 }
 
 bool Position::IsLegal(Move m) const {
@@ -242,19 +133,33 @@ bool Position::IsDropTarget(int from, int to) const {
 }
 
 void Position::GenerateMoves(MoveList& list) const {
-    list.size = 0;
     const int side = static_cast<int>(toMove_);
-    for (int n = 0; n < count_[side]; ++n) {
-        const int from = list_[side][static_cast<std::size_t>(n)];
-        const std::uint8_t piece = Cell(from);
-        for (const int d : kReachOrder) {
-            int t = from + d;
-            for (; Cell(t) == kEmpty; t += d) {
-                if (MayStop(piece, t)) list.Add(MakeMoveOf(from, t));
-            }
-            if (piece == kKing && EntersHome(from, d, t)) list.Add(MakeMoveOf(from, t));
+    Move* out = list.moves.data();
+    for (int n = 0; n < count_[side]; ++n)
+        out = AddPieceMoves(list_[side][static_cast<std::size_t>(n)], out);
+    list.size = static_cast<int>(out - list.moves.data());
+}
+
+int Position::PieceMoves(int from, std::array<Move, kMaxPieceMoves>& moves) const {
+    return static_cast<int>(AddPieceMoves(from, moves.data()) - moves.data());
+}
+
+Move* Position::AddPieceMoves(int from, Move* out) const {
+    const std::uint8_t piece = Cell(from);
+    // The centre is the one empty cell a piece may have to pass over without stopping.
+    const Move skip = MayStop(piece, centre_) ? kNoMove : MakeMoveOf(from, centre_);
+    for (const int d : kReachOrder) {
+        // Each next move's number is the last one's with the target one step on.
+        const Move next = static_cast<Move>(d) << 16;
+        Move m = MakeMoveOf(from, from + d);
+        int t = from + d;
+        for (; Cell(t) == kEmpty; t += d, m += next) {
+            *out = m;
+            out += m != skip;
         }
+        if (piece == kKing && EntersHome(from, d, t)) *out++ = m;
     }
+    return out;
 }
 
 bool Position::DefenderCanMoveBesideKing() const {
@@ -289,62 +194,9 @@ bool Position::KingTakenFrom(int at) const {
     return HostileToKing(2 * k - at);
 }
 
-bool Position::KingCapturedNow() const {
-    switch (rules_.kingCapture) {
-        case KingCapture::FourSides:
-        case KingCapture::TwoSides:
-            // Taken only by the move that closes in on him: never standing.
-            return false;
-        case KingCapture::Surrounded: {
-            const int k = king_;
-            const int r = RowOf(k), c = ColOf(k);
-            const bool up = hostileToKing_[Cell(k - kStride)];
-            const bool down = hostileToKing_[Cell(k + kStride)];
-            const bool left = hostileToKing_[Cell(k - 1)];
-            const bool right = hostileToKing_[Cell(k + 1)];
-            const bool edge = rules_.edgeHostileToKing;
-            return (edge &&
-                    ((c == 1 && up && down && right) || (c == cols_ && up && down && left) ||
-                     (r == 1 && left && right && down) || (r == rows_ && left && right && up))) ||
-                   (up && down && left && right);
-        }
-    }
-    return false;
-}
-
-int Position::CaptureFor(int to, std::uint8_t mover,
-                         std::array<std::uint16_t, kMaxCaptures>& at) const {
-    if (mover == kKing && !rules_.kingArmed) return 0;
-    const int side = SideOf(mover);
-    const auto& encloses = encloses_[static_cast<std::size_t>(side)];
-    int n = 0;
-    for (const int d : kCaptureOrder) {
-        const std::uint8_t next = Cell(to + d);
-        const std::uint8_t far = HostileKind(to + 2 * d);
-        if (side == 1) {
-            if ((next == kDefender || next == kKing) && encloses[far]) {
-                if (next == kKing) {
-                    switch (rules_.kingCapture) {
-                        case KingCapture::Surrounded:
-                            return n;
-                        case KingCapture::FourSides:
-                        case KingCapture::TwoSides:
-                            continue;  // his capture is judged on its own
-                    }
-                }
-                at[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(to + d);
-            }
-        } else if (next == kAttacker && encloses[far]) {
-            at[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(to + d);
-        }
-    }
-    if (rules_.shieldwall != Shieldwall::None && IsEdge(to)) n = ShieldwallFor(to, mover, at, n);
-    return n;
-}
-
 int Position::ShieldwallFor(int to, std::uint8_t mover, std::array<std::uint16_t, kMaxCaptures>& at,
                             int n) const {
-    const int side = SideOf(mover);
+    const int side = detail::SideOf(mover);
     auto own = [&](std::uint8_t piece) {
         return side == 1 ? piece == kAttacker
                          : piece == kDefender || (piece == kKing && rules_.kingArmed);
@@ -382,65 +234,6 @@ int Position::ShieldwallFor(int to, std::uint8_t mover, std::array<std::uint16_t
     return n;
 }
 
-void Position::Make(Move m, Undo& undo) {
-    const int from = FromOf(m), to = ToOf(m);
-    const auto fi = static_cast<std::size_t>(from), ti = static_cast<std::size_t>(to);
-    undo.hash = hash_;
-    undo.move = m;
-    undo.end = end_;
-    undo.targetBefore = cell_[ti];
-    const std::uint8_t piece = cell_[fi];
-    const int side = SideOf(piece);
-    // The piece keeps its place in its side's list.
-    hash_ ^= PieceKey(piece, from) ^ PieceKey(piece, to);
-    list_[side][where_[fi]] = static_cast<std::uint16_t>(to);
-    where_[ti] = where_[fi];
-    cell_[ti] = piece;
-    SetEmptyBit(to, false);
-    // A corner the King leaves is Home again.
-    undo.originAfter = (flags_[fi] & kCornerFlag) ? kCorner : kEmpty;
-    cell_[fi] = undo.originAfter;
-    if (undo.originAfter == kEmpty) SetEmptyBit(from, true);
-    if (piece == kKing) king_ = to;
-
-    undo.captured = 0;
-    bool capturing = true;
-    if (toMove_ == Side::Attackers) {
-        if (KingCapturedNow()) {
-            end_ = End::KingCaptured;
-            capturing = false;
-        }
-    } else if (IsBlockedHome(undo.targetBefore)) {
-        end_ = End::KingEnteredHome;
-        capturing = false;
-    } else if (KingHomeAt(king_)) {
-        switch (rules_.kingHome) {
-            case KingHome::HomeCell:
-                end_ = End::KingOnCorner;
-                break;
-            case KingHome::HomeOrBesideCorner:
-                end_ = End::KingBesideCorner;
-                break;
-            case KingHome::EdgeCell:
-                end_ = End::KingOnEdge;
-                break;
-        }
-        capturing = false;
-    }
-    if (capturing) {
-        undo.captured = static_cast<std::uint8_t>(CaptureFor(to, piece, undo.capturedAt));
-        for (int n = 0; n < undo.captured; ++n) {
-            const int at = undo.capturedAt[static_cast<std::size_t>(n)];
-            undo.capturedSlot[static_cast<std::size_t>(n)] = where_[static_cast<std::size_t>(at)];
-            Remove(at);
-        }
-        const End end = toMove_ == Side::Attackers ? EndAfterAttackers(to) : EndAfterDefenders();
-        if (end != End::None) end_ = end;
-    }
-    toMove_ = Other(toMove_);
-    hash_ ^= AttackersToMoveKey();
-}
-
 End Position::EndAfterAttackers(int to) const {
     switch (rules_.kingCapture) {
         case KingCapture::Surrounded:
@@ -472,49 +265,6 @@ End Position::EndAfterDefenders() const {
     return End::None;
 }
 
-void Position::Unmake(const Undo& undo) {
-    toMove_ = Other(toMove_);
-    const int from = FromOf(undo.move), to = ToOf(undo.move);
-    const auto fi = static_cast<std::size_t>(from), ti = static_cast<std::size_t>(to);
-    const std::uint8_t enemy = toMove_ == Side::Attackers ? kDefender : kAttacker;
-    const int enemySide = toMove_ == Side::Attackers ? 0 : 1;
-    for (int n = undo.captured - 1; n >= 0; --n) {
-        const int at = undo.capturedAt[static_cast<std::size_t>(n)];
-        const int slot = undo.capturedSlot[static_cast<std::size_t>(n)];
-        auto& list = list_[static_cast<std::size_t>(enemySide)];
-        const std::uint16_t moved = list[static_cast<std::size_t>(slot)];
-        list[static_cast<std::size_t>(count_[enemySide])] = moved;
-        where_[moved] = static_cast<std::uint8_t>(count_[enemySide]);
-        ++count_[enemySide];
-        list[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(at);
-        where_[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(slot);
-        cell_[static_cast<std::size_t>(at)] = enemy;
-        SetEmptyBit(at, false);
-    }
-    const std::uint8_t piece = cell_[ti];
-    const int side = SideOf(piece);
-    list_[side][where_[ti]] = static_cast<std::uint16_t>(from);
-    where_[fi] = where_[ti];
-    cell_[fi] = piece;
-    SetEmptyBit(from, false);
-    cell_[ti] = undo.targetBefore;
-    SetEmptyBit(to, undo.targetBefore == kEmpty);
-    if (piece == kKing) king_ = from;
-    end_ = undo.end;
-    hash_ = undo.hash;
-}
-
-void Position::MakeNull(Undo& undo) {
-    undo.hash = hash_;
-    toMove_ = Other(toMove_);
-    hash_ ^= AttackersToMoveKey();
-}
-
-void Position::UnmakeNull(const Undo& undo) {
-    toMove_ = Other(toMove_);
-    hash_ = undo.hash;
-}
-
 void Position::MovesTo(int to, MoveList& list) const {
     const std::uint8_t own = toMove_ == Side::Attackers ? kAttacker : kDefender;
     for (const int d : kReachOrder) {
@@ -526,24 +276,86 @@ void Position::MovesTo(int to, MoveList& list) const {
     }
 }
 
+Move Position::FirstMoveOnto(const CellSet& cells) const {
+    const std::uint8_t own = toMove_ == Side::Attackers ? kAttacker : kDefender;
+    // The list's order: the piece's place in its side's list, then the direction, then the
+    // distance. A piece met walking from the cell in direction k moves the other way.
+    constexpr int kOpposite[4] = {1, 0, 3, 2};
+    Move first = kNoMove;
+    int firstOrder = 1 << 30;
+    ForEachCell(cells, [&](int to) {
+        for (int k = 0; k < 4; ++k) {
+            const int d = kReachOrder[k];
+            int s = to + d, distance = 1;
+            for (; Cell(s) == kEmpty; s += d) ++distance;
+            const std::uint8_t piece = Cell(s);
+            if (!(piece == own || (piece == kKing && own == kDefender)) || !MayStop(piece, to))
+                continue;
+            const int order =
+                (where_[static_cast<std::size_t>(s)] * 4 + kOpposite[k]) * 32 + distance;
+            if (order < firstOrder) {
+                firstOrder = order;
+                first = MakeMoveOf(s, to);
+            }
+        }
+    });
+    return first;
+}
+
 void Position::CaptureCells(CellSet& cells) const {
     cells.fill(0);
     const int side = static_cast<int>(toMove_);
-    const int enemySide = 1 - side;
     const auto& encloses = encloses_[static_cast<std::size_t>(side)];
-    for (int n = 0; n < count_[enemySide]; ++n) {
-        const int e = list_[static_cast<std::size_t>(enemySide)][static_cast<std::size_t>(n)];
-        if (Cell(e) == kKing) {
-            switch (rules_.kingCapture) {
-                case KingCapture::Surrounded:
-                case KingCapture::FourSides:
-                case KingCapture::TwoSides:
-                    continue;  // his capture ends the game: the searcher asks for it apart
-            }
+    // The enemy pieces that enclosing takes, and the cells that close them in for the mover.
+    const RowBits& enemies = kindRow_[side == 1 ? kDefender : kAttacker];
+    switch (rules_.kingCapture) {
+        case KingCapture::Surrounded:
+        case KingCapture::FourSides:
+        case KingCapture::TwoSides:
+            // His capture ends the game, and the searcher asks for it apart: the King is not
+            // among the defenders' rows.
+            break;
+    }
+    // Four rows at a time, one in each quarter of a word: a shift along the rows carries
+    // nothing from one row into the next, for column 0 and the columns past the board hold no
+    // piece and no empty cell.
+    auto rows4 = [](const RowBits& bits, std::size_t at) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, bits.data() + at, sizeof v);
+        return v;
+    };
+    RowBits hostile{};
+    for (std::size_t at = 0; at + 4 <= hostile.size(); at += 4) {
+        std::uint64_t h = 0;
+        for (int kind = 0; kind < kPieceKinds; ++kind) {
+            if (encloses[static_cast<std::size_t>(kind)])
+                h |= rows4(kindRow_[static_cast<std::size_t>(kind)], at);
         }
-        for (const int d : kCaptureOrder) {
-            if (Cell(e - d) != kEmpty) continue;
-            if (encloses[HostileKind(e + d)]) Insert(cells, e - d);
+        std::memcpy(hostile.data() + at, &h, sizeof h);
+    }
+    // The empty throne is a kind of cell of its own.
+    if (encloses[kEmptyThrone] && throne_ >= 0 && Cell(throne_) == kEmpty) {
+        hostile[RowSlot(RowOf(throne_))] |= static_cast<std::uint16_t>(1u << ColOf(throne_));
+    }
+    const RowBits& empty = kindRow_[kEmpty];
+    for (std::size_t at = RowSlot(1); at <= RowSlot(rows_); at += 4) {
+        const std::uint64_t e = rows4(enemies, at), h = rows4(hostile, at);
+        // Empty beside an enemy with a hostile cell beyond it: along the row either way, then
+        // from the rows below and above.
+        const std::uint64_t found =
+            rows4(empty, at) & (((e >> 1) & (h >> 2)) | ((e << 1) & (h << 2)) |
+                                (rows4(enemies, at + 1) & rows4(hostile, at + 2)) |
+                                (rows4(enemies, at - 1) & rows4(hostile, at - 2)));
+        if (found == 0) continue;
+        for (int lane = 0; lane < 4; ++lane) {
+            const auto row = static_cast<std::uint16_t>(found >> (16 * lane));
+            if (row == 0) continue;
+            // The row's cells in the set, column c at bit IndexOf(r, c).
+            const int base = IndexOf(static_cast<int>(at) + lane - kRowPad, 0);
+            const auto word = static_cast<std::size_t>(base >> 6);
+            const int shift = base & 63;
+            cells[word] |= static_cast<std::uint64_t>(row) << shift;
+            if (shift > 64 - 16) cells[word + 1] |= static_cast<std::uint64_t>(row) >> (64 - shift);
         }
     }
     if (rules_.shieldwall != Shieldwall::None) ShieldwallCells(cells);
@@ -572,17 +384,14 @@ void Position::ShieldwallCells(CellSet& cells) const {
     };
     const struct {
         int first, along, inward, length, onEdge, inside;
-    } edges[4] = {
-        {IndexOf(1, 1), 1, kStride, cols_, pieces(emptyRow_[1], rowCells),
-         rows_ > 1 ? pieces(emptyRow_[2], rowCells) : 0},
-        {IndexOf(rows_, 1), 1, -kStride, cols_,
-         pieces(emptyRow_[static_cast<std::size_t>(rows_)], rowCells),
-         rows_ > 1 ? pieces(emptyRow_[static_cast<std::size_t>(rows_ - 1)], rowCells) : 0},
-        {IndexOf(1, 1), kStride, 1, rows_, pieces(emptyCol_[1], colCells),
-         cols_ > 1 ? pieces(emptyCol_[2], colCells) : 0},
-        {IndexOf(1, cols_), kStride, -1, rows_,
-         pieces(emptyCol_[static_cast<std::size_t>(cols_)], colCells),
-         cols_ > 1 ? pieces(emptyCol_[static_cast<std::size_t>(cols_ - 1)], colCells) : 0}};
+    } edges[4] = {{IndexOf(1, 1), 1, kStride, cols_, pieces(emptyRow(1), rowCells),
+                   rows_ > 1 ? pieces(emptyRow(2), rowCells) : 0},
+                  {IndexOf(rows_, 1), 1, -kStride, cols_, pieces(emptyRow(rows_), rowCells),
+                   rows_ > 1 ? pieces(emptyRow(rows_ - 1), rowCells) : 0},
+                  {IndexOf(1, 1), kStride, 1, rows_, pieces(emptyCol(1), colCells),
+                   cols_ > 1 ? pieces(emptyCol(2), colCells) : 0},
+                  {IndexOf(1, cols_), kStride, -1, rows_, pieces(emptyCol(cols_), colCells),
+                   cols_ > 1 ? pieces(emptyCol(cols_ - 1), colCells) : 0}};
     for (const auto& edge : edges) {
         if (edge.onEdge < 2 || edge.inside < 2) continue;
         const int end = edge.first + edge.length * edge.along;
@@ -648,6 +457,11 @@ bool Position::AttackersCanWinNow() const {
     const int r = RowOf(k), c = ColOf(k);
     const int around[4] = {k - kStride, k + kStride, k - 1, k + 1};  // up, down, left, right
     const bool edge = rules_.edgeHostileToKing;
+    // One move adds one side at most: all four need three held already, three on an edge two.
+    const int held = hostileToKing_[Cell(around[0])] + hostileToKing_[Cell(around[1])] +
+                     hostileToKing_[Cell(around[2])] + hostileToKing_[Cell(around[3])];
+    const bool onEdge = edge && (r == 1 || r == rows_ || c == 1 || c == cols_);
+    if (held < 2 || (held == 2 && !onEdge)) return false;
     // The sides each way of capturing needs: all four, or three on an edge.
     const bool patterns[5][4] = {
         {true, true, true, true},
@@ -777,7 +591,7 @@ struct Cells256 {
 bool Position::EdgeFortHolds() const {
     Cells256 empty, attackers, defenders, king, throne, playing;
     for (int r = 1; r <= rows_; ++r) {
-        empty.SetRow(r, emptyRow_[static_cast<std::size_t>(r)]);
+        empty.SetRow(r, emptyRow(r));
         playing.SetRow(r, static_cast<std::uint16_t>(((1u << cols_) - 1) << 1));
     }
     for (int n = 0; n < count_[1]; ++n) attackers.Set(list_[1][static_cast<std::size_t>(n)]);
@@ -917,9 +731,11 @@ std::string Position::Problem() const {
         for (int c = 1; c <= cols_; ++c) {
             const std::uint8_t piece = Cell(IndexOf(r, c));
             if (piece >= kAttacker && piece <= kKing) ++pieces;
-            const bool empty = (emptyRow_[r] >> c & 1) != 0;
-            if (empty != (piece == kEmpty) || empty != ((emptyCol_[c] >> r & 1) != 0))
-                return "empty bits at " + CellText(r, c);
+            for (std::uint8_t kind = 0; kind < kWall; ++kind) {
+                if (((kindRow(kind, r) >> c & 1) != 0) != (piece == kind) ||
+                    ((kindCol(kind, c) >> r & 1) != 0) != (piece == kind))
+                    return "row or column bits at " + CellText(r, c);
+            }
         }
     }
     if (pieces != count_[0] + count_[1]) return "piece count";

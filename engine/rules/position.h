@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/board.h"
@@ -22,11 +23,23 @@ inline constexpr int kCells = kStride * kStride;
 constexpr int IndexOf(int row, int col) {
     return Board::Index(row, col);
 }
+// Each cell's row and column, looked up rather than divided out.
+struct CellCoordinates {
+    std::array<std::int8_t, kCells> row{}, col{};
+};
+inline constexpr CellCoordinates kCellCoordinates = [] {
+    CellCoordinates c;
+    for (int i = 0; i < kCells; ++i) {
+        c.row[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(Board::RowOfIndex(i));
+        c.col[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(Board::ColOfIndex(i));
+    }
+    return c;
+}();
 constexpr int RowOf(int index) {
-    return Board::RowOfIndex(index);
+    return kCellCoordinates.row[static_cast<std::size_t>(index)];
 }
 constexpr int ColOf(int index) {
-    return Board::ColOfIndex(index);
+    return kCellCoordinates.col[static_cast<std::size_t>(index)];
 }
 
 enum Piece : std::uint8_t {
@@ -76,8 +89,10 @@ constexpr int ToOf(Move m) {
 // "RRCC-RRCC".
 std::string MoveText(Move m);
 
-// At most four moves reach each empty cell, plus the King's four entries into Home.
+// At most four moves reach each empty cell, plus the King's four entries into Home; one piece
+// has at most the cells of its row and column, and the King his entries too.
 inline constexpr int kMaxMoves = 4 * kMaxBoardSize * kMaxBoardSize + 4;
+inline constexpr int kMaxPieceMoves = 2 * (kMaxBoardSize - 1) + 4;
 
 struct MoveList {
     std::array<Move, kMaxMoves> moves;
@@ -152,11 +167,31 @@ public:
     bool IsCorner(int index) const { return (flags_[index] & kCornerFlag) != 0; }
     // An edge cell orthogonally next to a Home corner.
     bool IsNextToHome(int index) const { return (flags_[index] & kNextToHomeFlag) != 0; }
+    // The same cells of a row (bit c for column c) and of a column (bit r for row r).
+    std::uint16_t nextToHomeRow(int row) const { return nextToHomeRow_[RowSlot(row)]; }
+    std::uint16_t nextToHomeCol(int col) const { return nextToHomeCol_[RowSlot(col)]; }
     bool IsEdge(int index) const { return (flags_[index] & kEdgeFlag) != 0; }
     bool IsPlaying(int index) const { return (flags_[index] & kPlayingFlag) != 0; }
     // Empty cells of a row (bit c for column c) and of a column (bit r for row r).
-    std::uint16_t emptyRow(int row) const { return emptyRow_[row]; }
-    std::uint16_t emptyCol(int col) const { return emptyCol_[col]; }
+    std::uint16_t emptyRow(int row) const { return kindRow(kEmpty, row); }
+    std::uint16_t emptyCol(int col) const { return kindCol(kEmpty, col); }
+    // The cells of a row holding one kind of piece or cell, bit c for column c; rows from three
+    // beyond the board's edges hold none.
+    std::uint16_t kindRow(std::uint8_t kind, int row) const { return kindRow_[kind][RowSlot(row)]; }
+    // The same for a column, bit r for row r.
+    std::uint16_t kindCol(std::uint8_t kind, int col) const { return kindCol_[kind][RowSlot(col)]; }
+    // Rows `row` to `row` + 3 (columns `col` to `col` + 3) of one kind in the quarters of a
+    // word, the first lowest.
+    std::uint64_t kindRows4(std::uint8_t kind, int row) const {
+        std::uint64_t rows = 0;
+        std::memcpy(&rows, kindRow_[kind].data() + RowSlot(row), sizeof rows);
+        return rows;
+    }
+    std::uint64_t kindCols4(std::uint8_t kind, int col) const {
+        std::uint64_t cols = 0;
+        std::memcpy(&cols, kindCol_[kind].data() + RowSlot(col), sizeof cols);
+        return cols;
+    }
 
     // The movement rule alone: the cells a piece on `from` slides to over empty cells, up, down,
     // left, right, each way from the nearest cell outwards. A Home cell's walk is its own.
@@ -168,6 +203,23 @@ public:
     }
     // Whether `piece` may end a move on the empty cell `to`.
     bool MayStop(std::uint8_t piece, int to) const;
+    // Whether the cell closes a capture for a piece of `mover`'s side that encloses an enemy
+    // against it: one of its own pieces, or a cell hostile to the enemy (an empty throne too).
+    bool Encloses(Side mover, int index) const {
+        return encloses_[static_cast<std::size_t>(mover)][HostileKind(index)];
+    }
+    // The same for the cells of a playing row at once, bit c for column c.
+    std::uint16_t EnclosingCells(Side mover, int row) const {
+        const auto& encloses = encloses_[static_cast<std::size_t>(mover)];
+        std::uint16_t cells = 0;
+        for (int c = 1, i = IndexOf(row, 1); c <= cols_; ++c, ++i) {
+            if (encloses[Cell(i)]) cells |= static_cast<std::uint16_t>(1u << c);
+        }
+        // The empty throne is a kind of its own.
+        if (throne_ >= 0 && RowOf(throne_) == row && encloses[HostileKind(throne_)])
+            cells |= static_cast<std::uint16_t>(1u << ColOf(throne_));
+        return cells;
+    }
     // Whether the piece on `from` may make the move, whichever side is to move: a slide onto a
     // cell it may stop on, or the King's entry into Home.
     bool IsLegal(Move m) const;
@@ -179,8 +231,13 @@ public:
     // Every legal move of the side to move, piece by piece: an attacker's as the computer
     // attacker lists them, a defender's as the person's drag accepts them.
     void GenerateMoves(MoveList& list) const;
+    // The legal moves of the piece on `from`, in the order GenerateMoves lists them: how many.
+    int PieceMoves(int from, std::array<Move, kMaxPieceMoves>& moves) const;
     // The moves of the side to move that end on `to`.
     void MovesTo(int to, MoveList& list) const;
+    // The first of the side to move's moves onto a cell of `cells` in the order GenerateMoves
+    // lists them; kNoMove when there is none.
+    Move FirstMoveOnto(const CellSet& cells) const;
     // The empty cells on which a piece of the side to move would enclose an enemy piece.
     void CaptureCells(CellSet& cells) const;
     // The side to move wins with its next move.
@@ -219,15 +276,26 @@ private:
     static constexpr std::uint8_t kCornerFlag = 4;
     static constexpr std::uint8_t kEdgeFlag = 8;
 
+    static constexpr int kRowPad = 3;
+    // Room for reading four rows at a time from any row of the board three rows either way.
+    using RowBits = std::array<std::uint16_t, kMaxBoardSize + 2 * kRowPad + 4>;
+    static constexpr std::size_t RowSlot(int row) {
+        const int slot = row + kRowPad;
+        return static_cast<std::size_t>(slot);
+    }
+
     std::uint8_t Cell(int index) const { return cell_[static_cast<std::size_t>(index)]; }
     // The cell as the tables of whom it encloses read it: the empty throne is a kind of its own.
     std::uint8_t HostileKind(int index) const {
         return index == throne_ && Cell(index) == kEmpty ? std::uint8_t{kEmptyThrone} : Cell(index);
     }
     bool HostileToKing(int index) const;
+    // Every write of a playing cell: the cell and its kind's row and column.
+    [[gnu::always_inline]] inline void SetCell(int index, std::uint8_t piece);
     void Put(int index, std::uint8_t piece);
     void Remove(int index);
-    void SetEmptyBit(int index, bool empty);
+    // Writes the legal moves of the piece on `from` from `out` on; the end of them.
+    [[gnu::always_inline]] inline Move* AddPieceMoves(int from, Move* out) const;
     // The walk from `from` in direction `d` stopped on `t`: whether the King may go on into it.
     bool EntersHome(int from, int d, int t) const;
     // Whether the King standing on `index` after a defender move has reached Home.
@@ -258,8 +326,8 @@ private:
     std::array<std::uint8_t, kCells> where_{};  // a piece's place in its side's list
     std::array<std::array<std::uint16_t, kMaxBoardSize * kMaxBoardSize>, 2> list_{};
     std::array<int, 2> count_{};
-    std::array<std::uint16_t, kMaxBoardSize + 2> emptyRow_{};
-    std::array<std::uint16_t, kMaxBoardSize + 2> emptyCol_{};
+    std::array<RowBits, kPieceKinds> kindRow_{}, kindCol_{};
+    RowBits nextToHomeRow_{}, nextToHomeCol_{};
     int rows_ = 0, cols_ = 0, centre_ = 0, king_ = 0;
     int throne_ = -1;  // the centre when the rules make it a throne
     Side toMove_ = Side::Defenders;
@@ -272,7 +340,41 @@ private:
 std::uint64_t Perft(Position& p, int depth);
 
 // Zobrist keys: one per piece kind and cell, one for the attackers to move.
-std::uint64_t PieceKey(std::uint8_t piece, int index);
-std::uint64_t AttackersToMoveKey();
+struct ZobristKeys {
+    std::array<std::array<std::uint64_t, kCells>, 4> piece{};
+    std::uint64_t attackersToMove = 0;
+};
+constexpr ZobristKeys MakeZobristKeys() {
+    ZobristKeys keys;
+    std::uint64_t x = 0x9E3779B97F4A7C15ULL;
+    auto next = [&x] {  // splitmix64: fixed keys, so hashes repeat from run to run
+        std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    };
+    // The keys are drawn cell by cell of a table 20 wide, as they always were: the same hashes
+    // fill the searcher's table the same way, so its searches stay as they were.
+    constexpr int kDrawnWidth = 20;
+    for (auto& table : keys.piece) {
+        for (int drawn = 0; drawn < kDrawnWidth * kDrawnWidth; ++drawn) {
+            const std::uint64_t key = next();
+            const int row = drawn / kDrawnWidth - 2, col = drawn % kDrawnWidth - 2;
+            if (row < Board::kLow + Board::kSpan && col < Board::kLow + Board::kSpan)
+                table[static_cast<std::size_t>(IndexOf(row, col))] = key;
+        }
+    }
+    keys.attackersToMove = next();
+    return keys;
+}
+inline constexpr ZobristKeys kZobristKeys = MakeZobristKeys();
+inline std::uint64_t PieceKey(std::uint8_t piece, int index) {
+    return kZobristKeys.piece[piece][static_cast<std::size_t>(index)];
+}
+inline std::uint64_t AttackersToMoveKey() {
+    return kZobristKeys.attackersToMove;
+}
 
 }  // namespace corvantis::rules
+
+#include "engine/rules/position_make.h"

@@ -58,11 +58,7 @@ void PlaySearchedMove(Game& game, Side side, Move move) {
 bool ComputerPlayer::Play(Game& game, Side side, const std::vector<std::uint64_t>& history) {
     const std::size_t before = game.Undo().size();
     if (level_ == Level::Classic) {
-        if (side == Side::Attackers) {
-            game.MakeRedAutoMove();
-        } else {
-            game.MakeGreenAutoMove();
-        }
+        game.PlayRuleBasedMove(side == Side::Attackers ? CellAttacker : CellDefender);
         return game.Undo().size() > before;
     }
     const Result found = Find(game.RulesPosition(side), history);

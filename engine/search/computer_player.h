@@ -1,6 +1,7 @@
-// The computer playing one side at a level: Classic through the game's own rule-based players,
-// a searching level by searching its own copy of the position and playing the move found through
-// the same operations (so the arrow, the event log, the history and the moves log are Classic's).
+// The computer playing one side at a level: Classic through the rule-based players attached to the
+// game, a searching level by searching its own copy of the position and playing the move found
+// through the same operations (so the arrow, the event log, the history and the moves log are
+// Classic's).
 #pragma once
 
 #include <atomic>

@@ -30,9 +30,154 @@ bool Contains(int low, int high, int at, int value) {
     return value >= low && value <= high && value != at;
 }
 
+// The pressure of the attackers within `reach` steps of the King, read a row at a time: for the
+// row `rowsAway` from the King's, each seven-cell window of attackers around his column (bit 3
+// his column) is worth the sum of reach - steps over its attackers.
+constexpr int kMostPressureReach = 4;
+constexpr int kWindowHalf = kMostPressureReach - 1;
+using PressureTable =
+    std::array<std::array<std::uint8_t, 1 << (2 * kWindowHalf + 1)>, kMostPressureReach>;
+constexpr PressureTable MakePressureTable(int reach) {
+    PressureTable table{};
+    for (int rowsAway = 0; rowsAway < reach; ++rowsAway) {
+        for (unsigned window = 0; window < table[0].size(); ++window) {
+            int sum = 0;
+            for (int b = 0; b <= 2 * kWindowHalf; ++b) {
+                const int steps = rowsAway + (b > kWindowHalf ? b - kWindowHalf : kWindowHalf - b);
+                if ((window >> b & 1) != 0 && steps < reach) sum += reach - steps;
+            }
+            table[static_cast<std::size_t>(rowsAway)][window] = static_cast<std::uint8_t>(sum);
+        }
+    }
+    return table;
+}
+constexpr PressureTable kPressure = MakePressureTable(kWeights.pressureReach);
+
+// The cells of `open` that a piece in `from` reaches along its row, four rows at once: towards
+// higher columns by the carry of adding each run's first cell to the run, towards lower columns
+// by a doubling flood (each step lets the reach jump twice as far). Column 0 and the columns past
+// the board are never open, so nothing flows from one row into the next.
+std::uint64_t ReachUp(std::uint64_t from, std::uint64_t open) {
+    const std::uint64_t starts = (from << 1) & open;
+    return ((open + starts) ^ open) & open;
+}
+std::uint64_t FillDown(std::uint64_t from, std::uint64_t open) {
+    from |= open & (from >> 1);
+    open &= open >> 1;
+    from |= open & (from >> 2);
+    open &= open >> 2;
+    from |= open & (from >> 4);
+    open &= open >> 4;
+    return from | (open & (from >> 8));
+}
+
+// The set bits of each byte, counted into the byte (eight at most, so that the sixteen counts
+// of the defenders' room add up in the bytes of one word before they are summed).
+std::uint64_t ByteCounts(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    return (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+}
+// The sum of the bytes, by way of four sums of two bytes each: the total may pass 255.
+int SumOfBytes(std::uint64_t x) {
+    x = (x & 0x00ff00ff00ff00ffULL) + ((x >> 8) & 0x00ff00ff00ff00ffULL);
+    return static_cast<int>((x * 0x0001000100010001ULL) >> 48);
+}
+
+// The defenders' room, the King's included: how many moves they have, without the centre's rule.
+// Each empty cell counts once for every way its nearest piece is a defender.
+int DefendersRoom(const Position& p) {
+    std::uint64_t counts = 0;
+    // Along the rows, four at a time, then along the columns.
+    for (int r = 1; r <= p.rows(); r += 4) {
+        const std::uint64_t open = p.kindRows4(kEmpty, r);
+        const std::uint64_t defenders = p.kindRows4(kDefender, r) | p.kindRows4(kKing, r);
+        counts += ByteCounts(ReachUp(defenders, open));
+        counts += ByteCounts(FillDown(defenders, open) & open);
+    }
+    for (int c = 1; c <= p.cols(); c += 4) {
+        const std::uint64_t open = p.kindCols4(kEmpty, c);
+        const std::uint64_t defenders = p.kindCols4(kDefender, c) | p.kindCols4(kKing, c);
+        counts += ByteCounts(ReachUp(defenders, open));
+        counts += ByteCounts(FillDown(defenders, open) & open);
+    }
+    return SumOfBytes(counts);
+}
+
+int Pressure(const Position& p, int kr, int kc, int reach) {
+    if (reach != kWeights.pressureReach || reach > kMostPressureReach) {
+        int pressure = 0;
+        const std::uint16_t* attackers = p.pieceList(Side::Attackers);
+        for (int n = 0; n < p.pieces(Side::Attackers); ++n) {
+            const int i = attackers[n];
+            const int d = std::abs(RowOf(i) - kr) + std::abs(ColOf(i) - kc);
+            if (d < reach) pressure += reach - d;
+        }
+        return pressure;
+    }
+    int pressure = 0;
+    for (int away = -(reach - 1); away < reach; ++away) {
+        const unsigned row = p.kindRow(kAttacker, kr + away);
+        const unsigned window = (row << kWindowHalf) >> kc & ((2u << (2 * kWindowHalf)) - 1);
+        pressure += kPressure[static_cast<std::size_t>(std::abs(away))][window];
+    }
+    return pressure;
+}
+
+}  // namespace
+
+namespace {
+
+// The cells from `low` to `high` of a bit row but `at`.
+unsigned Span(int low, int high, int at) {
+    return ((2u << high) - (1u << low)) & ~(1u << at);
+}
+
+// A word's bits, when it has two at most.
+int CountOfFew(unsigned bits) {
+    return (bits != 0) + ((bits & (bits - 1)) != 0);
+}
+
+// On a board of five rows and columns or more the rows (and the columns) next to the corners and
+// the edges are all different, so the King's lines may be read as sets of cells at once.
+[[gnu::always_inline]] inline KingEscapes CountKingEscapesOnLargeBoard(const Position& p) {
+    KingEscapes e;
+    const int k = p.king();
+    const int kr = RowOf(k), kc = ColOf(k);
+    const int rows = p.rows(), cols = p.cols();
+    int left = 0, right = 0, up = 0, down = 0;
+    Run(p.emptyRow(kr), kc, left, right);
+    Run(p.emptyCol(kc), kr, up, down);
+    e.mobility = (right - left) + (down - up);
+    const unsigned alongRow = Span(left, right, kc), alongCol = Span(up, down, kr);
+    // The cells next to a corner in a row (columns 2 and cols-1 on the top and bottom rows,
+    // columns 1 and cols on the second and last but one rows), and in a column likewise.
+    auto homeColsOfRow = [&](int r) { return static_cast<unsigned>(p.nextToHomeRow(r)); };
+    auto homeRowsOfCol = [&](int c) { return static_cast<unsigned>(p.nextToHomeCol(c)); };
+    e.now = CountOfFew(alongRow & homeColsOfRow(kr)) + CountOfFew(alongCol & homeRowsOfCol(kc));
+    // Second moves: from a target on an edge or beside one in the King's row, along its column
+    // to a cell next to a corner, and the other way round.
+    for (unsigned targets = alongRow & ((1u << 1) | (1u << 2) | (1u << (cols - 1)) | (1u << cols));
+         targets != 0; targets &= targets - 1) {
+        const int tc = __builtin_ctz(targets);
+        const unsigned bits = p.emptyCol(tc);
+        for (unsigned homes = homeRowsOfCol(tc) & ~(1u << kr); homes != 0; homes &= homes - 1)
+            e.twoMoves += ClearSpan(bits, kr, __builtin_ctz(homes));
+    }
+    for (unsigned targets = alongCol & ((1u << 1) | (1u << 2) | (1u << (rows - 1)) | (1u << rows));
+         targets != 0; targets &= targets - 1) {
+        const int tr = __builtin_ctz(targets);
+        const unsigned bits = p.emptyRow(tr);
+        for (unsigned homes = homeColsOfRow(tr) & ~(1u << kc); homes != 0; homes &= homes - 1)
+            e.twoMoves += ClearSpan(bits, kc, __builtin_ctz(homes));
+    }
+    return e;
+}
+
 }  // namespace
 
 KingEscapes CountKingEscapes(const Position& p) {
+    if (p.rows() >= 5 && p.cols() >= 5) return CountKingEscapesOnLargeBoard(p);
     KingEscapes e;
     const int k = p.king();
     const int kr = RowOf(k), kc = ColOf(k);
@@ -101,7 +246,8 @@ int Evaluate(const Position& p, const Weights& w) {
     int score =
         w.attacker * p.pieces(Side::Attackers) - w.defender * (p.pieces(Side::Defenders) - 1);
 
-    const KingEscapes e = CountKingEscapes(p);
+    const bool large = rows >= 5 && cols >= 5;
+    const KingEscapes e = large ? CountKingEscapesOnLargeBoard(p) : CountKingEscapes(p);
     score -= w.kingMobility * e.mobility + w.kingThreat * e.now + w.kingRoute * e.twoMoves;
 
     const int k = p.king();
@@ -110,65 +256,55 @@ int Evaluate(const Position& p, const Weights& w) {
     // defender can reach a cell from which to take one of them.
     std::array<bool, 4> sealed{};
     int guarding = 0;
-    if (rows >= 5 && cols >= 5) {
-        const int guards[4][3][2] = {
-            {{1, 3}, {2, 2}, {3, 1}},
-            {{1, cols - 2}, {2, cols - 1}, {3, cols}},
-            {{rows, 3}, {rows - 1, 2}, {rows - 2, 1}},
-            {{rows, cols - 2}, {rows - 1, cols - 1}, {rows - 2, cols}},
+    if (large) {
+        // The guard cells, read from the attackers' rows: (1, 3), (2, 2), (3, 1) and their
+        // turns to the other corners.
+        const unsigned top[3] = {p.kindRow(kAttacker, 1), p.kindRow(kAttacker, 2),
+                                 p.kindRow(kAttacker, 3)};
+        const unsigned bottom[3] = {p.kindRow(kAttacker, rows), p.kindRow(kAttacker, rows - 1),
+                                    p.kindRow(kAttacker, rows - 2)};
+        const int held[4] = {
+            static_cast<int>((top[0] >> 3 & 1) + (top[1] >> 2 & 1) + (top[2] >> 1 & 1)),
+            static_cast<int>((top[0] >> (cols - 2) & 1) + (top[1] >> (cols - 1) & 1) +
+                             (top[2] >> cols & 1)),
+            static_cast<int>((bottom[0] >> 3 & 1) + (bottom[1] >> 2 & 1) + (bottom[2] >> 1 & 1)),
+            static_cast<int>((bottom[0] >> (cols - 2) & 1) + (bottom[1] >> (cols - 1) & 1) +
+                             (bottom[2] >> cols & 1)),
         };
         for (std::size_t corner = 0; corner < 4; ++corner) {
-            int held = 0;
-            for (const auto& cell : guards[corner])
-                held += p.at(IndexOf(cell[0], cell[1])) == kAttacker;
-            score += w.cornerGuard[static_cast<std::size_t>(held)];
-            sealed[corner] = held == 3;
-            guarding += held;
+            score += w.cornerGuard[static_cast<std::size_t>(held[corner])];
+            sealed[corner] = held[corner] == 3;
         }
+        guarding = held[0] + held[1] + held[2] + held[3];
     }
     // Attackers that guard a corner cannot help to take the King, which needs four of them.
     const int free = p.pieces(Side::Attackers) - guarding;
     if (free < 4) score -= w.freeAttackerShortage * (4 - free);
-    const int homeCells[4][2][2] = {{{1, 2}, {2, 1}},
-                                    {{1, cols - 1}, {2, cols}},
-                                    {{rows, 2}, {rows - 1, 1}},
-                                    {{rows, cols - 1}, {rows - 1, cols}}};
+    // The steps to the nearer of a corner's two cells beside it: with a and b the King's
+    // steps to the corner's two edges, the lesser of a + |b - 1| and |a - 1| + b is |a + b - 1|.
+    const int toTop = kr - 1, toBottom = rows - kr, toLeft = kc - 1, toRight = cols - kc;
+    const int toCorner[4] = {std::abs(toTop + toLeft - 1), std::abs(toTop + toRight - 1),
+                             std::abs(toBottom + toLeft - 1), std::abs(toBottom + toRight - 1)};
     int distance = -1;
     for (std::size_t corner = 0; corner < 4; ++corner) {
         if (sealed[corner]) continue;
-        for (const auto& cell : homeCells[corner]) {
-            const int d = std::abs(kr - cell[0]) + std::abs(kc - cell[1]);
-            if (distance < 0 || d < distance) distance = d;
-        }
+        if (distance < 0 || toCorner[corner] < distance) distance = toCorner[corner];
     }
     score += distance < 0 ? w.allSealed : w.kingDistance * distance;
 
     // The defenders' room to move: a siege is won by taking it away.
-    int room = 0;
-    const std::uint16_t* defenders = p.pieceList(Side::Defenders);
-    for (int n = 0; n < p.pieces(Side::Defenders); ++n) {
-        const int i = defenders[n];
-        int lo = 0, hi = 0, up = 0, down = 0;
-        Run(p.emptyRow(RowOf(i)), ColOf(i), lo, hi);
-        Run(p.emptyCol(ColOf(i)), RowOf(i), up, down);
-        room += (hi - lo) + (down - up);
-    }
-    score -= w.defenderMobility * room;
+    score -= w.defenderMobility * DefendersRoom(p);
 
-    int pressure = 0;
-    const std::uint16_t* attackers = p.pieceList(Side::Attackers);
-    for (int n = 0; n < p.pieces(Side::Attackers); ++n) {
-        const int i = attackers[n];
-        const int d = std::abs(RowOf(i) - kr) + std::abs(ColOf(i) - kc);
-        if (d < w.pressureReach) pressure += w.pressureReach - d;
-    }
-    score += w.kingPressure * pressure;
+    score += w.kingPressure * Pressure(p, kr, kc, w.pressureReach);
 
-    auto hostile = [&](int i) {
-        const std::uint8_t piece = p.at(i);
-        return piece == kAttacker || piece == kCorner;
-    };
-    int hemmed = hostile(k - kStride) + hostile(k + kStride) + hostile(k - 1) + hostile(k + 1);
+    // The King's sides held by attackers or corners.
+    constexpr std::array<std::uint8_t, kPieceKinds> kHolds = [] {
+        std::array<std::uint8_t, kPieceKinds> holds{};
+        holds[kAttacker] = holds[kCorner] = 1;
+        return holds;
+    }();
+    int hemmed = kHolds[p.at(k - kStride)] + kHolds[p.at(k + kStride)] + kHolds[p.at(k - 1)] +
+                 kHolds[p.at(k + 1)];
     if (kr == 1 || kr == rows || kc == 1 || kc == cols) ++hemmed;
     score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
     const int view = p.toMove() == Side::Attackers ? score : -score;

@@ -6,25 +6,6 @@
 
 namespace corvantis::search {
 
-namespace {
-
-struct LevelInfo {
-    Level level;
-    const char* name;
-    LevelBudget budget;
-};
-
-// The levels and their budgets: a fortieth of a second, a second, and five seconds on every
-// core.
-constexpr LevelInfo kLevels[] = {
-    {Level::Classic, "Classic", {0, 1}},
-    {Level::Good, "Good", {25, 1}},
-    {Level::Strong, "Strong", {1000, 1}},
-    {Level::Master, "Master", {5000, 0}},
-};
-
-}  // namespace
-
 std::optional<Level> ParseLevel(std::string_view name) {
     for (const LevelInfo& info : kLevels) {
         const std::string_view known = info.name;

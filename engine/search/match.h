@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "engine/classic/auto_game.h"
 #include "engine/game.h"
 #include "engine/search/computer_player.h"
 

@@ -17,8 +17,27 @@ using Clock = std::chrono::steady_clock;
 constexpr int kInfinity = kWin + 1;
 constexpr int kCompact = kMaxBoardSize * kMaxBoardSize;
 
-int Compact(int index) {
-    return (RowOf(index) - 1) * kMaxBoardSize + ColOf(index) - 1;
+// The history's index of a move: each playing cell numbered on the largest board, row by row
+// from 0, the origin's number times their count added to the target's.
+struct HistoryIndex {
+    std::array<std::uint16_t, kCells> from{}, to{};
+};
+constexpr HistoryIndex kHistoryIndex = [] {
+    HistoryIndex index;
+    for (int r = 1; r <= kMaxBoardSize; ++r) {
+        for (int c = 1; c <= kMaxBoardSize; ++c) {
+            const int compact = (r - 1) * kMaxBoardSize + c - 1;
+            index.from[static_cast<std::size_t>(IndexOf(r, c))] =
+                static_cast<std::uint16_t>(compact * kCompact);
+            index.to[static_cast<std::size_t>(IndexOf(r, c))] = static_cast<std::uint16_t>(compact);
+        }
+    }
+    return index;
+}();
+
+int HistorySlot(int side, Move m) {
+    return side * kCompact * kCompact + kHistoryIndex.from[static_cast<std::size_t>(FromOf(m))] +
+           kHistoryIndex.to[static_cast<std::size_t>(ToOf(m))];
 }
 
 // Wins and losses are stored relative to the position, not to the root.
@@ -37,6 +56,46 @@ int FromTable(int score, int ply) {
 constexpr int kTableMoveKey = 1 << 30;
 constexpr int kCaptureKey = 1 << 28;
 constexpr int kKillerKey = 1 << 27;
+
+// A node's moves handed out best first, exactly as picking the first move of the highest key
+// among those left and swapping it into place hands them out. Most keys are nothing (a quiet
+// move without history): the places of the others are kept apart, lowest first, and only they
+// are looked through; once none is left, the first move left is the one to hand out.
+struct MoveOrder {
+    MoveOrder(MoveList& list, std::array<int, kMaxMoves>& orderKeys)
+        : moves(list), keys(orderKeys) {}
+
+    MoveList& moves;
+    std::array<int, kMaxMoves>& keys;
+    std::array<int, kMaxMoves>
+        special;  // the places of the moves keyed above nothing (not cleared)
+    int specials = 0;
+
+    void Pick(int i) {
+        int best = i;
+        if (specials > 0) {
+            int at = 0;
+            for (int s = 1; s < specials; ++s) {
+                if (keys[static_cast<std::size_t>(special[static_cast<std::size_t>(s)])] >
+                    keys[static_cast<std::size_t>(special[static_cast<std::size_t>(at)])])
+                    at = s;
+            }
+            best = special[static_cast<std::size_t>(at)];
+            std::copy(special.begin() + at + 1, special.begin() + specials, special.begin() + at);
+            --specials;
+            // The move in place i moves to the place picked; the places stay in order.
+            if (best != i && specials > 0 && special[0] == i) {
+                int s = 0;
+                for (; s + 1 < specials && special[static_cast<std::size_t>(s) + 1] < best; ++s)
+                    special[static_cast<std::size_t>(s)] = special[static_cast<std::size_t>(s) + 1];
+                special[static_cast<std::size_t>(s)] = best;
+            }
+        }
+        std::swap(moves.moves[static_cast<std::size_t>(i)],
+                  moves.moves[static_cast<std::size_t>(best)]);
+        std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(best)]);
+    }
+};
 
 }  // namespace
 
@@ -78,6 +137,13 @@ struct Searcher::Worker {
     std::array<int, kMaxPly + 2> irreversible{};  // the ply of the last capture on the line
     std::array<std::array<Move, 2>, kMaxPly + 2> killers{};
     std::vector<int> history;
+    struct HistoryChange {
+        std::ptrdiff_t slot;  // -1: every history halved, `before` the number of the copy
+        int before;
+    };
+    std::vector<HistoryChange> historyLog;
+    std::vector<std::vector<int>> halvedFrom;
+    int historyKept = 0;  // the nodes waiting to key their moves
     std::array<std::array<Move, kMaxPly + 2>, kMaxPly + 2> pv{};
     std::array<int, kMaxPly + 2> pvLength{};
 
@@ -98,9 +164,50 @@ struct Searcher::Worker {
     }
 
     int& HistoryOf(Move m) {
-        const int side = static_cast<int>(pos.toMove());
-        const int slot = (side * kCompact + Compact(FromOf(m))) * kCompact + Compact(ToOf(m));
-        return history[static_cast<std::size_t>(slot)];
+        return history[static_cast<std::size_t>(HistorySlot(static_cast<int>(pos.toMove()), m))];
+    }
+
+    // A quiet move that ended a node: its history rises, and every history halves once one
+    // grows too large. While a node that has tried only its first move waits to key the rest,
+    // each change is logged, so that the node keys them by the history as it stood before.
+    void Credit(Move m, int depth) {
+        int& h = HistoryOf(m);
+        if (historyKept > 0) historyLog.push_back({&h - history.data(), h});
+        h += depth * depth;
+        if (h > kKillerKey / 2) {
+            if (historyKept > 0) {
+                halvedFrom.push_back(history);
+                historyLog.push_back({-1, static_cast<int>(halvedFrom.size()) - 1});
+            }
+            for (int& value : history) value /= 2;
+        }
+    }
+    // The history as it stood when the log held `mark` changes, and back again.
+    void RewindHistory(std::size_t mark) {
+        for (std::size_t k = historyLog.size(); k-- > mark;) {
+            HistoryChange& c = historyLog[k];
+            if (c.slot < 0) {
+                history.swap(halvedFrom[static_cast<std::size_t>(c.before)]);
+            } else {
+                std::swap(history[static_cast<std::size_t>(c.slot)], c.before);
+            }
+        }
+    }
+    void ReplayHistory(std::size_t mark) {
+        for (std::size_t k = mark; k < historyLog.size(); ++k) {
+            HistoryChange& c = historyLog[k];
+            if (c.slot < 0) {
+                history.swap(halvedFrom[static_cast<std::size_t>(c.before)]);
+            } else {
+                std::swap(history[static_cast<std::size_t>(c.slot)], c.before);
+            }
+        }
+    }
+    // A node no longer waits; with none waiting the log is empty.
+    void ForgetHistory() {
+        if (--historyKept > 0) return;
+        historyLog.clear();
+        halvedFrom.clear();
     }
 
     // A position met again on the line, from the side to move's view.
@@ -158,17 +265,6 @@ struct Searcher::Worker {
         pvLength[static_cast<std::size_t>(ply)] = std::max(end, ply + 1);
     }
 
-    // Picks the best remaining move into place `i`.
-    static void PickNext(MoveList& moves, std::array<int, kMaxMoves>& keys, int i) {
-        int best = i;
-        for (int j = i + 1; j < moves.size; ++j) {
-            if (keys[static_cast<std::size_t>(j)] > keys[static_cast<std::size_t>(best)]) best = j;
-        }
-        std::swap(moves.moves[static_cast<std::size_t>(i)],
-                  moves.moves[static_cast<std::size_t>(best)]);
-        std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(best)]);
-    }
-
     int QSearch(int alpha, int beta, int ply, int qply) {
         const auto p = static_cast<std::size_t>(ply);
         pvLength[p] = ply;
@@ -203,23 +299,20 @@ struct Searcher::Worker {
             }
             ForEachCell(targets, [&](int t) { pos.MovesTo(t, moves); });
         }
-        std::array<int, kMaxMoves> keys;
-        for (int i = 0; i < moves.size; ++i) keys[static_cast<std::size_t>(i)] = 2;
+        // The moves onto those cells first, then the King's moves that threaten to reach Home.
         int kept = moves.size;
         if (!threatened && qply == 0 && pos.toMove() == Side::Defenders) {
-            // The King's moves that threaten to reach Home.
-            MoveList kingMoves;
-            pos.GenerateMoves(kingMoves);
-            for (const Move m : kingMoves) {
-                if (FromOf(m) != pos.king() || !pos.KingMoveThreatens(m)) continue;
+            std::array<Move, kMaxPieceMoves> kingMoves;
+            const int count = pos.PieceMoves(pos.king(), kingMoves);
+            for (int n = 0; n < count; ++n) {
+                const Move m = kingMoves[static_cast<std::size_t>(n)];
+                if (!pos.KingMoveThreatens(m)) continue;
                 if (std::find(moves.begin(), moves.end(), m) != moves.end()) continue;
-                moves.moves[static_cast<std::size_t>(kept)] = m;
-                keys[static_cast<std::size_t>(kept++)] = 1;
+                moves.moves[static_cast<std::size_t>(kept++)] = m;
             }
         }
         moves.size = kept;
         for (int i = 0; i < moves.size; ++i) {
-            PickNext(moves, keys, i);
             const Move m = moves.moves[static_cast<std::size_t>(i)];
             Undo undo;
             pos.Make(m, undo);
@@ -283,40 +376,35 @@ struct Searcher::Worker {
             if (score >= beta) return score >= kWinBound ? beta : score;
         }
 
-        MoveList moves;
-        pos.GenerateMoves(moves);
-        if (moves.size == 0) return NoMoveScore(ply);
-        std::array<int, kMaxMoves> keys;
         CellSet captures{};
         pos.CaptureCells(captures);
-        int kept = 0;
-        for (const Move m : moves) {
-            if (threatened && !anyCell && !Has(threat, ToOf(m))) continue;
-            int k = 0;
-            if (m == tableMove) {
-                k = kTableMoveKey;
-            } else if (Has(captures, ToOf(m))) {
-                k = kCaptureKey;
-            } else if (m == killers[p][0]) {
-                k = kKillerKey + 1;
-            } else if (m == killers[p][1]) {
-                k = kKillerKey;
-            } else {
-                k = HistoryOf(m);
+        const bool onThreat = threatened && !anyCell;  // only moves onto the King's lines count
+        // The move every order puts first, when it is one keyed above the quiet moves: the table's
+        // move, else the first capture, else a killer. It is tried before the others are listed;
+        // most nodes end with it.
+        Move first = kNoMove;
+        auto playable = [&](Move m) {
+            return m != kNoMove && pos.IsLegal(m) &&
+                   (pos.at(FromOf(m)) == kAttacker) == (pos.toMove() == Side::Attackers) &&
+                   (!onThreat || Has(threat, ToOf(m)));
+        };
+        if (playable(tableMove)) {
+            first = tableMove;
+        } else {
+            CellSet onto = captures;
+            if (onThreat) {
+                for (std::size_t w = 0; w < onto.size(); ++w) onto[w] &= threat[w];
             }
-            moves.moves[static_cast<std::size_t>(kept)] = m;
-            keys[static_cast<std::size_t>(kept++)] = k;
+            first = pos.FirstMoveOnto(onto);
+            if (first == kNoMove && playable(killers[p][0])) first = killers[p][0];
+            if (first == kNoMove && playable(killers[p][1])) first = killers[p][1];
         }
-        moves.size = kept;
-        if (kept == 0) return -kWin + ply + 2;  // nothing stops the King
 
         const int alphaAtStart = alpha;
         int best = -kInfinity;
         Move bestMove = kNoMove;
-        for (int i = 0; i < moves.size; ++i) {
-            PickNext(moves, keys, i);
-            const Move m = moves.moves[static_cast<std::size_t>(i)];
-            const bool quiet = keys[static_cast<std::size_t>(i)] < kKillerKey;
+        // Searches the move in place i; true when the node is done (a cut, or the stop).
+        auto tryMove = [&](int i, Move m, bool quiet) {
             Undo undo;
             pos.Make(m, undo);
             Played(ply, undo);
@@ -337,7 +425,7 @@ struct Searcher::Worker {
                 }
             }
             pos.Unmake(undo);
-            if (stopped) return 0;
+            if (stopped) return true;
             if (score > best) {
                 best = score;
                 bestMove = m;
@@ -350,15 +438,75 @@ struct Searcher::Worker {
                                 killers[p][1] = killers[p][0];
                                 killers[p][0] = m;
                             }
-                            HistoryOf(m) += depth * depth;
-                            if (HistoryOf(m) > kKillerKey / 2) {
-                                for (int& h : history) h /= 2;
-                            }
+                            Credit(m, depth);
                         }
-                        break;
+                        return true;
                     }
                 }
             }
+            return false;
+        };
+
+        bool done = false;
+        std::size_t mark = 0;
+        if (first != kNoMove) {
+            // The history may change below: what it was here is kept for the keys of the rest.
+            mark = historyLog.size();
+            ++historyKept;
+            done = tryMove(0, first, false);
+            if (done || stopped) ForgetHistory();
+            if (stopped) return 0;
+        }
+        if (!done) {
+            MoveList moves;
+            pos.GenerateMoves(moves);
+            if (moves.size == 0) return NoMoveScore(ply);
+            std::array<int, kMaxMoves> keys;
+            MoveOrder order(moves, keys);
+            if (first != kNoMove) RewindHistory(mark);
+            const int side = static_cast<int>(pos.toMove());
+            const Move killer0 = killers[p][0], killer1 = killers[p][1];
+            int kept = 0;
+            for (const Move m : moves) {
+                const int to = ToOf(m);
+                if (onThreat && !Has(threat, to)) continue;
+                int k = 0;
+                if (m == tableMove) {
+                    k = kTableMoveKey;
+                } else if (Has(captures, to)) {
+                    k = kCaptureKey;
+                } else if (m == killer0) {
+                    k = kKillerKey + 1;
+                } else if (m == killer1) {
+                    k = kKillerKey;
+                } else {
+                    k = history[static_cast<std::size_t>(HistorySlot(side, m))];
+                }
+                if (k > 0) order.special[static_cast<std::size_t>(order.specials++)] = kept;
+                moves.moves[static_cast<std::size_t>(kept)] = m;
+                keys[static_cast<std::size_t>(kept++)] = k;
+            }
+            moves.size = kept;
+            if (kept == 0) return -kWin + ply + 2;  // nothing stops the King
+            int i = 0;
+            if (first != kNoMove) {
+                ReplayHistory(mark);
+                ForgetHistory();
+                // The first move in the order is the one tried already.
+                order.Pick(0);
+#ifdef CORVANTIS_CHECKS
+                if (moves.moves[0] != first) std::abort();
+#endif
+                i = 1;
+            }
+            for (; i < moves.size; ++i) {
+                order.Pick(i);
+                if (tryMove(i, moves.moves[static_cast<std::size_t>(i)],
+                            keys[static_cast<std::size_t>(i)] < kKillerKey)) {
+                    break;
+                }
+            }
+            if (stopped) return 0;
         }
         const Bound bound = best >= beta          ? Bound::Lower
                             : best > alphaAtStart ? Bound::Exact
@@ -456,6 +604,7 @@ Result Searcher::Search(const Position& root, const std::vector<std::uint64_t>& 
                         const Limits& limits, const std::atomic<bool>* stop,
                         const std::function<void(const Progress&)>& progress) {
     const auto start = Clock::now();
+    table_.Reserve();
     table_.NextGeneration();
     helpersStop_ = false;
     // Only a search bounded by time alone may use helpers: bounded otherwise it must repeat.

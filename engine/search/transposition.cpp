@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace corvantis::search {
 
@@ -20,10 +26,30 @@ int DepthOf(std::uint64_t data) {
 
 }  // namespace
 
-TranspositionTable::TranspositionTable(std::size_t bytes) {
-    std::size_t slots = std::bit_floor(std::max<std::size_t>(bytes / sizeof(Slot), 2));
-    slots_ = slots;
-    table_ = std::make_unique<Slot[]>(slots_);
+TranspositionTable::TranspositionTable(std::size_t bytes)
+    : slots_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Slot), 2))) {}
+
+void TranspositionTable::Reserve() {
+    if (table_) return;
+    const std::size_t bytes = slots_ * sizeof(Slot);
+    // Zeroed memory: every slot empty.
+#ifdef __linux__
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    madvise(memory, bytes, MADV_HUGEPAGE);  // a hint only: small pages work too
+#else
+    void* memory = std::calloc(slots_, sizeof(Slot));
+    if (!memory) throw std::bad_alloc();
+#endif
+    table_ = std::unique_ptr<Slot[], FreeSlots>(static_cast<Slot*>(memory), FreeSlots{bytes});
+}
+
+void TranspositionTable::FreeSlots::operator()(Slot* table) const {
+#ifdef __linux__
+    munmap(table, bytes);
+#else
+    std::free(table);
+#endif
 }
 
 std::uint64_t TranspositionTable::Pack(const TableEntry& e, unsigned generation) {
@@ -48,8 +74,8 @@ TableEntry TranspositionTable::Unpack(std::uint64_t data) {
 bool TranspositionTable::Probe(std::uint64_t key, TableEntry& entry) const {
     const std::size_t base = static_cast<std::size_t>(key) & (slots_ - 1) & ~std::size_t{1};
     for (std::size_t i = base; i < base + 2; ++i) {
-        const std::uint64_t data = table_[i].data.load(std::memory_order_relaxed);
-        const std::uint64_t check = table_[i].check.load(std::memory_order_relaxed);
+        const std::uint64_t data = Load(table_[i].data);
+        const std::uint64_t check = Load(table_[i].check);
         if ((check ^ data) == key && data != 0) {
             entry = Unpack(data);
             return true;
@@ -64,8 +90,8 @@ void TranspositionTable::Store(std::uint64_t key, const TableEntry& entry) {
     std::size_t chosen = base;
     int worst = 1 << 30;
     for (std::size_t i = base; i < base + 2; ++i) {
-        const std::uint64_t data = table_[i].data.load(std::memory_order_relaxed);
-        const std::uint64_t check = table_[i].check.load(std::memory_order_relaxed);
+        const std::uint64_t data = Load(table_[i].data);
+        const std::uint64_t check = Load(table_[i].check);
         if ((check ^ data) == key) {
             // Keep a deeper result of the same search unless this one is exact.
             if (GenerationOf(data) == generation_ && DepthOf(data) > entry.depth + 2 &&
@@ -87,15 +113,12 @@ void TranspositionTable::Store(std::uint64_t key, const TableEntry& entry) {
         if (Probe(key, old)) stored.move = old.move;
     }
     const std::uint64_t data = Pack(stored, generation_);
-    table_[chosen].data.store(data, std::memory_order_relaxed);
-    table_[chosen].check.store(key ^ data, std::memory_order_relaxed);
+    Save(table_[chosen].data, data);
+    Save(table_[chosen].check, key ^ data);
 }
 
 void TranspositionTable::Clear() {
-    for (std::size_t i = 0; i < slots_; ++i) {
-        table_[i].data.store(0, std::memory_order_relaxed);
-        table_[i].check.store(0, std::memory_order_relaxed);
-    }
+    if (table_) std::memset(table_.get(), 0, slots_ * sizeof(Slot));
     generation_ = 0;
 }
 

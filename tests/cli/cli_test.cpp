@@ -11,6 +11,7 @@
 
 #include "cli/bench.h"
 #include "cli/commands.h"
+#include "engine/classic/players.h"
 #include "files/replay.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/position.h"
@@ -52,7 +53,7 @@ std::size_t WordCount(const std::string& line) {
 }
 
 // A cell table as the console must print it: a row per line, its numbers parted by one blank.
-std::vector<std::string> TableText(const Board& board, const CellTable& table) {
+std::vector<std::string> TableText(const Board& board, const classic::CellTable& table) {
     std::vector<std::string> rows;
     for (int r = 1; r <= board.BoardRows; ++r) {
         std::string row;
@@ -81,11 +82,12 @@ TEST(CliTest, RankAttackerPrintsListsAndTables) {
     }
     // The tables to the letter, against the game's own after the same ranking.
     Game game;
+    classic::Players classic{game};
     testing::LoadDataLayout(game, "patf.txt");
-    game.GetAttackerRank();
-    EXPECT_EQ(Section(run.out, "RA"), TableText(game.board(), game.analysis().attacker.rank));
+    classic.attacker().GetAttackerRank();
+    EXPECT_EQ(Section(run.out, "RA"), TableText(game.board(), classic.analysis().attacker.rank));
     EXPECT_EQ(Section(run.out, "RA0"),
-              TableText(game.board(), game.analysis().attacker.baseWeight));
+              TableText(game.board(), classic.analysis().attacker.baseWeight));
     EXPECT_EQ(Section(run.out, "Messages"), std::vector<std::string>{});
     EXPECT_EQ(Cli({"rank-attacker", "patf.txt"}).out, run.out) << "a ranking has no chance in it";
 }
@@ -180,9 +182,10 @@ TEST(CliTest, RankDefenderAndComputerSteps) {
     EXPECT_EQ(Section(run.out, "List2D").size(), 60u);
     EXPECT_EQ(Section(run.out, "List1D"), std::vector<std::string>{});
     Game game;
+    classic::Players classic{game};
     testing::LoadDataLayout(game, "patf.txt");
-    game.GetDefenderRank();
-    EXPECT_EQ(Section(run.out, "RD"), TableText(game.board(), game.analysis().defender.rank));
+    classic.defender().GetDefenderRank();
+    EXPECT_EQ(Section(run.out, "RD"), TableText(game.board(), classic.analysis().defender.rank));
     EXPECT_FALSE(Section(run.out, "AttackerMovesRank").empty());
     EXPECT_FALSE(Section(run.out, "List1A").empty());
 

@@ -112,9 +112,9 @@ TEST(BoardTest, KingOnCorner) {
     b.SetupBoard(5, 5);
     b.KingRow = 1;
     b.KingCol = 5;
-    EXPECT_EQ(b.KingOnCorner(), 99);
+    EXPECT_TRUE(b.IsKingOnCorner());
     b.KingCol = 2;
-    EXPECT_EQ(b.KingOnCorner(), 0);
+    EXPECT_FALSE(b.IsKingOnCorner());
 }
 
 TEST(BoardTest, KingNeighboursOnTheTopRowIgnoreTheRing) {

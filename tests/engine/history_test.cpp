@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -62,6 +63,7 @@ protected:
 
     testing::RecordingHost host;
     Game game{&host};
+    classic::Players classic{game};
 };
 
 const std::vector<std::string> kOpen = {"H.....H", ".a.....", ".......", "...K...",
@@ -173,12 +175,12 @@ TEST_P(EndingTest, NothingMovesUntilUndoBringsBackALivePosition) {
     const std::vector<std::pair<const char*, std::function<void()>>> moves = {
         {"attacker move", [&] { game.PlayAttackerMove(4, 4, 4, 5); }},
         {"defender move", [&] { game.PlayDefenderMove(6, 3, 6, 4); }},
-        {"computer attacker", [&] { game.MakeRedAutoMove(); }},
-        {"computer defender", [&] { game.MakeGreenAutoMove(); }},
-        {"random attacker", [&] { game.RandomMove(CellAttacker); }},
-        {"random defender", [&] { game.RandomMove(CellDefender); }},
-        {"ten random rounds", [&] { game.RedGreenRandom(); }},
-        {"automatic game", [&] { game.AutoGame(50); }},
+        {"computer attacker", [&] { classic.attacker().MakeRedAutoMove(); }},
+        {"computer defender", [&] { classic.defender().MakeGreenAutoMove(); }},
+        {"random attacker", [&] { classic.randomMover().RandomMove(CellAttacker); }},
+        {"random defender", [&] { classic.randomMover().RandomMove(CellDefender); }},
+        {"ten random rounds", [&] { classic.randomMover().RedGreenRandom(); }},
+        {"automatic game", [&] { classic.autoGame().Play(50); }},
         {"person's drag", [&] { Drag(6, 3, 6, 4); }},
     };
     for (const auto& [name, move] : moves) {
@@ -188,8 +190,8 @@ TEST_P(EndingTest, NothingMovesUntilUndoBringsBackALivePosition) {
     EXPECT_EQ(host.messages.size(), messages) << "no notices either";
 
     // Ranking alone still works on the final position.
-    game.GetAttackerRank();
-    EXPECT_FALSE(game.analysis().attacker.moves.empty());
+    classic.attacker().GetAttackerRank();
+    EXPECT_FALSE(classic.analysis().attacker.moves.empty());
 
     game.UndoLastMove();
     EXPECT_FALSE(game.GameOver());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -13,6 +14,7 @@ protected:
 
     testing::RecordingHost host;
     Game game{&host};
+    classic::Players classic{game};
 };
 
 TEST_F(LayoutStartTest, ANewLayoutEndsTheGameUnderWayWhole) {
@@ -33,7 +35,8 @@ TEST_F(LayoutStartTest, ANewLayoutEndsTheGameUnderWayWhole) {
     EXPECT_EQ(game.pieceCounts().defenders, 8);
     // The attacker's base weights of a fresh game: three times 400 next to each corner.
     for (const auto& [r, c] : {std::pair{1, 2}, {2, 1}, {1, 8}, {2, 9}, {9, 2}, {8, 1}, {9, 8}})
-        EXPECT_EQ(game.analysis().attacker.baseWeight[Board::Index(r, c)], 1200) << r << "," << c;
+        EXPECT_EQ(classic.analysis().attacker.baseWeight[Board::Index(r, c)], 1200)
+            << r << "," << c;
     EXPECT_EQ(game.reach().ReachList(3, 5), "0304,0303,0302,0301,0306,0307,0308,0309,");
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/classic/players.h"
 #include "engine/consistency.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
@@ -33,6 +34,7 @@ protected:
 
     testing::RecordingHost host;
     Game game{&host};
+    classic::Players classic{game};
 };
 
 TEST_F(MovesTest, AttackerCapturesTwoDefendersInOneMoveLeftFirst) {
@@ -146,11 +148,11 @@ TEST_F(MovesTest, KingLeavingACornerLeavesItHome) {
     } ways[] = {
         {"a defender move next to the corner", [&] { game.PlayDefenderMove(1, 1, 2, 1); }},
         {"a defender move along the edge", [&] { game.PlayDefenderMove(1, 1, 1, 5); }},
-        {"a random move", [&] { game.RandomMove(CellDefender); }},
+        {"a random move", [&] { classic.randomMover().RandomMove(CellDefender); }},
         {"random moves of both sides",
          [&] {
-             game.RandomMove(CellAttacker);
-             game.RandomMove(CellDefender);
+             classic.randomMover().RandomMove(CellAttacker);
+             classic.randomMover().RandomMove(CellDefender);
          }},
         {"a person's drag", [&] { Drag(1, 1, 5, 1); }},
     };
@@ -365,7 +367,8 @@ TEST_F(MovesTest, HoverReadOuts) {
     const CellInfo info = game.ShowCellInfo(2, 3);
     EXPECT_EQ(info.label5, "Index= 14 R= 2 C= 3 Who=-1");
     EXPECT_EQ(info.label1, " can move here");
-    EXPECT_EQ(info.label6, "RA0= 10 RA= 0 : RD= 0");
+    EXPECT_EQ(classic.WeightsText(2, 3), "RA0= 10 RA= 0 : RD= 0");
+    EXPECT_EQ(classic.WeightsText(0, 3), "") << "off the board";
     EXPECT_EQ(game.ShowCellInfo(2, 6).label1, "Green can move here");
     EXPECT_EQ(game.ShowCellInfo(6, 10).label1, "Red Green can move here");
     EXPECT_EQ(game.ShowCellInfo(6, 11).label1.substr(0, 28), "P= 1 this piece can move to ");

@@ -4,6 +4,7 @@
 // the computer players have always played by.
 #include <gtest/gtest.h>
 
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -38,7 +39,7 @@ class PersonAtBoardTest : public ::testing::Test {
 protected:
     PersonAtBoardTest() {
         game.SetPlayMode(PlayMode::PersonAtBoard);
-        game.Seed(3);
+        classic.Seed(3);
         LoadRows(game, kOpen);
     }
 
@@ -52,6 +53,7 @@ protected:
 
     testing::RecordingHost host;
     Game game{&host};
+    classic::Players classic{game};
 };
 
 TEST_F(PersonAtBoardTest, NoDragMovesTheSideThatIsNotToMove) {
@@ -188,9 +190,9 @@ TEST_F(PersonAtBoardTest, TheRuleBasedDefenderPlaysItsKingAtHomeAsAMove) {
     // The King on the edge with a clear run to the corner: the ranking's "King at Home !".
     LoadRows(game, {"H..K..H", ".......", "...a...", ".......", ".......", "..d....", "H.....H"});
     game.SetComputerSide(ComputerSide::Defenders);
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     EXPECT_FALSE(game.GameOver()) << "a ranking alone ends nothing";
-    game.MakeGreenAutoMove();
+    classic.defender().MakeGreenAutoMove();
     EXPECT_EQ(game.Ending(), GameEnding::KingHome);
     EXPECT_EQ(game.Undo().size(), 1u);
     EXPECT_EQ(Newest(), "  King Move A4 > A1");
@@ -198,7 +200,7 @@ TEST_F(PersonAtBoardTest, TheRuleBasedDefenderPlaysItsKingAtHomeAsAMove) {
     // Among computer players the ranking declares the game over without a move, as always.
     game.SetPlayMode(PlayMode::Steps);
     LoadRows(game, {"H..K..H", ".......", "...a...", ".......", ".......", "..d....", "H.....H"});
-    game.MakeGreenAutoMove();
+    classic.defender().MakeGreenAutoMove();
     EXPECT_EQ(game.Ending(), GameEnding::KingHome);
     EXPECT_TRUE(game.Undo().empty());
 }

@@ -3,6 +3,7 @@
 // the board. The turn follows every move and comes back with every position of the history.
 #include <gtest/gtest.h>
 
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -49,6 +50,7 @@ protected:
 
     AnsweringHost host;
     Game game{&host};
+    classic::Players classic{game};
 };
 
 TEST_F(SidesTest, TheTurnFollowsMovesAndComesBackWithTheHistory) {
@@ -166,6 +168,27 @@ TEST_F(SidesTest, TheRuleBasedPlayerAnswersWhenTheHostHasNone) {
     // The rule-based defender answered: the defenders are not to move any more.
     EXPECT_EQ(game.SideToMove(), CellAttacker);
     EXPECT_EQ(game.Undo().size(), 2u);
+}
+
+TEST_F(SidesTest, WithoutRuleBasedPlayersNobodyAnswers) {
+    host.takesMoves = false;
+    Game alone(&host);
+    {
+        classic::Players gone(alone);
+        EXPECT_EQ(alone.ruleBasedPlayers(), &gone);
+    }
+    EXPECT_EQ(alone.ruleBasedPlayers(), nullptr) << "the players detach when they go";
+    LoadRows(alone, kOpen);
+    alone.PointerOverBoard(3, 4);
+    alone.PressOnBoard(MouseButton::Left, 3, 4);
+    alone.PointerOverBoard(3, 6);
+    alone.ReleaseOnBoard(MouseButton::Left);
+    EXPECT_EQ(alone.SideToMove(), CellAttacker) << "the person's move stands unanswered";
+    EXPECT_EQ(alone.Undo().size(), 1u);
+    // A second set of players in the game's life answers again.
+    classic::Players again(alone);
+    alone.PlayRuleBasedMove(CellAttacker);
+    EXPECT_EQ(alone.SideToMove(), CellDefender);
 }
 
 TEST_F(SidesTest, TheComputerIsDueOnlyOnItsOwnTurn) {

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "engine/classic/players.h"
 #include "engine/consistency.h"
 #include "engine/game.h"
 #include "files/text_file.h"
@@ -75,20 +76,21 @@ std::string RandomLayout(std::mt19937_64& rng) {
 void Play(const std::string& line, std::uint64_t seed, Tally& tally) {
     QuietHost host;
     Game game(&host);
-    game.Seed(seed);
+    classic::Players classic{game};
+    classic.Seed(seed);
     if (!game.StartLayout(line, "soak")) {
         std::fprintf(stderr, "unreadable position: %s\n", line.c_str());
         ++tally.failures;
         return;
     }
-    const bool onCorner = game.board().KingOnCorner() == 99;
-    game.AutoGame(300);
+    const bool onCorner = game.board().IsKingOnCorner();
+    classic.autoGame().Play(300);
     ++tally.games;
     if (onCorner) {
         ++tally.kingOnCorner;
-        if (game.board().KingOnCorner() != 99) ++tally.kingLeftCorner;
+        if (!game.board().IsKingOnCorner()) ++tally.kingLeftCorner;
     }
-    tally.plies += game.autoGamePlies();
+    tally.plies += classic.autoGame().plies();
     if (const std::string problem = PositionProblem(game); !problem.empty()) {
         std::fprintf(stderr, "seed %llu, %s: %s\n", static_cast<unsigned long long>(seed),
                      line.c_str(), problem.c_str());

@@ -1,4 +1,4 @@
-// What one operation of the computer attacker added to the game's analysis: the lines it put into
+// What one operation of the Classic attacker added to its analysis: the lines it put into
 // `AttackerMovesRank` and how much each cell's `RA` grew. The tests watch the tactics from outside,
 // as the window does, rather than clearing the game's tables first.
 #pragma once
@@ -8,19 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
+#include "engine/classic/attacker.h"
 
 namespace corvantis::testing {
 
 struct AttackerChanges {
     std::vector<std::string> lines;  // the lines added, in list order
-    CellTable added{};               // `RA` afterwards less `RA` before
+    classic::CellTable added{};      // `RA` afterwards less `RA` before
     int At(int row, int col) const { return added[Board::Index(row, col)]; }
 };
 
-inline AttackerChanges AttackerChangesOf(Game& game, const std::function<void()>& act) {
-    const AttackerAnalysis& analysis = game.analysis().attacker;
-    const CellTable before = analysis.rank;
+inline AttackerChanges AttackerChangesOf(const classic::Attacker& attacker,
+                                         const std::function<void()>& act) {
+    const classic::AttackerAnalysis& analysis = attacker.analysis();
+    const classic::CellTable before = analysis.rank;
     std::map<std::string, int> earlier;
     for (const std::string& line : analysis.reasons.Lines()) ++earlier[line];
     act();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/king_routes.h"
+#include "engine/classic/king_routes.h"
 
 namespace corvantis::literal {
 
@@ -102,9 +102,9 @@ std::string WaveRoute(const Board& b) {
 
 int RouteStatus(const Board& b) {
     int status = -1;
-    routes::KingEdgeRun(b, status);
+    classic::routes::KingEdgeRun(b, status);
     if (status == 99) return 99;
-    if (!routes::KingTwoMoveRoute(b).empty()) return 1;
+    if (!classic::routes::KingTwoMoveRoute(b).empty()) return 1;
     return WaveRoute(b).empty() ? -1 : 2;
 }
 
@@ -158,7 +158,7 @@ int DangerPenalty(Board& b, const Reach& reach) {
     return p;
 }
 
-Ranking RankMoves(const Board& real, const CellTable& ra) {
+Ranking RankMoves(const Board& real, const classic::CellTable& ra) {
     Ranking ranking;
     Board b = real;
     Reach reach;
@@ -173,7 +173,7 @@ Ranking RankMoves(const Board& real, const CellTable& ra) {
         }
     }
     int st0 = -1;
-    routes::KingEdgeRun(b, st0);
+    classic::routes::KingEdgeRun(b, st0);
     const Reach realReach = reach;
     for (int r = 1; r <= b.BoardRows; ++r) {
         for (int c = 1; c <= b.BoardCols; ++c) {
@@ -194,7 +194,7 @@ Ranking RankMoves(const Board& real, const CellTable& ra) {
                 reach.ComputeCaptureSpots(b);
                 const bool capturable = WouldBeCaptured(b, reach, r, c) == 1;
                 int st1 = -1;
-                routes::KingEdgeRun(b, st1);
+                classic::routes::KingEdgeRun(b, st1);
                 // Worked out for every trial, so that the tests can compare dropped moves too.
                 int penalty = DangerPenalty(b, reach);
                 undo();

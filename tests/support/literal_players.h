@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/game.h"
+#include "engine/classic/analysis.h"
 #include "engine/reach.h"
 
 namespace corvantis::literal {
@@ -37,6 +37,6 @@ struct Ranking {
     std::vector<Trial> trials;        // in the order tried
 };
 // The move list and the trial loop of the attacker's ranking for the position, given its `RA`.
-Ranking RankMoves(const Board& board, const CellTable& ra);
+Ranking RankMoves(const Board& board, const classic::CellTable& ra);
 
 }  // namespace corvantis::literal

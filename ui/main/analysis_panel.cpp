@@ -117,7 +117,8 @@ QSize AnalysisPanel::DesignedSize() {
     return PxSize(design::kFormWidth - design::kAnalysisLeft, design::kClientHeight);
 }
 
-AnalysisPanel::AnalysisPanel(const Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+AnalysisPanel::AnalysisPanel(const Game& game, const classic::Analysis& analysis, QWidget* parent)
+    : QWidget(parent), game_(game), analysis_(analysis) {
     setObjectName(QStringLiteral("AnalysisArea"));
     resize(DesignedSize());
     label5_ = AddLabel(this, QStringLiteral("Label5"), AreaRect(7560, 30, 3700, 330));
@@ -197,7 +198,7 @@ void AnalysisPanel::MakeLists() {
     connect(reasons, &QListWidget::itemClicked, this,
             [this, reasons](QListWidgetItem* item) { emit reasonLineClicked(reasons->row(item)); });
     // Pressing a ranked move shows it on the board; releasing hides it.
-    const Analysis& analysis = game_.analysis();
+    const classic::Analysis& analysis = analysis_;
     for (const auto& [ranked, scored] : {std::pair{lists_[kList1D], &analysis.defender.scored},
                                          std::pair{lists_[kList1A], &analysis.attacker.scored}}) {
         ranked->viewport()->installEventFilter(new ReleaseFilter(
@@ -221,7 +222,7 @@ void AnalysisPanel::PressOnRankedList(QListWidget* widget, const RankedList<Scor
 }
 
 void AnalysisPanel::ShowAnalysis() {
-    const Analysis& a = game_.analysis();
+    const classic::Analysis& a = analysis_;
     label3_->setText(ToQ(a.rankOfGreen));
     if (!ListsMade()) return;
     MirrorLines(lists_[kAttackerMovesRank], a.attacker.reasons.Lines());
@@ -238,11 +239,11 @@ void AnalysisPanel::ShowHistory() {
     if (history_) history_->Show(game_.Undo());
 }
 
-void AnalysisPanel::ShowCellInfo(const CellInfo& info) {
+void AnalysisPanel::ShowCellInfo(const CellInfo& info, const std::string& weights) {
     label5_->setText(ToQ(info.label5));
     label1_->setText(ToQ(info.label1));
     label2_->setText(ToQ(info.label2));
-    label6_->setText(ToQ(info.label6));
+    label6_->setText(ToQ(weights));
 }
 
 void AnalysisPanel::ShowRankOfGreen(const std::string& text) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/classic/analysis.h"
 #include "engine/game.h"
 #include "ui/main/command.h"
 
@@ -30,7 +31,7 @@ public:
     // The panel's size as designed.
     static QSize DesignedSize();
 
-    AnalysisPanel(const Game& game, QWidget* parent);
+    AnalysisPanel(const Game& game, const classic::Analysis& analysis, QWidget* parent);
     ~AnalysisPanel() override;
 
     // Whether any of the panel can be seen in the window; the lists are made the first time.
@@ -40,7 +41,8 @@ public:
     // What the game holds now.
     void ShowAnalysis();
     void ShowHistory();
-    void ShowCellInfo(const CellInfo& info);
+    // The game's read-outs of a cell, and the Classic players' weights there.
+    void ShowCellInfo(const CellInfo& info, const std::string& weights);
     void ShowRankOfGreen(const std::string& text);
 
     QCheckBox* autoReplyBox() const { return autoReply_; }
@@ -81,6 +83,7 @@ private:
     void PressOnRankedList(QListWidget* widget, const RankedList<ScoredMove>& list);
 
     const Game& game_;
+    const classic::Analysis& analysis_;
     std::array<QListWidget*, kListCount> lists_{};
     std::unique_ptr<HistoryMirror> history_;
     QLabel* label1_ = nullptr;

@@ -79,6 +79,7 @@ MainWindow::MainWindow(const QString& appPath, Prompter* prompter, const QString
       prompter_(prompter ? prompter : ownPrompter_.get()),
       host_(*this, *prompter_),
       game_(&host_),
+      classic_(game_),
       // Half the searcher's default table: the whole game stays under 100 MiB at Master.
       thinker_(std::make_unique<ComputerThinker>(search::kDefaultTableBytes / 2)) {
     MsgForm::SetHomeWindow(this);
@@ -184,8 +185,10 @@ bool MainWindow::Startup() {
     BuildSymbols();
     ReadPlayChoices();
     LoadLayout(settings_.CurrentLayoutPath);
-    const int first = game_.rules().firstToMove == rules::Side::Attackers ? 2 : 1;
-    game_.AddEventLine("  Player" + SignedText(first) + " to move ...", 0, first);
+    const bool attackersFirst = game_.rules().firstToMove == rules::Side::Attackers;
+    game_.AddEventLine("  Player" + SignedText(attackersFirst ? 2 : 1) + " to move ...",
+                       log_colour::kText,
+                       attackersFirst ? log_colour::kAttackers : log_colour::kDefenders);
     started_ = true;
     return true;
 }
@@ -228,7 +231,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // under way finishes at once and the program ends.
     host_.BeginClosing();
     thinker_->Abandon();
-    game_.StopAutoGame();
+    classic_.autoGame().Stop();
     if (helpWindow_) helpWindow_->close();
     if (optionsDialog_) optionsDialog_->close();
     event->accept();
@@ -279,11 +282,11 @@ void MainWindow::ApplyColourScheme() {
     box.SetButtonColor(buttons);
     box.SetSchemeButtonColor(buttons);
     box.SetForeColor(kTextColour);
-    eventLog_->SetFColor(0, kTextColour);
-    eventLog_->SetFColor(1, ColourOf(settings_.PieceColours[0]));
-    eventLog_->SetFColor(2, ColourOf(settings_.PieceColours[1]));
-    eventLog_->SetFColor(8, window);
-    eventLog_->SetFColor(9, Qt::white);
+    eventLog_->SetFColor(log_colour::kText, kTextColour);
+    eventLog_->SetFColor(log_colour::kDefenders, ColourOf(settings_.PieceColours[0]));
+    eventLog_->SetFColor(log_colour::kAttackers, ColourOf(settings_.PieceColours[1]));
+    eventLog_->SetFColor(log_colour::kBackground, window);
+    eventLog_->SetFColor(log_colour::kWhite, Qt::white);
     eventLog_->SetBackColor(window);
     eventLog_->SetScrollCol(buttons);
     eventLog_->SetFontName(QStringLiteral("Courier New"));
@@ -382,7 +385,7 @@ void MainWindow::OnBoardMoved(int row, int col) {
     if (BoardLocked()) return;
     game_.PointerOverBoard(row, col);
     if (!game_.board().IsPlayingCell(row, col) || !game_.BoardEnabled()) return;
-    analysisPanel_->ShowCellInfo(game_.ShowCellInfo(row, col));
+    analysisPanel_->ShowCellInfo(game_.ShowCellInfo(row, col), classic_.WeightsText(row, col));
 }
 
 void MainWindow::OnBoardReleased(Qt::MouseButton button) {

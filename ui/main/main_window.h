@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "files/colour_scheme.h"
 #include "files/layout_editor.h"
@@ -59,6 +60,7 @@ public:
     bool Startup();
 
     Game& game() { return game_; }
+    classic::Players& classic() { return classic_; }
     files::Settings& settings() { return settings_; }
     const files::ProgramPaths& paths() const { return paths_; }
     BoardView* boardView() const { return board_; }
@@ -231,6 +233,7 @@ private:
     Prompter* prompter_;
     WindowHost host_;
     Game game_;
+    classic::Players classic_;
     std::unique_ptr<files::MovesLogFile> movesLog_;
     files::LayoutEditor layoutEditor_;
     std::array<QImage, 4> builtInSymbols_;
@@ -272,7 +275,7 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QMenu* levelMenu_ = nullptr;
-    std::array<QAction*, 4> levelActions_{};
+    std::array<QAction*, search::kLevels.size()> levelActions_{};
     std::array<QAction*, 3> sideActions_{};
     QAction* moveNowAction_ = nullptr;
     QPointer<QWidget> helpWindow_;

@@ -46,33 +46,33 @@ const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
         // A click refused puts the box back as the recording stands.
         {Command::ToggleRecording, When::UnlockedNoEditor, [](W& w) { w.ToggleRecording(); },
          [](W& w) { w.ShowRecordingState(); }},
-        {Command::RedGreenRandom, When::UnlockedOwnRules, [](W& w) { w.game_.RedGreenRandom(); },
-         nullptr},
-        {Command::GetAttackerRank, When::UnlockedOwnRules, [](W& w) { w.game_.GetAttackerRank(); },
-         nullptr},
-        {Command::GetDefenderRank, When::UnlockedOwnRules, [](W& w) { w.game_.GetDefenderRank(); },
-         nullptr},
+        {Command::RedGreenRandom, When::UnlockedOwnRules,
+         [](W& w) { w.classic_.randomMover().RedGreenRandom(); }, nullptr},
+        {Command::GetAttackerRank, When::UnlockedOwnRules,
+         [](W& w) { w.classic_.attacker().GetAttackerRank(); }, nullptr},
+        {Command::GetDefenderRank, When::UnlockedOwnRules,
+         [](W& w) { w.classic_.defender().GetDefenderRank(); }, nullptr},
         {Command::RankOfGreen, When::UnlockedOwnRules,
-         [](W& w) { w.analysisPanel_->ShowRankOfGreen(w.game_.RankOfGreen()); }, nullptr},
+         [](W& w) { w.analysisPanel_->ShowRankOfGreen(w.classic_.RankOfGreen()); }, nullptr},
         {Command::PathAroundKing, When::UnlockedOwnRules,
-         [](W& w) { w.game_.PathAroundKingButton(); }, nullptr},
+         [](W& w) { w.classic_.attacker().PathAroundKingButton(); }, nullptr},
         {Command::CheckKingCapture, When::UnlockedOwnRules,
-         [](W& w) { w.game_.CheckKingCaptureButton(); }, nullptr},
+         [](W& w) { w.classic_.attacker().CheckKingCaptureButton(); }, nullptr},
         {Command::RouteFromKing, When::UnlockedOwnRules,
-         [](W& w) { w.game_.RouteFromKingButton(); }, nullptr},
+         [](W& w) { w.classic_.attacker().RouteFromKingButton(); }, nullptr},
         // The button of this name moves an attacker, and "RedRandom" a defender.
         {Command::GreenRandom, When::UnlockedOwnRules,
-         [](W& w) { w.game_.RandomMove(CellAttacker); }, nullptr},
-        {Command::RedRandom, When::UnlockedOwnRules, [](W& w) { w.game_.RandomMove(CellDefender); },
-         nullptr},
-        {Command::MakeRedAutoMove, When::UnlockedOwnRules, [](W& w) { w.game_.MakeRedAutoMove(); },
-         nullptr},
+         [](W& w) { w.classic_.randomMover().RandomMove(CellAttacker); }, nullptr},
+        {Command::RedRandom, When::UnlockedOwnRules,
+         [](W& w) { w.classic_.randomMover().RandomMove(CellDefender); }, nullptr},
+        {Command::MakeRedAutoMove, When::UnlockedOwnRules,
+         [](W& w) { w.classic_.attacker().MakeRedAutoMove(); }, nullptr},
         {Command::MakeGreenAutoMove, When::UnlockedOwnRules,
-         [](W& w) { w.game_.MakeGreenAutoMove(); }, nullptr},
+         [](W& w) { w.classic_.defender().MakeGreenAutoMove(); }, nullptr},
         // A second press while the automatic game runs stops it.
-        {Command::AutoGame, When::UnlockedOwnRules, [](W& w) { w.game_.AutoGame(); },
+        {Command::AutoGame, When::UnlockedOwnRules, [](W& w) { w.classic_.autoGame().Play(); },
          [](W& w) {
-             if (w.game_.AutoGameRunning()) w.game_.StopAutoGame();
+             if (w.classic_.autoGame().Running()) w.classic_.autoGame().Stop();
          }},
         {Command::SuggestMove, When::UnlockedNoEditor, [](W& w) { w.SuggestMove(); }, nullptr},
         {Command::MoveNow, When::Always, [](W& w) { w.MoveNow(); }, nullptr},
@@ -87,7 +87,7 @@ const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
 }
 
 bool MainWindow::BoardLocked() const {
-    return game_.Busy() || game_.AutoGameRunning() || replaying_ || showingListedMove_ ||
+    return game_.Busy() || classic_.autoGame().Running() || replaying_ || showingListedMove_ ||
            thinker_->thinking() || host_.closing();
 }
 

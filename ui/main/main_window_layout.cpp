@@ -241,14 +241,14 @@ void MainWindow::BuildTopRow(QWidget* form) {
 }
 
 void MainWindow::BuildAnalysisPanel(QWidget* form) {
-    analysisPanel_ = new AnalysisPanel(game_, form);
+    analysisPanel_ = new AnalysisPanel(game_, classic_.analysis(), form);
     connect(analysisPanel_, &AnalysisPanel::commandRequested, this, &MainWindow::Run);
     connect(analysisPanel_, &AnalysisPanel::autoReplyToggled, this,
             [this](bool on) { game_.SetAutoReply(on); });
     connect(analysisPanel_, &AnalysisPanel::historyLineClicked, this,
             &MainWindow::RestoreHistoryCommand);
     connect(analysisPanel_, &AnalysisPanel::reasonLineClicked, this,
-            [this](int line) { game_.ShowAttackerMovesRankLine(line); });
+            [this](int line) { classic_.attacker().ShowAttackerMovesRankLine(line); });
     connect(analysisPanel_, &AnalysisPanel::rankedMovePressed, this, &MainWindow::ShowRankedMove);
     connect(analysisPanel_, &AnalysisPanel::rankedMoveReleased, this,
             [this] { game_.HideMoveOverlay(); });

@@ -17,7 +17,6 @@ namespace {
 
 using search::Level;
 
-constexpr Level kLevels[] = {Level::Classic, Level::Good, Level::Strong, Level::Master};
 constexpr ComputerSide kSides[] = {ComputerSide::Attackers, ComputerSide::Defenders,
                                    ComputerSide::Nobody};
 
@@ -48,8 +47,8 @@ void MainWindow::BuildLevelMenu() {
         return action;
     };
     auto* levels = new QActionGroup(levelMenu_);
-    for (std::size_t i = 0; i < std::size(kLevels); ++i) {
-        const Level level = kLevels[i];
+    for (std::size_t i = 0; i < search::kLevels.size(); ++i) {
+        const Level level = search::kLevels[i].level;
         levelActions_[i] =
             addChoice(levelMenu_, levels, search::LevelName(level),
                       QStringLiteral("mnulevel%1").arg(i), [this, level] { ChooseLevel(level); });
@@ -103,8 +102,8 @@ void MainWindow::ApplyPlayChoices() {
     // The rule-based players and their buttons play only the game's own rules.
     levelActions_[0]->setEnabled(ownRules);
     if (analysisPanel_ != nullptr) analysisPanel_->SetStepsEnabled(ownRules);
-    for (std::size_t i = 0; i < std::size(kLevels); ++i)
-        levelActions_[i]->setChecked(kLevels[i] == choices_.level);
+    for (std::size_t i = 0; i < search::kLevels.size(); ++i)
+        levelActions_[i]->setChecked(search::kLevels[i].level == choices_.level);
     for (std::size_t i = 0; i < std::size(kSides); ++i)
         sideActions_[i]->setChecked(kSides[i] == choices_.computer);
     game_.SetComputerSide(choices_.computer);

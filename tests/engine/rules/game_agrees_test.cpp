@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "engine/rules/position.h"
 #include "tests/support/position.h"
@@ -46,10 +47,10 @@ public:
 
     // The attacker's moves as the computer attacker lists them.
     MoveSet AttackerMoves(const std::string& layout) {
-        Game& g = Load(layout);
-        g.GetAttackerRank();
+        Load(layout);
+        classic_.attacker().GetAttackerRank();
         MoveSet moves;
-        for (const ListedMove& listed : g.analysis().attacker.moves) {
+        for (const ListedMove& listed : classic_.analysis().attacker.moves) {
             const corvantis::Move& m = listed.move;
             moves.insert(Text(m.from.row, m.from.col, m.to.row, m.to.col));
         }
@@ -106,6 +107,7 @@ private:
     std::string loaded_;
     testing::RecordingHost host_;
     Game game_{&host_};
+    classic::Players classic_{game_};
 };
 
 ::testing::AssertionResult SameRules(Referee& referee, const std::string& layout, Side side) {
@@ -192,21 +194,23 @@ TEST_P(SeededGamesTest, PositionsOfSeededGames) {
     Referee referee;
     testing::RecordingHost host;
     Game game(&host);
+    classic::Players classic{game};
     const char* name = kShipped[GetParam() % 6];
     for (int n = GetParam(); n < 100; n += 12) {
         testing::LoadDataLayout(game, name);
-        game.Seed(static_cast<std::uint64_t>(n) + 1);
+        classic.Seed(static_cast<std::uint64_t>(n) + 1);
         // Random moves first make every game different and its positions odd.
-        for (int i = 0; i < 4; ++i) game.RandomMove(i % 2 == 0 ? CellDefender : CellAttacker);
+        for (int i = 0; i < 4; ++i)
+            classic.randomMover().RandomMove(i % 2 == 0 ? CellDefender : CellAttacker);
         for (int ply = 0; ply < 30 && !game.GameOver(); ++ply) {
             const Side side = ply % 2 == 0 ? Side::Defenders : Side::Attackers;
             ASSERT_TRUE(SameRules(referee, game.LayoutLine(), side))
                 << name << " game " << n << " ply " << ply;
             const std::size_t before = game.Undo().size();
             if (side == Side::Defenders) {
-                game.MakeGreenAutoMove();
+                classic.defender().MakeGreenAutoMove();
             } else {
-                game.MakeRedAutoMove();
+                classic.attacker().MakeRedAutoMove();
             }
             if (game.Undo().size() == before) break;
         }

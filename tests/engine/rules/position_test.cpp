@@ -3,7 +3,7 @@
 // exactly the moves it calls legal; the moves onto a cell are those of the list; make and unmake
 // keep the tables and the hash whole and restore the position; a side that can win now has a
 // winning move and one that cannot has none; only moves onto the King's threat cells stop him; the
-// capture cells are where moves capture.
+// capture cells are where moves capture; the first move onto a set of cells is the list's first.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -74,6 +74,19 @@ using MoveSet = std::set<std::string>;
         start.toMove() == Side::Attackers && start.KingThreatCells(threat, anyCell);
     CellSet captures{};
     start.CaptureCells(captures);
+    // The first move onto the capture cells (and onto the threat cells) is the list's first.
+    for (const CellSet& cells : {captures, threat}) {
+        Move first = kNoMove;
+        for (const Move m : list) {
+            if (Has(cells, ToOf(m))) {
+                first = m;
+                break;
+            }
+        }
+        if (start.FirstMoveOnto(cells) != first)
+            return fail() << "first move onto the cells " << MoveText(start.FirstMoveOnto(cells))
+                          << ", the list's " << MoveText(first);
+    }
     bool anyWin = false;
     for (const Move m : list) {
         Position p = start;
@@ -168,6 +181,72 @@ TEST(PositionTest, KingBesideHomeCells) {
         {"Kd..H", ".....", "a....", "H...H"},
     };
     for (const auto& rows : positions) EXPECT_TRUE(ConsistentEveryWay(testing::LayoutOf(rows)));
+}
+
+// Which cells close a capture for each side, as the rules say, and as a capture made shows: under
+// the game's rules and under rules in which the corners enclose nobody, the King is unarmed and
+// other Home cells enclose both sides' enemies; and an empty throne.
+TEST(PositionTest, EnclosingCellsFollowTheRules) {
+    const std::vector<std::string> rows = {"Ha.dH", ".....", ".HK..", ".....", "H...H"};
+    RuleSet other = kCorvantisRules;
+    other.corners = {false, false, true};
+    other.otherHome = {true, true, false};
+    other.kingArmed = false;
+    struct Cell {
+        const char* what;
+        int row, col;
+        bool forAttackers, forDefenders;  // under the game's rules
+        bool otherForAttackers, otherForDefenders;
+    };
+    const Cell cells[] = {
+        {"an attacker", 1, 2, true, false, true, false},
+        {"a defender", 1, 4, false, true, false, true},
+        {"the King", 3, 3, false, true, false, false},
+        {"a corner", 1, 1, true, true, false, false},
+        {"another Home cell", 3, 2, false, false, true, true},
+        {"an empty cell", 2, 2, false, false, false, false},
+        {"the guard ring", 0, 1, false, false, false, false},
+    };
+    const Position game = testing::PositionOf(rows, Side::Defenders);
+    const Position changed = testing::PositionOf(rows, Side::Defenders, other);
+    for (const Cell& c : cells) {
+        const int at = IndexOf(c.row, c.col);
+        EXPECT_EQ(game.Encloses(Side::Attackers, at), c.forAttackers) << c.what;
+        EXPECT_EQ(game.Encloses(Side::Defenders, at), c.forDefenders) << c.what;
+        EXPECT_EQ(changed.Encloses(Side::Attackers, at), c.otherForAttackers) << c.what;
+        EXPECT_EQ(changed.Encloses(Side::Defenders, at), c.otherForDefenders) << c.what;
+    }
+    // An empty throne encloses as the rules say, the throne under the King as the King does.
+    RuleSet throne = kCorvantisRules;
+    throne.throne = true;
+    throne.emptyThrone = {true, false, true};
+    const Position empty =
+        testing::PositionOf({"H...H", ".....", ".....", "...K.", "H...H"}, Side::Defenders, throne);
+    EXPECT_TRUE(empty.Encloses(Side::Defenders, IndexOf(3, 3))) << "it encloses attackers";
+    EXPECT_FALSE(empty.Encloses(Side::Attackers, IndexOf(3, 3))) << "but not defenders";
+    const Position held = testing::PositionOf(rows, Side::Defenders, throne);
+    EXPECT_TRUE(held.Encloses(Side::Defenders, IndexOf(3, 3)));
+    EXPECT_FALSE(held.Encloses(Side::Attackers, IndexOf(3, 3)));
+    // Row by row the same.
+    for (const Position* p : {&game, &changed, &empty, &held}) {
+        for (const Side side : {Side::Attackers, Side::Defenders}) {
+            for (int r = 1; r <= p->rows(); ++r) {
+                std::uint16_t row = 0;
+                for (int c = 1; c <= p->cols(); ++c) {
+                    if (p->Encloses(side, IndexOf(r, c))) row |= std::uint16_t(1u << c);
+                }
+                EXPECT_EQ(p->EnclosingCells(side, r), row) << "row " << r;
+            }
+        }
+    }
+    // The defender closing on the attacker against the corner takes it only where the corner
+    // encloses.
+    for (const Position* start : {&game, &changed}) {
+        Position p = *start;
+        Undo undo;
+        p.Make(MakeMoveOf(IndexOf(1, 4), IndexOf(1, 3)), undo);
+        EXPECT_EQ(undo.captured == 1, start->Encloses(Side::Defenders, IndexOf(1, 1)));
+    }
 }
 
 }  // namespace

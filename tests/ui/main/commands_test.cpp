@@ -206,13 +206,13 @@ const std::vector<Control>& Controls() {
          }},
         {"button: GetAttackerRank", [](WindowFixture& f) { ClickStep(f, "GetAttackerRank"); },
          [](WindowFixture& f, const Rows& moved) {
-             QVERIFY(!f.game().analysis().attacker.scored.empty());
-             QVERIFY(f.game().analysis().defender.moves.empty());
+             QVERIFY(!f.classic().analysis().attacker.scored.empty());
+             QVERIFY(f.classic().analysis().defender.moves.empty());
              QCOMPARE(RowsOf(f.game()), moved);
          }},
         {"button: GetDefenderRank", [](WindowFixture& f) { ClickStep(f, "GetDefenderRank"); },
          [](WindowFixture& f, const Rows& moved) {
-             QVERIFY(!f.game().analysis().defender.moves.empty());
+             QVERIFY(!f.classic().analysis().defender.moves.empty());
              QCOMPARE(RowsOf(f.game()), moved);
          }},
         {"button: MakeRedAutoMove", [](WindowFixture& f) { ClickStep(f, "MakeRedAutoMove"); },
@@ -243,16 +243,16 @@ const std::vector<Control>& Controls() {
          [](WindowFixture& f, const Rows&) {
              auto* label = f.window().findChild<QLabel*>(QStringLiteral("Label3"));
              QVERIFY(label);
-             QCOMPARE(label->text(),
-                      QString::fromStdString(std::to_string(f.game().AttackerDangerPenalty())));
+             QCOMPARE(label->text(), QString::fromStdString(std::to_string(
+                                         f.classic().attacker().AttackerDangerPenalty())));
          }},
         {"button: PathAroundKing", [](WindowFixture& f) { ClickStep(f, "PathAroundKing"); },
          [](WindowFixture& f, const Rows&) {
              QCOMPARE(f.prompter.plainMessages.size(), 1);
              const corvantis::Board& b = f.game().board();
              QCOMPARE(f.prompter.plainMessages.back(),
-                      QString::fromStdString(
-                          f.game().PathAroundKing(CellDefender, b.KingRow, b.KingCol)));
+                      QString::fromStdString(f.classic().attacker().PathAroundKing(
+                          CellDefender, b.KingRow, b.KingCol)));
          }},
         {"button: CheckKingCapture", [](WindowFixture& f) { ClickStep(f, "CheckKingCapture"); },
          [](WindowFixture& f, const Rows&) {
@@ -274,7 +274,7 @@ const std::vector<Control>& Controls() {
              f.window().setPauseHook({});
          },
          [](WindowFixture& f, const Rows&) {
-             QVERIFY(!f.game().AutoGameRunning());
+             QVERIFY(!f.classic().autoGame().Running());
              // Stopped after the move it was showing: far short of a whole game.
              QVERIFY(f.game().Undo().size() > 1);
              QVERIFY(f.game().Undo().size() <= 3);
@@ -303,7 +303,7 @@ private slots:
         QFETCH(int, control);
         const Control& c = Controls()[static_cast<std::size_t>(control)];
         WindowFixture f;
-        f.game().Seed(5);
+        f.classic().Seed(5);
         f.window().autoReplyBox()->setChecked(false);
         f.Drag(4, 6, 4, 3);
         const Rows moved = RowsOf(f.game());
@@ -357,7 +357,7 @@ private slots:
     // the lists as the game holds them, and they follow the game from then on.
     void thePanelShowsTheGameWhenItComesIntoView() {
         WindowFixture f;
-        f.game().Seed(2);
+        f.classic().Seed(2);
         const QRect client = f.window().centralWidget()->rect();
         QVERIFY(!client.intersects(f.window().analysisPanel()->geometry()));
         f.window().Run(corvantis::ui::Command::MakeGreenAutoMove);
@@ -388,7 +388,7 @@ private slots:
             for (const auto& line : f.game().Undo()) lines.push_back(line.position);
             return lines;
         };
-        const corvantis::Analysis& a = f.game().analysis();
+        const corvantis::classic::Analysis& a = f.classic().analysis();
         QCOMPARE(shown("AttackerMovesRank"), expected(a.attacker.reasons.Lines()));
         QCOMPARE(shown("List2A"), expected(a.attacker.moves.Lines()));
         QCOMPARE(shown("List1A"), expected(a.attacker.scored.Lines()));

@@ -113,7 +113,7 @@ private slots:
         });
         f.window().analysisButton(QStringLiteral("AutoGame"))->click();
         f.window().setPauseHook({});
-        QVERIFY(!f.game().AutoGameRunning());
+        QVERIFY(!f.classic().autoGame().Running());
         QVERIFY(pauses >= 12);
         QCOMPARE(static_cast<int>(f.game().Undo().size()), MoveLines(f));
         QCOMPARE(QString::fromStdString(PositionProblem(f.game())), QString());
@@ -152,7 +152,7 @@ private slots:
             if (++pauses == 5) f.window().close();
         });
         f.window().analysisButton(QStringLiteral("AutoGame"))->click();
-        QVERIFY(!f.game().AutoGameRunning());
+        QVERIFY(!f.classic().autoGame().Running());
         QCOMPARE(pauses, 5);
         QCOMPARE(QString::fromStdString(PositionProblem(f.game())), QString());
     }

@@ -141,7 +141,7 @@ private slots:
 
     void eventLogAndHistoryFollowEveryChange() {
         WindowFixture f;
-        f.game().Seed(3);
+        f.classic().Seed(3);
         CompareListsWithTheGame(f, "start-up");
         for (int i = 0; i < 6; ++i) {
             f.window().Run(Command::MakeGreenAutoMove);
@@ -177,9 +177,12 @@ private slots:
         f.Hover(2, 3);
         QCOMPARE(f.window().readOut(5)->text(), QStringLiteral("Index= 14 R= 2 C= 3 Who=-1"));
         QCOMPARE(f.window().readOut(1)->text(), QStringLiteral("Red  can move here"));
+        // The Classic players' weights: the base weights of a fresh game.
+        QCOMPARE(f.window().readOut(6)->text(), QStringLiteral("RA0= 10 RA= 0 : RD= 0"));
         f.Hover(1, 4);
         QVERIFY(f.window().readOut(1)->text().startsWith(
             QStringLiteral("P= 1 this piece can move to ")));
+        QCOMPARE(f.window().readOut(6)->text(), QStringLiteral("RA0= 400 RA= 0 : RD= 0"));
     }
 
     void exitAnsweredNoKeepsRunningAndWritesNothing() {

@@ -87,7 +87,7 @@ private slots:
     // and picked a line keeps both, the same line picked and the same lines in view.
     void theEventLogKeepsItsViewAndSelection() {
         WindowFixture f;
-        f.game().Seed(1);
+        f.classic().Seed(1);
         for (int i = 0; i < 4; ++i) {
             Press(f, "MakeGreenAutoMove");
             Press(f, "MakeRedAutoMove");

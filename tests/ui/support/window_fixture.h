@@ -20,6 +20,7 @@ public:
 
     ui::MainWindow& window() { return *window_; }
     Game& game() { return window_->game(); }
+    classic::Players& classic() { return window_->classic(); }
     QString folder() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
     // The user's data folder the window records moves logs in: inside the private folder.

@@ -1,22 +1,20 @@
 // The attacker's base weights `RA0`: what a credit to a cell adds besides its rank, high near the
 // corners and the King and along the edges the defenders reach.
-#include "engine/game.h"
+#include "engine/classic/attacker.h"
 
-namespace corvantis {
+namespace corvantis::classic {
 
-void Game::ResetBaseWeights() {
-    for (int r = -1; r <= board_.BoardRows + 1; ++r) {
-        for (int c = -1; c <= board_.BoardCols + 1; ++c) {
-            analysis_.attacker.baseWeight[Board::Index(r, c)] = 10;
-        }
+void Attacker::ResetBaseWeights() {
+    const Board& b = game_.board();
+    for (int r = -1; r <= b.BoardRows + 1; ++r) {
+        for (int c = -1; c <= b.BoardCols + 1; ++c) analysis_.baseWeight[Board::Index(r, c)] = 10;
     }
 }
 
-void Game::SetBaseWeights(int w) {
-    const int rows = board_.BoardRows, cols = board_.BoardCols;
-    auto set = [&](int r, int c, int value) {
-        analysis_.attacker.baseWeight[Board::Index(r, c)] = value;
-    };
+void Attacker::SetBaseWeights(int w) {
+    const Board& b = game_.board();
+    const int rows = b.BoardRows, cols = b.BoardCols;
+    auto set = [&](int r, int c, int value) { analysis_.baseWeight[Board::Index(r, c)] = value; };
     // Along both edges of every corner: 3w next to the corner, 2w and w further out. Where the
     // runs of two corners overlap on a small board, the later one stays.
     auto fromCorner = [&](int r, int c, int dRow, int dCol) {
@@ -39,14 +37,15 @@ void Game::SetBaseWeights(int w) {
     set(rows - 1, 2, 2 * w);
     set(rows - 1, cols - 1, 2 * w);
 
-    const int kr = board_.KingRow, kc = board_.KingCol;
+    const int kr = b.KingRow, kc = b.KingCol;
     const int beside[4][2] = {{kr, kc - 1}, {kr - 1, kc}, {kr + 1, kc}, {kr, kc + 1}};
     for (const auto& n : beside) {
-        if (board_.at(n[0], n[1]) == CellEmpty) set(n[0], n[1], 4 * w);
+        if (b.at(n[0], n[1]) == CellEmpty) set(n[0], n[1], 4 * w);
     }
 
+    const Reach& reach = game_.reach();
     auto edgeCell = [&](int r, int c) {
-        if (board_.at(r, c) == CellEmpty && reach_.ReachFlag(CellDefender, r, c)) set(r, c, 3 * w);
+        if (b.at(r, c) == CellEmpty && reach.ReachFlag(CellDefender, r, c)) set(r, c, 3 * w);
     };
     for (int c = 2; c <= cols - 1; ++c) {
         edgeCell(1, c);
@@ -58,4 +57,4 @@ void Game::SetBaseWeights(int w) {
     }
 }
 
-}  // namespace corvantis
+}  // namespace corvantis::classic

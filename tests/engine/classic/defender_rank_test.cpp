@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -18,7 +19,7 @@ class DefenderRankTest : public ::testing::Test {
 protected:
     DefenderRankTest() { game.SetAutoReply(false); }
 
-    const DefenderAnalysis& analysis() const { return game.analysis().defender; }
+    const classic::DefenderAnalysis& analysis() const { return classic.analysis().defender; }
     int RD(int r, int c) const { return analysis().rank[Board::Index(r, c)]; }
     template <typename List>
     static bool HasLine(const List& list, const std::string& line) {
@@ -36,12 +37,13 @@ protected:
 
     testing::RecordingHost host;
     Game game{&host};
+    classic::Players classic{game};
 };
 
 TEST_F(DefenderRankTest, AvoidCaptureUnlessTheCellIsARisk) {
     // The King has attackers on three sides; it and the defender below can fill the fourth.
     LoadRows(game, {"H.....H", ".......", "...a...", "..aKa..", ".......", "...d...", "H.....H"});
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     EXPECT_TRUE(HasLine(analysis().reasons, "9999 0504, Avoid capture"));
     ASSERT_FALSE(analysis().scored.empty());
     EXPECT_EQ(analysis().scored.Lines()[0].substr(12), "0404>0504")
@@ -49,7 +51,7 @@ TEST_F(DefenderRankTest, AvoidCaptureUnlessTheCellIsARisk) {
 
     // An attacker beside the cell and one that reaches its other side: the cell scores 1.
     LoadRows(game, {"H.....H", ".......", "...a...", "..aKa..", "..a....", "...d...", "H...a.H"});
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     EXPECT_TRUE(HasLine(analysis().reasons, "9999 0504, Avoid capture"));
     EXPECT_EQ(RD(5, 4), 1);
     EXPECT_EQ(MovesTo("0504"),
@@ -60,16 +62,16 @@ TEST_F(DefenderRankTest, CaptureRiskCountsCornersButNotTheKingsCorner) {
     // An attacker reaches (1,3): beside the corner (1,7) a defender would be closed in; beside the
     // corner the King has reached it would not.
     LoadRows(game, {"K.....H", ".......", "..a.a..", ".......", ".......", ".......", "H.....H"});
-    EXPECT_FALSE(game.DefenderWouldBeCaptured(1, 2));
-    EXPECT_TRUE(game.DefenderWouldBeCaptured(1, 6));
-    EXPECT_FALSE(game.DefenderWouldBeCaptured(2, 2)) << "nothing on either side";
+    EXPECT_FALSE(classic.defender().DefenderWouldBeCaptured(1, 2));
+    EXPECT_TRUE(classic.defender().DefenderWouldBeCaptured(1, 6));
+    EXPECT_FALSE(classic.defender().DefenderWouldBeCaptured(2, 2)) << "nothing on either side";
 }
 
 TEST_F(DefenderRankTest, CaptureRedScoresMoreBesideACorner) {
     struct Case {
         const char* what;
         std::vector<std::string> rows;
-        Game::RedCapture capture;
+        classic::Defender::RedCapture capture;
         std::string line;
     };
     const Case cases[] = {
@@ -84,22 +86,22 @@ TEST_F(DefenderRankTest, CaptureRedScoresMoreBesideACorner) {
     };
     for (const Case& c : cases) {
         LoadRows(game, c.rows);
-        const Game::RedCapture found = game.FindRedCapture();
+        const classic::Defender::RedCapture found = classic.defender().FindRedCapture();
         EXPECT_EQ(found.row, c.capture.row) << c.what;
         EXPECT_EQ(found.col, c.capture.col) << c.what;
         EXPECT_EQ(found.score, c.capture.score) << c.what;
         EXPECT_EQ(game.board().at(1, 1), CellHome) << "corners put back";
-        game.GetDefenderRank();
+        classic.defender().GetDefenderRank();
         EXPECT_TRUE(HasLine(analysis().reasons, c.line)) << c.what;
     }
     LoadRows(game, {"H.....H", ".......", ".a.....", ".......", ".......", ".....K.", "H.....H"});
-    EXPECT_EQ(game.FindRedCapture().score, 0);
+    EXPECT_EQ(classic.defender().FindRedCapture().score, 0);
 }
 
 TEST_F(DefenderRankTest, EqualScoresGoByOriginRowThenColumn) {
     // The King, and defenders to the left, right and below, can all fill the gap.
     LoadRows(game, {"H.....H", ".......", "...a...", "..aKa..", "d.....d", ".......", "H..d..H"});
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     const auto lines = MovesTo("0504");
     ASSERT_EQ(lines.size(), 4u);
     std::vector<std::string> origins;
@@ -110,7 +112,7 @@ TEST_F(DefenderRankTest, EqualScoresGoByOriginRowThenColumn) {
 
 TEST_F(DefenderRankTest, OnlyTheKingIsListedForTheCentre) {
     LoadRows(game, {"H.....H", "...d...", ".......", ".K.....", ".......", ".......", "H..a..H"});
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     EXPECT_TRUE(HasLine(analysis().moves, "0404 <0402"));
     EXPECT_FALSE(HasLine(analysis().moves, "0404 <0204"));
     EXPECT_TRUE(HasLine(analysis().moves, "0504 <0204")) << "moves beyond the centre stay";
@@ -120,7 +122,7 @@ TEST_F(DefenderRankTest, EveryBorderCellInTheKingsReachCountsOnce) {
     // Three border cells in reach; every corner walled off, so no other tactic scores here.
     LoadRows(game, {"Hd.....dH", "d.......d", "....K....", "....d....", ".........", ".........",
                     ".........", "d.......d", "Hd..a..dH"});
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     const std::vector<std::string> reasons = analysis().reasons.Lines();
     EXPECT_EQ(std::count(reasons.begin(), reasons.end(), "2000 King can move to border"), 3);
     for (const std::uint16_t t : game.reach().Targets(3, 5)) {
@@ -130,12 +132,12 @@ TEST_F(DefenderRankTest, EveryBorderCellInTheKingsReachCountsOnce) {
 
 TEST_F(DefenderRankTest, KingAtHomeEndsTheRanking) {
     LoadRows(game, {"H.....H", ".......", "...a...", "..aK...", ".......", "...d...", "H.....H"});
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     const auto previous = analysis().scored.Lines();
     ASSERT_FALSE(previous.empty());
     // The King on the top edge with nothing between it and the corner on its left.
     LoadRows(game, {"H..K.aH", ".......", "...a...", ".......", ".......", "...d...", "H.....H"});
-    game.MakeGreenAutoMove();
+    classic.defender().MakeGreenAutoMove();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].prompt, "King at Home !\nClick Reset to start a new game");
     EXPECT_EQ(host.messages[0].style, "vbhappy+vbok");
@@ -147,7 +149,7 @@ TEST_F(DefenderRankTest, KingAtHomeEndsTheRanking) {
 
 TEST_F(DefenderRankTest, NoAttackerMoveShowsZero) {
     LoadRows(game, {"H.....H", ".......", ".......", "...K...", ".......", ".......", "H.....H"});
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     EXPECT_EQ(host.plainMessages, std::vector<std::string>{"0"});
     EXPECT_TRUE(HasLine(analysis().reasons, "9999 0000, Attacker prefered move"));
 }
@@ -156,7 +158,7 @@ TEST_F(DefenderRankTest, PathAndTwoMoveTactics) {
     // A defender in the King's run along the edge; the King could also go Home in two moves.
     LoadRows(game, {"H.d.K.a.H", ".........", ".........", ".........", ".........", ".........",
                     ".........", "a........", "H.......H"});
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     EXPECT_TRUE(HasLine(analysis().reasons, "6000 0103, Remove green from King path"));
     EXPECT_GE(RD(2, 3), 6000) << "a cell the blocking defender can move to";
     EXPECT_TRUE(HasLine(analysis().reasons, "9999 King to Home in 2 moves"));
@@ -164,21 +166,21 @@ TEST_F(DefenderRankTest, PathAndTwoMoveTactics) {
 
 TEST_F(DefenderRankTest, GreenMovePlaysTheBestLine) {
     LoadRows(game, {"H.....H", ".......", "...a...", "..aKa..", ".......", "...d...", "H.....H"});
-    game.MakeGreenAutoMove();
+    classic.defender().MakeGreenAutoMove();
     EXPECT_EQ(RowsOf(game)[4], "...K...");
     EXPECT_EQ(game.Undo().size(), 1u);
     EXPECT_TRUE(game.BoardEnabled());
 }
 
 TEST_F(DefenderRankTest, GreenMoveWithNothingScoredPlaysAnyLegalMove) {
-    game.Seed(5);
+    classic.Seed(5);
     testing::LoadDataLayout(game, "patf.txt");
-    game.GetDefenderRank();
+    classic.defender().GetDefenderRank();
     ASSERT_TRUE(analysis().scored.empty())
         << "the start has no scored cell in the defenders' reach";
     const std::vector<std::string> moves = analysis().moves.Lines();
     const std::string before = game.EncodeBoardState();
-    game.MakeGreenAutoMove();
+    classic.defender().MakeGreenAutoMove();
     ASSERT_EQ(game.Undo().size(), 1u);
     // The move made is one of the listed legal moves.
     int matches = 0;
@@ -198,7 +200,7 @@ TEST_F(DefenderRankTest, GreenMoveWithNoLegalMoveDoesNothing) {
     // The King and its defender are boxed in by attackers.
     LoadRows(game, {"H.....H", ".......", "..aa...", ".aKda..", "..aa...", ".......", "H.....H"});
     const auto before = RowsOf(game);
-    game.MakeGreenAutoMove();
+    classic.defender().MakeGreenAutoMove();
     EXPECT_TRUE(analysis().moves.empty());
     EXPECT_EQ(RowsOf(game), before);
     EXPECT_TRUE(game.Undo().empty());
@@ -208,7 +210,7 @@ TEST_F(DefenderRankTest, GreenMoveWithNoLegalMoveDoesNothing) {
 TEST_F(DefenderRankTest, GreenMoveThatEndsTheGameLeavesTheBoardDisabled) {
     // The King's one move is onto the edge cell beside a corner.
     LoadRows(game, {"Ha....H", ".Ka....", ".a.....", ".......", ".......", ".......", "H.....H"});
-    game.MakeGreenAutoMove();
+    classic.defender().MakeGreenAutoMove();
     EXPECT_EQ(RowsOf(game)[1], "K.a....");
     ASSERT_TRUE(game.GameOver());
     ASSERT_FALSE(host.messages.empty());
@@ -220,9 +222,9 @@ TEST_F(DefenderRankTest, RankOfGreenShowsThePenalty) {
     // One attacker open to capture (1000), the King home in two moves (1000), four border cells
     // in the King's reach (4 × 100).
     LoadRows(game, {"H.....H", ".......", ".da....", ".......", "...d...", ".....K.", "H.....H"});
-    EXPECT_EQ(game.analysis().rankOfGreen, "Rank of Green");
-    EXPECT_EQ(game.RankOfGreen(), "2400");
-    EXPECT_EQ(game.analysis().rankOfGreen, "2400");
+    EXPECT_EQ(classic.analysis().rankOfGreen, "Rank of Green");
+    EXPECT_EQ(classic.RankOfGreen(), "2400");
+    EXPECT_EQ(classic.analysis().rankOfGreen, "2400");
 }
 
 }  // namespace

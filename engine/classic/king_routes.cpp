@@ -1,14 +1,12 @@
 // How close the King is to a Home corner: a run along its edge, two straight moves, or any path
-// of empty cells; and the attacker's tactic that credits the route it finds.
-#include "engine/king_routes.h"
+// of empty cells.
+#include "engine/classic/king_routes.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "engine/game.h"
-
-namespace corvantis::routes {
+namespace corvantis::classic::routes {
 
 std::string EdgeRun(const Board& b, int row, int col, char direction) {
     if (!b.IsPlayingCell(row, col)) return {};
@@ -174,55 +172,4 @@ std::string KingRouteStatus(const Board& b, int& status) {
     return route;
 }
 
-}  // namespace corvantis::routes
-
-namespace corvantis {
-
-std::string Game::KingEdgeRun(int& status) const {
-    return routes::KingEdgeRun(board_, status);
-}
-std::string Game::EdgeRun(int row, int col, char direction) const {
-    return routes::EdgeRun(board_, row, col, direction);
-}
-std::string Game::StraightSpan(int r1, int c1, int r2, int c2) const {
-    return routes::StraightSpan(board_, r1, c1, r2, c2);
-}
-std::string Game::KingTwoMoveRoute() const {
-    return routes::KingTwoMoveRoute(board_);
-}
-std::string Game::KingIndirectRoute() const {
-    return routes::KingIndirectRoute(board_);
-}
-std::string Game::KingRouteStatus(int& status) const {
-    return routes::KingRouteStatus(board_, status);
-}
-
-void Game::KingRouteTactic() {
-    SetBaseWeights(100);
-    int status = routes::kNoRoute;
-    const std::string route = KingRouteStatus(status);
-    if (status == routes::kEdgeRun) {
-        SetBaseWeights(1000);
-        AddAttackerCandidate(route, 99999, "King can go Home direct, block=" + route);
-        return;
-    }
-    if (status == routes::kTwoMoves) {
-        SetBaseWeights(800);
-        AddAttackerCandidate(route, 9000, "King can go Home in 2 moves, route=" + route);
-        return;
-    }
-    if (status == routes::kIndirect) {
-        SetBaseWeights(100);
-        AddAttackerCandidate(route, 600, "King can go Home indirect, its route= " + route);
-    }
-    const int kr = board_.KingRow, kc = board_.KingCol;
-    const std::string kingReach = reach_.ReachList(kr, kc);
-    for (const std::uint16_t t : reach_.Targets(kr, kc)) {
-        const int r = Board::RowOfIndex(t), c = Board::ColOfIndex(t);
-        if (board_.IsEdgeCell(r, c)) {
-            AddAttackerCandidate(kingReach, 400, "King can go to border at: " + CellText(r, c));
-        }
-    }
-}
-
-}  // namespace corvantis
+}  // namespace corvantis::classic::routes

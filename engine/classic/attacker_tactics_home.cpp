@@ -1,9 +1,9 @@
 // The attacker's tactics around the Home corners and the defenders' open flanks: guarding an
 // attacker next to a corner, taking the cells next to and diagonal to Home and on the edges, and
 // the cells beside one or two defenders from which an attacker threatens them.
-#include "engine/attacker_tactics.h"
+#include "engine/classic/attacker_tactics.h"
 
-namespace corvantis::tactics {
+namespace corvantis::classic::tactics {
 
 void AvoidCaptureNearHomeTactic(const Scan& s) {
     const int rows = s.Rows(), cols = s.Cols();
@@ -19,7 +19,7 @@ void AvoidCaptureNearHomeTactic(const Scan& s) {
         {rows - 1, cols, rows - 2, cols},
     };
     for (const auto& p : pairs) {
-        if (s.At(p[0], p[1], CellDefender) == CellAttacker && s.ByDefender(p[2], p[3])) {
+        if (s.At(p[0], p[1]) == CellAttacker && s.ByDefender(p[2], p[3])) {
             s.CreditKey(p[2], p[3], 5000, " Avoid capture near home");
         }
     }
@@ -110,4 +110,4 @@ void OpportunityTactic(const Scan& s) {
     }
 }
 
-}  // namespace corvantis::tactics
+}  // namespace corvantis::classic::tactics

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/attacker_tactics.h"
+#include "engine/classic/attacker_tactics.h"
+#include "engine/classic/king_routes.h"
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -49,6 +51,7 @@ protected:
 
     testing::RecordingHost host;
     Game game{&host};
+    classic::Players classic{game};
     int rows_ = 0, cols_ = 0;
     Turn turn_;
 };
@@ -76,7 +79,7 @@ TEST_F(TurnedRulesTest, TheKingBesideAnyCornerHasItsRun) {
     for (const Turn turn : kAllTurns) {
         Load(rows, turn);
         int status = 0;
-        game.KingEdgeRun(status);
+        classic::routes::KingEdgeRun(game.board(), status);
         EXPECT_EQ(status, 99) << NameOf(turn);
     }
 }
@@ -91,10 +94,12 @@ TEST_F(TurnedRulesTest, ThreatsToAPieceFromEverySide) {
     for (const Turn turn : kAllTurns) {
         Load(attackerThreatened, turn);
         const CellRef attacker = At(3, 4);
-        EXPECT_EQ(game.WouldBeCaptured(attacker.row, attacker.col), 1) << NameOf(turn);
+        EXPECT_EQ(classic.attacker().WouldBeCaptured(attacker.row, attacker.col), 1)
+            << NameOf(turn);
         Load(defenderThreatened, turn);
         const CellRef defender = At(3, 4);
-        EXPECT_TRUE(game.DefenderWouldBeCaptured(defender.row, defender.col)) << NameOf(turn);
+        EXPECT_TRUE(classic.defender().DefenderWouldBeCaptured(defender.row, defender.col))
+            << NameOf(turn);
     }
 }
 
@@ -120,9 +125,10 @@ TEST_F(TurnedRulesTest, TheKingsRunsAndRoutesToEveryCorner) {
         for (const Turn turn : kAllTurns) {
             Load(c.rows, turn);
             int status = 0;
-            const std::string run = game.KingEdgeRun(status);
+            const std::string run = classic::routes::KingEdgeRun(game.board(), status);
             EXPECT_EQ(status, c.edgeStatus) << c.what << ", " << NameOf(turn);
-            const std::string cells = c.edgeStatus == 99 ? run : game.KingTwoMoveRoute();
+            const std::string cells =
+                c.edgeStatus == 99 ? run : classic::routes::KingTwoMoveRoute(game.board());
             EXPECT_EQ(Cells(cells), TurnedCells(c.run)) << c.what << ", " << NameOf(turn);
         }
     }
@@ -136,21 +142,21 @@ TEST_F(TurnedRulesTest, AttackerTacticsBesideEveryCornerAndAroundTheKing) {
     for (const Turn turn : kAllTurns) {
         Load(rows, turn);
         std::vector<std::pair<std::string, int>> credits;
-        const tactics::Credit credit = [&](std::string_view cells, int rank,
-                                           const std::string& /*label*/) {
+        const classic::tactics::Credit credit = [&](std::string_view cells, int rank,
+                                                    const std::string& /*label*/) {
             for (const auto& cell : Cells(cells)) {
                 credits.push_back({CellText(cell.first, cell.second), rank});
             }
         };
-        const tactics::Scan scan{game.board(), game.reach(), credit};
-        tactics::AvoidCaptureNearHomeTactic(scan);
+        const classic::tactics::Scan scan{game.board(), game.position(), game.reach(), credit};
+        classic::tactics::AvoidCaptureNearHomeTactic(scan);
         const CellRef guard = At(1, 3);
         EXPECT_EQ(
             credits,
             (std::vector<std::pair<std::string, int>>{{CellText(guard.row, guard.col), 5000}}))
             << NameOf(turn);
         const CellRef king = At(5, 4);
-        EXPECT_EQ(Cells(game.PathAroundKing(CellDefender, king.row, king.col)),
+        EXPECT_EQ(Cells(classic.attacker().PathAroundKing(CellDefender, king.row, king.col)),
                   TurnedCells({{5, 3}, {5, 2}, {5, 5}, {5, 6}}))
             << NameOf(turn);
     }
@@ -182,10 +188,11 @@ TEST(DirectedTacticsTest, PlaceBesideADefenderWhereTheFarSideIsSafe) {
     };
     for (const Case& c : cases) {
         Game game;
+        classic::Players classic{game};
         LoadRows(game, c.rows);
-        game.RankAttackerTactics();
+        classic.attacker().RankAttackerTactics();
         std::vector<std::string> found;
-        for (const std::string& line : game.analysis().attacker.reasons.Lines()) {
+        for (const std::string& line : classic.analysis().attacker.reasons.Lines()) {
             if (line.find("try to capture") != std::string::npos) found.push_back(line);
         }
         EXPECT_EQ(found, c.lines) << c.what;
@@ -198,7 +205,7 @@ TEST(DirectedTacticsTest, CaptureRedWithThePartnerOnEverySide) {
     struct Case {
         const char* what;
         std::vector<std::string> rows;
-        Game::RedCapture capture;
+        classic::Defender::RedCapture capture;
     };
     const std::string empty = ".......";
     const Case cases[] = {
@@ -223,8 +230,9 @@ TEST(DirectedTacticsTest, CaptureRedWithThePartnerOnEverySide) {
     };
     for (const Case& c : cases) {
         Game game;
+        classic::Players classic{game};
         LoadRows(game, c.rows);
-        const Game::RedCapture found = game.FindRedCapture();
+        const classic::Defender::RedCapture found = classic.defender().FindRedCapture();
         EXPECT_EQ(found.row, c.capture.row) << c.what;
         EXPECT_EQ(found.col, c.capture.col) << c.what;
         EXPECT_EQ(found.score, c.capture.score) << c.what;

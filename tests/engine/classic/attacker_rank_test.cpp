@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "tests/support/analysis_changes.h"
 #include "tests/support/position.h"
@@ -19,7 +20,7 @@ class AttackerRankTest : public ::testing::Test {
 protected:
     AttackerRankTest() { game.SetAutoReply(false); }
 
-    const AttackerAnalysis& analysis() const { return game.analysis().attacker; }
+    const classic::AttackerAnalysis& analysis() const { return classic.analysis().attacker; }
     int RA(int r, int c) const { return analysis().rank[Board::Index(r, c)]; }
     bool Listed(const std::string& fromTo) const {
         for (const std::string& line : analysis().scored.Lines()) {
@@ -30,6 +31,7 @@ protected:
 
     testing::RecordingHost host;
     Game game{&host};
+    classic::Players classic{game};
 };
 
 // Four attackers below a King who has a free run along the top edge: each can step into the
@@ -40,11 +42,12 @@ const std::vector<std::string> kRunBlockers = {"H.....KdH", ".........", "..aaaa
 
 TEST_F(AttackerRankTest, CandidateCreditsEveryItemWithItsBaseWeight) {
     LoadRows(game, {"H...H", ".....", "..K..", ".....", "H...H"});
-    const AttackerAnalysis& a = analysis();
-    const testing::AttackerChanges added = testing::AttackerChangesOf(game, [&] {
-        game.AddAttackerCandidate("0202,0202, ,0303", 50, "twice, a blank, a cell text");
-        game.AddAttackerCandidate("", 99999, "no cell");
-        game.AddAttackerCandidate("0101", 0, "rank 0");
+    const classic::AttackerAnalysis& a = analysis();
+    const testing::AttackerChanges added = testing::AttackerChangesOf(classic.attacker(), [&] {
+        classic.attacker().AddAttackerCandidate("0202,0202, ,0303", 50,
+                                                "twice, a blank, a cell text");
+        classic.attacker().AddAttackerCandidate("", 99999, "no cell");
+        classic.attacker().AddAttackerCandidate("0101", 0, "rank 0");
     });
     EXPECT_EQ(added.At(2, 2), 2 * (a.baseWeight[Board::Index(2, 2)] + 50));
     EXPECT_EQ(added.At(3, 3), a.baseWeight[Board::Index(3, 3)] + 50);
@@ -94,16 +97,16 @@ TEST_F(AttackerRankTest, WouldBeCaptured) {
     };
     for (const Case& c : cases) {
         LoadRows(game, c.rows);
-        EXPECT_EQ(game.WouldBeCaptured(c.row, c.col), c.expected) << c.what;
+        EXPECT_EQ(classic.attacker().WouldBeCaptured(c.row, c.col), c.expected) << c.what;
     }
-    EXPECT_EQ(game.WouldBeCaptured(0, 3), 0) << "off the board";
+    EXPECT_EQ(classic.attacker().WouldBeCaptured(0, 3), 0) << "off the board";
 }
 
 TEST_F(AttackerRankTest, MovesIntoCaptureOrOpeningARunAreDropped) {
     // The attacker on (1,3) closes the King's run to the left; the defender on (1,7) the other.
     LoadRows(game, {"H.a.K.d.H", ".........", ".........", ".........", "....a....", ".........",
                     ".........", ".........", "H.......H"});
-    game.GetAttackerRank();
+    classic.attacker().GetAttackerRank();
     const std::vector<std::string> moves = analysis().moves.Lines();
     EXPECT_NE(std::find(moves.begin(), moves.end(), "0203 <0103"), moves.end());
     EXPECT_FALSE(Listed("0103>0203")) << "leaving the edge opens the run";
@@ -117,7 +120,7 @@ TEST_F(AttackerRankTest, MovesIntoCaptureOrOpeningARunAreDropped) {
 TEST_F(AttackerRankTest, ScoresClampToFiveDigits) {
     // The run cells carry more than 99999: their moves clamp to 00000, penalties 0 throughout.
     LoadRows(game, kRunBlockers);
-    game.GetAttackerRank();
+    classic.attacker().GetAttackerRank();
     ASSERT_FALSE(analysis().scored.empty());
     EXPECT_EQ(analysis().scored.Lines()[0], "00000 00000 0303>0103");
     EXPECT_GT(RA(1, 3), 99999);
@@ -129,7 +132,7 @@ TEST_F(AttackerRankTest, ScoresClampToFiveDigits) {
     // scores above 99999 and clamps to it.
     LoadRows(game, {"H.......H", ".........", ".da......", ".........", "...d.....", ".........",
                     ".........", "......K..", "H.......H"});
-    game.GetAttackerRank();
+    classic.attacker().GetAttackerRank();
     bool clampedHigh = false;
     for (const ScoredMove& scored : analysis().scored) {
         EXPECT_GT(scored.penalty, 0) << Text(scored);
@@ -144,8 +147,8 @@ TEST_F(AttackerRankTest, TieGroupIsChosenUniformly) {
     std::map<std::string, int> chosen;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
         LoadRows(game, kRunBlockers);
-        game.Seed(seed);
-        game.MakeRedAutoMove();
+        classic.Seed(seed);
+        classic.attacker().MakeRedAutoMove();
         ASSERT_EQ(analysis().best.Lines(),
                   (std::vector<std::string>{"0103 0303 00000", "0104 0304 00000", "0105 0305 00000",
                                             "0106 0306 00000"}));
@@ -169,13 +172,13 @@ TEST_F(AttackerRankTest, WidePenaltiesShiftNeitherCell) {
     }
     rows[6][6] = 'K';
     LoadRows(game, rows);
-    game.GetAttackerRank();
+    classic.attacker().GetAttackerRank();
     ASSERT_FALSE(analysis().scored.empty());
     const std::string first = analysis().scored.Lines()[0];
     ASSERT_EQ(first.size(), 22u) << "a six-digit penalty: " << first;
     EXPECT_EQ(first.substr(6, 6), std::to_string(analysis().scored[0].penalty));
-    game.Seed(3);
-    game.MakeRedAutoMove();
+    classic.Seed(3);
+    classic.attacker().MakeRedAutoMove();
     // Whichever line was chosen, the move on the board is one the list holds.
     const Board& b = game.board();
     int moved = 0;
@@ -193,7 +196,7 @@ TEST_F(AttackerRankTest, NoMoveWhenEveryMoveIsDropped) {
     // The one attacker's one move puts it between a defender and a cell a defender reaches.
     LoadRows(game, {"H.d..H", ".dad..", ".d....", "..K...", "......", "H....H"});
     const auto before = RowsOf(game);
-    game.MakeRedAutoMove();
+    classic.attacker().MakeRedAutoMove();
     EXPECT_EQ(analysis().moves.Lines(), std::vector<std::string>{"0303 <0203"});
     EXPECT_TRUE(analysis().scored.empty());
     ASSERT_EQ(host.messages.size(), 1u);
@@ -216,14 +219,14 @@ TEST_F(AttackerRankTest, AFinishedGameKeepsItsBoardDisabled) {
     ASSERT_TRUE(game.GameOver());
     const auto over = RowsOf(game);
     const std::size_t messages = host.messages.size();
-    game.MakeRedAutoMove();
+    classic.attacker().MakeRedAutoMove();
     EXPECT_EQ(RowsOf(game), over);
     EXPECT_EQ(host.messages.size(), messages);
     EXPECT_FALSE(game.BoardEnabled());
 
     // A move that captures the King ends the game too.
     LoadRows(game, {"H.aK.H", "...a..", "....a.", "......", "......", "H....H"});
-    game.MakeRedAutoMove();
+    classic.attacker().MakeRedAutoMove();
     EXPECT_EQ(RowsOf(game)[0], "H.aKaH");
     EXPECT_TRUE(game.GameOver());
     EXPECT_FALSE(game.BoardEnabled());

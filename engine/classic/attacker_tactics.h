@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "engine/board.h"
-#include "engine/corner_view.h"
 #include "engine/reach.h"
+#include "engine/rules/position.h"
 
-namespace corvantis::tactics {
+namespace corvantis::classic::tactics {
 
 // Credits the cells (a cell text, a key or a list of keys) with the rank and writes the line.
 using Credit = std::function<void(std::string_view cells, int rank, std::string label)>;
@@ -18,17 +18,19 @@ using Credit = std::function<void(std::string_view cells, int rank, std::string 
 // What every tactic reads, and how it credits.
 struct Scan {
     const Board& board;
+    const rules::Position& position;  // the board's, as the rules judge it
     const Reach& reach;
     const Credit& credit;
 
     int Rows() const { return board.BoardRows; }
     int Cols() const { return board.BoardCols; }
     CellCode At(int r, int c) const { return board.at(r, c); }
-    // What the cell holds while the four corners count for `cornerCode`.
-    CellCode At(int r, int c, CellCode cornerCode) const {
-        return CodeWithCorners(board, r, c, cornerCode);
-    }
     bool Empty(int r, int c) const { return board.at(r, c) == CellEmpty; }
+    // Whether the cell closes a capture for a piece of `mover`'s side (a piece of its own, a
+    // corner), as the rules answer it.
+    bool Encloses(rules::Side mover, int r, int c) const {
+        return position.Encloses(mover, Board::Index(r, c));
+    }
     bool ByAttacker(int r, int c) const { return reach.ReachFlag(CellAttacker, r, c) != 0; }
     bool ByDefender(int r, int c) const { return reach.ReachFlag(CellDefender, r, c) != 0; }
     // One credited cell, labelled with its cell text in front.
@@ -55,4 +57,4 @@ void PlaceNextToHomeTactic(const Scan& scan);
 void HomeDiagonalAndBoundaryTactic(const Scan& scan);
 void OpportunityTactic(const Scan& scan);
 
-}  // namespace corvantis::tactics
+}  // namespace corvantis::classic::tactics

@@ -1,28 +1,31 @@
-// The computer defender: target cells scored by fixed tactics, every legal defender move ranked by
+// The Classic defender: target cells scored by fixed tactics, every legal defender move ranked by
 // the score of its target, the best one played.
 #include <algorithm>
 #include <vector>
 
-#include "engine/corner_view.h"
-#include "engine/game.h"
-#include "engine/king_routes.h"
+#include "engine/classic/defender.h"
+#include "engine/classic/king_routes.h"
 
-namespace corvantis {
+namespace corvantis::classic {
 
-void Game::AddDefenderCandidate(std::string_view cells, int score, std::string reason) {
-    DefenderAnalysis& d = analysis_.defender;
+Defender::Defender(Game& game, Attacker& attacker, DefenderAnalysis& analysis, Random& random)
+    : game_(game), attacker_(attacker), analysis_(analysis), random_(random) {}
+
+void Defender::AddDefenderCandidate(std::string_view cells, int score, std::string reason) {
+    DefenderAnalysis& d = analysis_;
     ForEachListedCell(cells, [&](int index) { d.rank[index] += score; });
     d.reasons.Add({score, std::move(reason)});
 }
 
-Game::RedCapture Game::FindRedCapture() {
-    const Board& b = board_;
+Defender::RedCapture Defender::FindRedCapture() const {
+    const Board& b = game_.board();
+    const Reach& reach = game_.reach();
     const int rows = b.BoardRows, cols = b.BoardCols;
-    // The corners side with the defenders.
+    // A defender or a corner on the far side, as the rules say.
     auto holds = [&](int r, int c) {
-        return CodeWithCorners(b, r, c, CellDefender) == CellDefender;
+        return game_.position().Encloses(rules::Side::Defenders, Board::Index(r, c));
     };
-    auto reached = [&](int r, int c) { return reach_.ReachFlag(CellDefender, r, c) != 0; };
+    auto reached = [&](int r, int c) { return reach.ReachFlag(CellDefender, r, c) != 0; };
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             if (b.at(r, c) != CellAttacker) continue;
@@ -37,46 +40,49 @@ Game::RedCapture Game::FindRedCapture() {
     return {};
 }
 
-bool Game::DefenderWouldBeCaptured(int row, int col) {
-    if (!board_.IsPlayingCell(row, col)) return false;
-    // The corners side with the attackers.
+bool Defender::DefenderWouldBeCaptured(int row, int col) const {
+    const Board& b = game_.board();
+    const Reach& reach = game_.reach();
+    if (!b.IsPlayingCell(row, col)) return false;
+    // An attacker or a corner on the far side, as the rules say.
     auto holds = [&](int r, int c) {
-        return CodeWithCorners(board_, r, c, CellAttacker) == CellAttacker;
+        return game_.position().Encloses(rules::Side::Attackers, Board::Index(r, c));
     };
-    auto reached = [&](int r, int c) { return reach_.ReachFlag(CellAttacker, r, c) != 0; };
+    auto reached = [&](int r, int c) { return reach.ReachFlag(CellAttacker, r, c) != 0; };
     return (holds(row, col - 1) && reached(row, col + 1)) ||
            (holds(row, col + 1) && reached(row, col - 1)) ||
            (holds(row + 1, col) && reached(row - 1, col)) ||
            (holds(row - 1, col) && reached(row + 1, col));
 }
 
-void Game::GetDefenderRank() {
-    BusyScope busy(*this);
-    host_->SetBusy(true);
-    defenderRankDone_ = false;
+void Defender::GetDefenderRank() {
+    Game::BusyScope busy(game_);
+    game_.host().SetBusy(true);
+    rankDone_ = false;
     kingEntry_.reset();
-    analysis_.defender.reasons.Clear();
-    analysis_.defender.rank.fill(0);
+    analysis_.reasons.Clear();
+    analysis_.rank.fill(0);
     int status = routes::kNoRoute;
-    KingEdgeRun(status);
-    const bool personAtBoard = playMode_ == PlayMode::PersonAtBoard;
+    routes::KingEdgeRun(game_.board(), status);
+    const bool personAtBoard = game_.playMode() == PlayMode::PersonAtBoard;
     // With a person at the board the King must still step into the corner: that is the move,
     // played by whoever asked for the ranking.
-    if (status == routes::kEdgeRun && personAtBoard) kingEntry_ = KingCornerLine();
+    if (status == routes::kEdgeRun && personAtBoard) kingEntry_ = game_.KingCornerLine();
     if (status == routes::kEdgeRun && !personAtBoard) {
         // Nothing can stop the King now: the game is over.
-        EndGameKingAtHome();
+        game_.EndGameKingAtHome();
     } else if (!kingEntry_) {
         ScoreDefenderTargets();
         RankDefenderMoves();
-        defenderRankDone_ = true;
+        rankDone_ = true;
     }
-    host_->SetBusy(false);
-    host_->AnalysisChanged();
+    game_.host().SetBusy(false);
+    game_.host().AnalysisChanged();
 }
 
-void Game::ScoreDefenderTargets() {
-    const Board& b = board_;
+void Defender::ScoreDefenderTargets() {
+    const Board& b = game_.board();
+    const Reach& reach = game_.reach();
     const KingNeighbours n = b.CountKingNeighbours();
     if (n.attackers == 3 && n.empties == 1) {
         const std::string key = CellKey(n.emptyRow, n.emptyCol);
@@ -87,53 +93,56 @@ void Game::ScoreDefenderTargets() {
         AddDefenderCandidate(key, capture.score, key + " Capture Red");
     }
     // Where the attacker would like to go next.
-    GetAttackerRank();
+    attacker_.GetAttackerRank();
     CellRef preferred;
-    if (!analysis_.attacker.scored.empty()) preferred = analysis_.attacker.scored[0].move.to;
-    if (preferred.row == 0 || preferred.col == 0) host_->PlainMessage("0");
+    if (const auto& scored = attacker_.analysis().scored; !scored.empty()) {
+        preferred = scored[0].move.to;
+    }
+    if (preferred.row == 0 || preferred.col == 0) game_.host().PlainMessage("0");
     const std::string preferredKey = CellKey(preferred.row, preferred.col);
     AddDefenderCandidate(preferredKey, 9999, preferredKey + " Attacker prefered move");
-    if (!KingTwoMoveRoute().empty()) {
+    if (!routes::KingTwoMoveRoute(b).empty()) {
         AddDefenderCandidate(preferredKey, 9999, "King to Home in 2 moves");
     }
     ClearKingEdgePath();
-    const std::string kingReach = reach_.ReachList(b.KingRow, b.KingCol);
-    for (const std::uint16_t t : reach_.Targets(b.KingRow, b.KingCol)) {
+    const std::string kingReach = reach.ReachList(b.KingRow, b.KingCol);
+    for (const std::uint16_t t : reach.Targets(b.KingRow, b.KingCol)) {
         if (b.IsEdgeCell(Board::RowOfIndex(t), Board::ColOfIndex(t))) {
             AddDefenderCandidate(kingReach, 2000, "King can move to border");
         }
     }
-    if (const std::string route = KingIndirectRoute(); !route.empty()) {
+    if (const std::string route = routes::KingIndirectRoute(b); !route.empty()) {
         AddDefenderCandidate(route, 1000, "King can go home indirect");
     }
 }
 
 // Defenders standing in the King's run along its edge, the run as it would be without them:
 // every cell they can move to, so that they step out of the way.
-void Game::ClearKingEdgePath() {
-    Board withoutDefenders = board_;
-    for (int r = 1; r <= board_.BoardRows; ++r) {
-        for (int c = 1; c <= board_.BoardCols; ++c) {
+void Defender::ClearKingEdgePath() {
+    const Board& b = game_.board();
+    Board withoutDefenders = b;
+    for (int r = 1; r <= b.BoardRows; ++r) {
+        for (int c = 1; c <= b.BoardCols; ++c) {
             if (withoutDefenders.at(r, c) == CellDefender) withoutDefenders.at(r, c) = CellEmpty;
         }
     }
     int status = routes::kNoRoute;
     const std::string run = routes::KingEdgeRun(withoutDefenders, status);
     if (status != routes::kEdgeRun) return;
-    for (int r = 1; r <= board_.BoardRows; ++r) {
-        for (int c = 1; c <= board_.BoardCols; ++c) {
+    for (int r = 1; r <= b.BoardRows; ++r) {
+        for (int c = 1; c <= b.BoardCols; ++c) {
             const std::string key = CellKey(r, c);
-            if (board_.at(r, c) != CellDefender || run.find(key) == std::string::npos) continue;
-            AddDefenderCandidate(reach_.ReachList(r, c), 6000,
+            if (b.at(r, c) != CellDefender || run.find(key) == std::string::npos) continue;
+            AddDefenderCandidate(game_.reach().ReachList(r, c), 6000,
                                  key + " Remove green from King path");
         }
     }
 }
 
-void Game::RankDefenderMoves() {
-    const Board& b = board_;
-    DefenderAnalysis& d = analysis_.defender;
-    ListMoves(position_, reach_, CellDefender, d.moves);
+void Defender::RankDefenderMoves() {
+    const Board& b = game_.board();
+    DefenderAnalysis& d = analysis_;
+    ListMoves(game_.position(), game_.reach(), CellDefender, d.moves);
     // A scored cell where an attacker could take the piece is hardly worth going to.
     for (int r = 1; r <= b.BoardRows; ++r) {
         for (int c = 1; c <= b.BoardCols; ++c) {
@@ -151,38 +160,37 @@ void Game::RankDefenderMoves() {
     d.scored.Assign(std::move(scored));
 }
 
-void Game::MakeGreenAutoMove() {
-    BusyScope busy(*this);
-    if (!StartComputerMove()) return;
+bool Defender::MakeGreenAutoMove() {
+    Game::BusyScope busy(game_);
+    if (!game_.StartComputerMove()) return false;
     GetDefenderRank();
+    bool made = false;
     if (kingEntry_) {
         const Move entry = *kingEntry_;
-        PlayDefenderMove(entry.from.row, entry.from.col, entry.to.row, entry.to.col);
-        lastAutoMoveMade_ = true;
-    } else if (defenderRankDone_) {
+        game_.PlayDefenderMove(entry.from.row, entry.from.col, entry.to.row, entry.to.col);
+        made = true;
+    } else if (rankDone_) {
         // A ranking that ended the game leaves the lists of an earlier position: nothing to play.
-        if (const auto& scored = analysis_.defender.scored; !scored.empty()) {
+        if (const auto& scored = analysis_.scored; !scored.empty()) {
             const Move move = scored[0].move;
-            PlayDefenderMove(move.from.row, move.from.col, move.to.row, move.to.col);
-            lastAutoMoveMade_ = true;
+            game_.PlayDefenderMove(move.from.row, move.from.col, move.to.row, move.to.col);
+            made = true;
         } else {
-            lastAutoMoveMade_ = PlayRandomDefenderMove();
+            made = PlayRandomDefenderMove();
         }
     }
-    EndComputerMove();
+    game_.EndComputerMove();
+    return made;
 }
 
 // No move reaches a scored cell: any legal defender move keeps the game going. `List2D` holds
 // them all, the centre cell for the King only.
-bool Game::PlayRandomDefenderMove() {
-    const auto& moves = analysis_.defender.moves;
+bool Defender::PlayRandomDefenderMove() {
+    const auto& moves = analysis_.moves;
     if (moves.empty()) return false;
-    const auto n = static_cast<double>(moves.size());
-    const std::size_t chosen =
-        std::min(static_cast<std::size_t>(NextRandom() * n), moves.size() - 1);
-    const Move move = moves[chosen].move;
-    PlayDefenderMove(move.from.row, move.from.col, move.to.row, move.to.col);
+    const Move move = moves[random_.Below(moves.size())].move;
+    game_.PlayDefenderMove(move.from.row, move.from.col, move.to.row, move.to.col);
     return true;
 }
 
-}  // namespace corvantis
+}  // namespace corvantis::classic

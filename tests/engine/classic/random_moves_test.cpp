@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
@@ -38,6 +39,7 @@ protected:
 
     EventsHost host;
     Game game{&host};
+    classic::Players classic{game};
 };
 
 // The cells that differ between two positions.
@@ -54,10 +56,10 @@ std::vector<std::pair<int, int>> Changed(const std::vector<std::string>& a,
 
 TEST_F(RandomMovesTest, RandomMoveShiftsOnePieceAlongAFreeLine) {
     LoadFile("patf.txt");
-    game.Seed(4);
+    classic.Seed(4);
     const auto before = RowsOf(game);
     const std::string state = game.EncodeBoardState();
-    game.RandomMove(CellDefender);
+    classic.randomMover().RandomMove(CellDefender);
     const auto changed = Changed(before, RowsOf(game));
     ASSERT_EQ(changed.size(), 2u);
     const auto [r1, c1] = changed[0];
@@ -78,8 +80,8 @@ TEST_F(RandomMovesTest, RandomMoveShiftsOnePieceAlongAFreeLine) {
             if (start.at(r, c) == CellDefender) moves += reach.Targets(r, c).size();
         }
     }
-    EXPECT_EQ(game.analysis().randomMoves.size(), moves);
-    for (const std::string& line : game.analysis().randomMoves.Lines())
+    EXPECT_EQ(classic.analysis().randomMoves.size(), moves);
+    for (const std::string& line : classic.analysis().randomMoves.Lines())
         EXPECT_EQ(line.size(), 14u) << line;
     // The analysis follows the new position.
     Reach fresh;
@@ -89,7 +91,7 @@ TEST_F(RandomMovesTest, RandomMoveShiftsOnePieceAlongAFreeLine) {
 
 TEST_F(RandomMovesTest, TheKingFollowsItsRandomMove) {
     LoadRows(game, {"H.....H", ".......", "..aaa..", "..aKa..", "..a.a..", ".......", "H.....H"});
-    game.RandomMove(CellDefender);
+    classic.randomMover().RandomMove(CellDefender);
     EXPECT_EQ(game.board().KingCol, 4);
     EXPECT_GT(game.board().KingRow, 4);
     EXPECT_EQ(game.board().at(game.board().KingRow, 4), CellDefender);
@@ -99,9 +101,9 @@ TEST_F(RandomMovesTest, TheKingFollowsItsRandomMove) {
 TEST_F(RandomMovesTest, BlockedSideChangesOnlyTheHistory) {
     LoadRows(game, {"H.....H", "...d...", "..dad..", "...d...", ".......", "...K...", "H.....H"});
     const auto before = RowsOf(game);
-    game.RandomMove(CellAttacker);
+    classic.randomMover().RandomMove(CellAttacker);
     EXPECT_EQ(RowsOf(game), before);
-    EXPECT_TRUE(game.analysis().randomMoves.empty());
+    EXPECT_TRUE(classic.analysis().randomMoves.empty());
     EXPECT_EQ(game.Undo().size(), 1u);
 }
 
@@ -110,9 +112,9 @@ TEST_F(RandomMovesTest, EqualKeysFallBackToTextOrder) {
     bool found = false;
     for (std::uint64_t seed = 1; seed <= 20000 && !found; ++seed) {
         LoadFile("patf.txt");
-        game.Seed(seed);
-        game.RandomMove(CellDefender);
-        const std::vector<std::string> lines = game.analysis().randomMoves.Lines();
+        classic.Seed(seed);
+        classic.randomMover().RandomMove(CellDefender);
+        const std::vector<std::string> lines = classic.analysis().randomMoves.Lines();
         if (lines.size() < 2 || lines[0].substr(0, 4) != lines[1].substr(0, 4)) continue;
         found = true;
         const std::string& first = lines[0];  // "kkkk RRCC>RRCC"
@@ -127,9 +129,9 @@ TEST_F(RandomMovesTest, EqualKeysFallBackToTextOrder) {
 
 TEST_F(RandomMovesTest, RedGreenRandomMakesTwentyMovesAndNoCaptures) {
     LoadFile("patf.txt");
-    game.Seed(9);
+    classic.Seed(9);
     const PieceCounts start = game.pieceCounts();
-    game.RedGreenRandom();
+    classic.randomMover().RedGreenRandom();
     EXPECT_EQ(game.Undo().size(), 20u);
     EXPECT_EQ(game.pieceCounts().attackers, start.attackers);
     EXPECT_EQ(game.pieceCounts().defenders, start.defenders);
@@ -144,33 +146,33 @@ TEST_F(RandomMovesTest, SeededGamesRepeatAndStopWhenOver) {
         for (int round = 0; round < 2; ++round) {
             host.messages.clear();
             LoadFile("patf.txt");
-            game.Seed(seed);
-            results[round] = game.AutoGame(300);
+            classic.Seed(seed);
+            results[round] = classic.autoGame().Play(300);
             for (const EventLine& line : game.eventLog()) logs[round].push_back(line.text);
         }
         EXPECT_EQ(results[0], results[1]) << "seed " << seed;
         EXPECT_EQ(logs[0], logs[1]) << "seed " << seed;
-        EXPECT_GT(game.autoGamePlies(), 0);
+        EXPECT_GT(classic.autoGame().plies(), 0);
         const bool over =
             results[0] == AutoGameResult::Defenders || results[0] == AutoGameResult::Attackers;
         EXPECT_EQ(game.GameOver(), over) << "seed " << seed;
         EXPECT_EQ(host.messages.size(), over ? 1u : 0u) << "one notice, never repeated";
         if (results[0] == AutoGameResult::Limit) {
-            EXPECT_EQ(game.autoGamePlies(), 300);
+            EXPECT_EQ(classic.autoGame().plies(), 300);
         }
         if (results[0] == AutoGameResult::Attackers) {
             EXPECT_EQ(Prompts(),
                       std::vector<std::string>{"King Captured !\nClick Reset to start a new game"});
         }
-        EXPECT_FALSE(game.AutoGameRunning());
+        EXPECT_FALSE(classic.autoGame().Running());
     }
 }
 
 TEST_F(RandomMovesTest, AutomaticGameStopsWhenASideCannotMove) {
     // No attacker: the defender moves once, then the attacker has no move.
     LoadRows(game, {"H.....H", ".......", ".......", "...K...", ".......", "...d...", "H.....H"});
-    EXPECT_EQ(game.AutoGame(100), AutoGameResult::NoMove);
-    EXPECT_EQ(game.autoGamePlies(), 1);
+    EXPECT_EQ(classic.autoGame().Play(100), AutoGameResult::NoMove);
+    EXPECT_EQ(classic.autoGame().plies(), 1);
     EXPECT_EQ(Prompts(), std::vector<std::string>{
                              "No move for the Attacker\nClick Reset to start another Game"});
     EXPECT_TRUE(game.BoardEnabled());
@@ -178,34 +180,34 @@ TEST_F(RandomMovesTest, AutomaticGameStopsWhenASideCannotMove) {
     // The defenders are boxed in: nothing is played at all.
     host.messages.clear();
     LoadRows(game, {"H.....H", ".......", "..aa...", ".aKda..", "..aa...", ".......", "H.....H"});
-    EXPECT_EQ(game.AutoGame(100), AutoGameResult::NoMove);
-    EXPECT_EQ(game.autoGamePlies(), 0);
+    EXPECT_EQ(classic.autoGame().Play(100), AutoGameResult::NoMove);
+    EXPECT_EQ(classic.autoGame().plies(), 0);
     EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(RandomMovesTest, AutomaticGameOnAFinishedGame) {
     // The defender's ranking finds the King's run Home: the game ends before any move.
     LoadRows(game, {"H..K.aH", ".......", "...a...", ".......", ".......", "...d...", "H.....H"});
-    EXPECT_EQ(game.AutoGame(100), AutoGameResult::Defenders);
-    EXPECT_EQ(game.autoGamePlies(), 0);
+    EXPECT_EQ(classic.autoGame().Play(100), AutoGameResult::Defenders);
+    EXPECT_EQ(classic.autoGame().plies(), 0);
     EXPECT_EQ(host.messages.size(), 1u);
     // Started again on the finished game, it plays nothing and says nothing.
-    EXPECT_EQ(game.AutoGame(100), AutoGameResult::Defenders);
+    EXPECT_EQ(classic.autoGame().Play(100), AutoGameResult::Defenders);
     EXPECT_EQ(host.messages.size(), 1u);
 
     // A game the attackers won stays theirs.
     LoadRows(game, {"H.aK.H", "...a..", "....a.", "......", "......", "H....H"});
     game.PlayAttackerMove(3, 5, 1, 5);
     ASSERT_TRUE(game.GameOver());
-    EXPECT_EQ(game.AutoGame(100), AutoGameResult::Attackers);
-    EXPECT_EQ(game.autoGamePlies(), 0);
+    EXPECT_EQ(classic.autoGame().Play(100), AutoGameResult::Attackers);
+    EXPECT_EQ(classic.autoGame().plies(), 0);
 }
 
 TEST_F(RandomMovesTest, AutomaticGameStopsAtTheLimitOrWhenPressedAgain) {
     LoadFile("patf.txt");
-    game.Seed(2);
-    EXPECT_EQ(game.AutoGame(3), AutoGameResult::Limit);
-    EXPECT_EQ(game.autoGamePlies(), 3);
+    classic.Seed(2);
+    EXPECT_EQ(classic.autoGame().Play(3), AutoGameResult::Limit);
+    EXPECT_EQ(classic.autoGame().plies(), 3);
     EXPECT_EQ(game.Undo().size(), 3u);
 
     // "AutoGame" pressed again while the game runs, from inside its event processing.
@@ -213,15 +215,16 @@ TEST_F(RandomMovesTest, AutomaticGameStopsAtTheLimitOrWhenPressedAgain) {
     AutoGameResult nested = AutoGameResult::Limit;
     host.calls = 0;
     host.onEvents = [&] {
-        EXPECT_TRUE(game.AutoGameRunning());
-        if (host.calls == 3) nested = game.AutoGame(100);
+        EXPECT_TRUE(classic.autoGame().Running());
+        if (host.calls == 3) nested = classic.autoGame().Play(100);
     };
-    EXPECT_EQ(game.AutoGame(100), AutoGameResult::Stopped);
+    EXPECT_EQ(classic.autoGame().Play(100), AutoGameResult::Stopped);
     EXPECT_EQ(nested, AutoGameResult::Stopped);
-    EXPECT_EQ(game.autoGamePlies(), 4) << "two passes before the press, none after";
-    EXPECT_FALSE(game.AutoGameRunning());
+    EXPECT_EQ(classic.autoGame().plies(), 4) << "two passes before the press, none after";
+    EXPECT_FALSE(classic.autoGame().Running());
     host.onEvents = nullptr;
-    EXPECT_EQ(game.AutoGame(2), AutoGameResult::Limit) << "a stop does not outlive its game";
+    EXPECT_EQ(classic.autoGame().Play(2), AutoGameResult::Limit)
+        << "a stop does not outlive its game";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "engine/board.h"
 
-namespace corvantis::routes {
+namespace corvantis::classic::routes {
 
 // Status of a run or route the King has: 99 a run along its edge, 1 two moves, 2 an indirect
 // path, -1 none.
@@ -41,4 +41,4 @@ std::string KingTwoMoveRoute(const Board& board);
 std::string KingIndirectRoute(const Board& board);
 std::string KingRouteStatus(const Board& board, int& status);
 
-}  // namespace corvantis::routes
+}  // namespace corvantis::classic::routes

@@ -2,8 +2,9 @@
 // corners, and the base weights and credits that follow from them.
 #include <gtest/gtest.h>
 
+#include "engine/classic/king_routes.h"
+#include "engine/classic/players.h"
 #include "engine/game.h"
-#include "engine/king_routes.h"
 #include "tests/support/analysis_changes.h"
 #include "tests/support/literal_players.h"
 #include "tests/support/position.h"
@@ -23,6 +24,7 @@ struct RouteCase {
 class KingRoutesTest : public ::testing::Test {
 protected:
     Game game;
+    classic::Players classic{game};
 };
 
 TEST_F(KingRoutesTest, EdgeRun) {
@@ -62,7 +64,7 @@ TEST_F(KingRoutesTest, EdgeRun) {
     for (const RouteCase& c : cases) {
         LoadRows(game, c.rows);
         int status = 0;
-        EXPECT_EQ(game.KingEdgeRun(status), c.route) << c.what;
+        EXPECT_EQ(classic::routes::KingEdgeRun(game.board(), status), c.route) << c.what;
         EXPECT_EQ(status, c.status) << c.what;
     }
 }
@@ -70,13 +72,15 @@ TEST_F(KingRoutesTest, EdgeRun) {
 TEST_F(KingRoutesTest, EdgeRunAndSpanPieces) {
     LoadRows(game, {"H...K...H", ".........", ".........", "....d....", ".........", ".........",
                     ".........", ".........", "H.......H"});
-    EXPECT_EQ(game.EdgeRun(1, 5, 'l'), "0104,0103,0102,");
-    EXPECT_EQ(game.EdgeRun(1, 5, 'X'), "");
-    EXPECT_EQ(game.EdgeRun(1, 2, 'L'), "") << "no cell to walk";
-    EXPECT_EQ(game.StraightSpan(3, 7, 3, 5), "0305,0306,0307,") << "lower column first";
-    EXPECT_EQ(game.StraightSpan(2, 5, 5, 5), "") << "a defender on the way";
-    EXPECT_EQ(game.StraightSpan(2, 5, 3, 6), "") << "not in line";
-    EXPECT_EQ(game.StraightSpan(3, 3, 3, 3), "0303,");
+    EXPECT_EQ(classic::routes::EdgeRun(game.board(), 1, 5, 'l'), "0104,0103,0102,");
+    EXPECT_EQ(classic::routes::EdgeRun(game.board(), 1, 5, 'X'), "");
+    EXPECT_EQ(classic::routes::EdgeRun(game.board(), 1, 2, 'L'), "") << "no cell to walk";
+    EXPECT_EQ(classic::routes::StraightSpan(game.board(), 3, 7, 3, 5), "0305,0306,0307,")
+        << "lower column first";
+    EXPECT_EQ(classic::routes::StraightSpan(game.board(), 2, 5, 5, 5), "")
+        << "a defender on the way";
+    EXPECT_EQ(classic::routes::StraightSpan(game.board(), 2, 5, 3, 6), "") << "not in line";
+    EXPECT_EQ(classic::routes::StraightSpan(game.board(), 3, 3, 3, 3), "0303,");
 }
 
 TEST_F(KingRoutesTest, TwoMoveRouteTakesTheFirstDirectionThatWorks) {
@@ -100,7 +104,7 @@ TEST_F(KingRoutesTest, TwoMoveRouteTakesTheFirstDirectionThatWorks) {
     };
     for (const RouteCase& c : cases) {
         LoadRows(game, c.rows);
-        EXPECT_EQ(game.KingTwoMoveRoute(), c.route) << c.what;
+        EXPECT_EQ(classic::routes::KingTwoMoveRoute(game.board()), c.route) << c.what;
     }
 }
 
@@ -113,7 +117,7 @@ TEST_F(KingRoutesTest, IndirectRouteGoesAroundTheWallAndThroughOtherCorners) {
         "0301,0302,"                                     // to (4,1)
         "0304,0204,0104,0103,0102,0101,0201,0301,0302,"  // to (4,4)
         ;
-    EXPECT_EQ(game.KingIndirectRoute(), expected);
+    EXPECT_EQ(classic::routes::KingIndirectRoute(game.board()), expected);
     EXPECT_EQ(literal::WaveRoute(game.board()), expected);
 }
 
@@ -138,13 +142,14 @@ TEST_F(KingRoutesTest, RouteStatusOfEachStage) {
     for (const RouteCase& c : cases) {
         LoadRows(game, c.rows);
         int status = 0;
-        const std::string route = game.KingRouteStatus(status);
-        EXPECT_EQ(route, c.status == 2 ? game.KingIndirectRoute() : c.route) << c.what;
+        const std::string route = classic::routes::KingRouteStatus(game.board(), status);
+        EXPECT_EQ(route, c.status == 2 ? classic::routes::KingIndirectRoute(game.board()) : c.route)
+            << c.what;
         EXPECT_EQ(status, c.status) << c.what;
     }
 }
 
-std::vector<std::vector<int>> Table(const Game& game, const CellTable& table) {
+std::vector<std::vector<int>> Table(const Game& game, const classic::CellTable& table) {
     std::vector<std::vector<int>> rows;
     for (int r = 1; r <= game.board().BoardRows; ++r) {
         rows.emplace_back();
@@ -157,9 +162,9 @@ std::vector<std::vector<int>> Table(const Game& game, const CellTable& table) {
 TEST_F(KingRoutesTest, BaseWeightsOfOverlappingRunsTakeTheLaterRun) {
     // On five columns the runs of the two top corners cover the same three cells.
     LoadRows(game, {"H...H", "..a..", ".aKa.", "..a..", "H...H"});
-    game.SetBaseWeights(1);
+    classic.attacker().SetBaseWeights(1);
     // Corners and the cells round the King are not written: they keep the load's 10.
-    EXPECT_EQ(Table(game, game.analysis().attacker.baseWeight),
+    EXPECT_EQ(Table(game, classic.analysis().attacker.baseWeight),
               (std::vector<std::vector<int>>{{10, 1, 2, 3, 10},
                                              {1, 2, 10, 2, 1},
                                              {2, 10, 10, 10, 2},
@@ -170,9 +175,9 @@ TEST_F(KingRoutesTest, BaseWeightsOfOverlappingRunsTakeTheLaterRun) {
 TEST_F(KingRoutesTest, BaseWeightsBesideTheKingAndOnReachableEdges) {
     LoadRows(game, {"H......H", "..K.....", "..a.....", "........", "........", "........",
                     "...d....", "H......H"});
-    game.SetBaseWeights(1);
+    classic.attacker().SetBaseWeights(1);
     auto ra0 = [&](int r, int c) {
-        return game.analysis().attacker.baseWeight[Board::Index(r, c)];
+        return classic.analysis().attacker.baseWeight[Board::Index(r, c)];
     };
     EXPECT_EQ(ra0(2, 2), 4) << "diagonal to a corner, then beside the King";
     EXPECT_EQ(ra0(1, 3), 3) << "beside the King, then an edge cell a defender reaches";
@@ -184,15 +189,17 @@ TEST_F(KingRoutesTest, BaseWeightsBesideTheKingAndOnReachableEdges) {
 TEST_F(KingRoutesTest, RouteTacticLines) {
     // Beside a corner: the direct line, with nothing to credit.
     LoadRows(game, {"HK.a..H", ".......", "...a...", ".......", ".......", ".......", "H.....H"});
-    auto added = testing::AttackerChangesOf(game, [&] { game.KingRouteTactic(); });
+    auto added = testing::AttackerChangesOf(classic.attacker(),
+                                            [&] { classic.attacker().KingRouteTactic(); });
     EXPECT_EQ(added.lines, std::vector<std::string>{"99999 King can go Home direct, block="});
-    EXPECT_EQ(added.added, CellTable{});
-    EXPECT_EQ(game.analysis().attacker.baseWeight[Board::Index(1, 3)], 3000)
+    EXPECT_EQ(added.added, classic::CellTable{});
+    EXPECT_EQ(classic.analysis().attacker.baseWeight[Board::Index(1, 3)], 3000)
         << "the direct run's weight: a reachable edge";
 
     // No route out, but two border cells in reach: the King's whole reach is credited twice.
     LoadRows(game, {"H.a.a.H", ".a.K.a.", "..a.a..", "..a.a..", "..a.a..", "..a.a..", "H.a.a.H"});
-    added = testing::AttackerChangesOf(game, [&] { game.KingRouteTactic(); });
+    added = testing::AttackerChangesOf(classic.attacker(),
+                                       [&] { classic.attacker().KingRouteTactic(); });
     EXPECT_EQ(added.lines, (std::vector<std::string>{"0400 King can go to border at: 0104",
                                                      "0400 King can go to border at: 0704"}));
     EXPECT_EQ(added.At(4, 4), 2 * (10 + 400)) << "weight left from the load";

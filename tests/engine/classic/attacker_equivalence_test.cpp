@@ -4,15 +4,18 @@
 
 #include <random>
 
-#include "engine/attacker_trials.h"
+#include "engine/classic/attacker_trials.h"
+#include "engine/classic/king_routes.h"
+#include "engine/classic/players.h"
 #include "engine/game.h"
-#include "engine/king_routes.h"
 #include "tests/support/literal_players.h"
 #include "tests/support/position.h"
 #include "tests/support/recording_host.h"
 
 namespace corvantis {
 namespace {
+
+using classic::AttackerTrials;
 
 struct ReachSnapshot {
     std::vector<std::string> lists;
@@ -30,8 +33,8 @@ ReachSnapshot Snapshot(const Game& game) {
 }
 
 // Every move of the literal ranking judged again by the fast trials.
-::testing::AssertionResult SameTrials(const Board& position, const literal::Ranking& expected) {
-    AttackerTrials trials(position);
+::testing::AssertionResult SameTrials(const Game& game, const literal::Ranking& expected) {
+    AttackerTrials trials(game.board(), game.position());
     for (const literal::Trial& t : expected.trials) {
         trials.Try(t.fromRow, t.fromCol, t.toRow, t.toCol);
         if (trials.WouldBeCaptured(t.toRow, t.toCol) != t.capturable ||
@@ -47,15 +50,15 @@ ReachSnapshot Snapshot(const Game& game) {
 }
 
 // The whole ranking, the routes and the penalty of the position, fast against literal.
-::testing::AssertionResult SameAsLiteral(Game& game) {
+::testing::AssertionResult SameAsLiteral(Game& game, classic::Players& classic) {
     const std::string layout = game.LayoutLine();
     const Board before = game.board();
     const ReachSnapshot reachBefore = Snapshot(game);
-    game.GetAttackerRank();
+    classic.attacker().GetAttackerRank();
     auto failure = [&] { return ::testing::AssertionFailure() << "layout " << layout << ": "; };
     if (!(game.board() == before)) return failure() << "the ranking changed the board";
     if (!(Snapshot(game) == reachBefore)) return failure() << "the ranking changed the reach";
-    const AttackerAnalysis& analysis = game.analysis().attacker;
+    const classic::AttackerAnalysis& analysis = classic.analysis().attacker;
     const literal::Ranking expected = literal::RankMoves(game.board(), analysis.rank);
     if (analysis.moves.Lines() != expected.moves) return failure() << "List2A differs";
     const std::vector<std::string> scored = analysis.scored.Lines();
@@ -68,20 +71,21 @@ ReachSnapshot Snapshot(const Game& game) {
         }
         return out;
     }
-    if (game.KingIndirectRoute() != literal::WaveRoute(game.board())) {
-        return failure() << "indirect route " << game.KingIndirectRoute() << " wave "
-                         << literal::WaveRoute(game.board());
+    if (classic::routes::KingIndirectRoute(game.board()) != literal::WaveRoute(game.board())) {
+        return failure() << "indirect route " << classic::routes::KingIndirectRoute(game.board())
+                         << " wave " << literal::WaveRoute(game.board());
     }
     Board copy = game.board();
     Reach reach;
     reach.ComputeReach(copy);
     const int penalty = literal::DangerPenalty(copy, reach);
-    AttackerTrials trials(game.board());
-    if (game.AttackerDangerPenalty() != penalty || trials.DangerPenalty() != penalty) {
-        return failure() << "penalty " << game.AttackerDangerPenalty() << " fast "
+    AttackerTrials trials(game.board(), game.position());
+    if (classic.attacker().AttackerDangerPenalty() != penalty ||
+        trials.DangerPenalty() != penalty) {
+        return failure() << "penalty " << classic.attacker().AttackerDangerPenalty() << " fast "
                          << trials.DangerPenalty() << " literal " << penalty;
     }
-    if (auto same = SameTrials(game.board(), expected); !same) return failure() << same.message();
+    if (auto same = SameTrials(game, expected); !same) return failure() << same.message();
     return ::testing::AssertionSuccess();
 }
 
@@ -102,6 +106,7 @@ protected:
 
     testing::RecordingHost host;
     Game game{&host};
+    classic::Players classic{game};
 };
 
 TEST_F(AttackerEquivalenceTest, ShippedLayouts) {
@@ -111,7 +116,7 @@ TEST_F(AttackerEquivalenceTest, ShippedLayouts) {
         // A short line would leave cells of the board unset, and the King perhaps on nothing.
         EXPECT_EQ(testing::DataLayout(name), game.LayoutLine())
             << name << " is not one whole position";
-        EXPECT_TRUE(SameAsLiteral(game)) << name;
+        EXPECT_TRUE(SameAsLiteral(game, classic)) << name;
     }
 }
 
@@ -123,7 +128,7 @@ TEST_F(AttackerEquivalenceTest, RandomPositionsOfEverySize) {
         const int rows = i < 250 ? size(rng) : 14, cols = i < 250 ? size(rng) : 14;
         const double homes = i % 7 == 0 ? 0.05 : 0.0;
         Load(RandomLayout(rng, rows, cols, share(rng), share(rng) * 0.6, homes));
-        ASSERT_TRUE(SameAsLiteral(game));
+        ASSERT_TRUE(SameAsLiteral(game, classic));
     }
 }
 
@@ -131,13 +136,14 @@ TEST_F(AttackerEquivalenceTest, PositionsOfSeededGames) {
     for (const char* name : {"patf.txt", "tablut9.txt", "hnefatafl13.txt"}) {
         for (std::uint64_t seed = 1; seed <= 2; ++seed) {
             testing::LoadDataLayout(game, name);
-            game.Seed(seed);
+            classic.Seed(seed);
             for (int ply = 0; ply < 100 && !game.GameOver(); ++ply) {
                 if (ply % 2 == 0) {
-                    game.MakeGreenAutoMove();
+                    classic.defender().MakeGreenAutoMove();
                 } else {
-                    ASSERT_TRUE(SameAsLiteral(game)) << name << " seed " << seed << " ply " << ply;
-                    game.MakeRedAutoMove();
+                    ASSERT_TRUE(SameAsLiteral(game, classic))
+                        << name << " seed " << seed << " ply " << ply;
+                    classic.attacker().MakeRedAutoMove();
                 }
             }
         }
@@ -148,10 +154,10 @@ TEST_F(AttackerEquivalenceTest, PositionsOfRandomMoves) {
     // Random moves make no captures, so the board stays crowded and odd.
     for (const char* name : {"patf.txt", "hnefatafl13.txt", "crowded14.txt"}) {
         testing::LoadDataLayout(game, name);
-        game.Seed(11);
+        classic.Seed(11);
         for (int i = 0; i < 30; ++i) {
-            game.RandomMove(i % 2 == 0 ? CellAttacker : CellDefender);
-            ASSERT_TRUE(SameAsLiteral(game)) << name << " move " << i;
+            classic.randomMover().RandomMove(i % 2 == 0 ? CellAttacker : CellDefender);
+            ASSERT_TRUE(SameAsLiteral(game, classic)) << name << " move " << i;
         }
     }
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/attacker_tactics.h"
+#include "engine/classic/attacker_tactics.h"
+#include "engine/classic/attacker_trials.h"
+#include "engine/classic/players.h"
 #include "engine/game.h"
 #include "tests/support/analysis_changes.h"
 #include "tests/support/position.h"
@@ -28,18 +30,21 @@ std::ostream& operator<<(std::ostream& out, const Credited& c) {
 
 class TacticsTest : public ::testing::Test {
 protected:
-    tactics::Scan Scan() const { return {game.board(), game.reach(), credit}; }
+    classic::tactics::Scan Scan() const {
+        return {game.board(), game.position(), game.reach(), credit};
+    }
     std::vector<Credited> OfRank(int rank) const {
         std::vector<Credited> found;
         std::copy_if(credits.begin(), credits.end(), std::back_inserter(found),
                      [rank](const Credited& c) { return c.rank == rank; });
         return found;
     }
-    const AttackerAnalysis& analysis() const { return game.analysis().attacker; }
+    const classic::AttackerAnalysis& analysis() const { return classic.analysis().attacker; }
 
     Game game;
+    classic::Players classic{game};
     std::vector<Credited> credits;
-    tactics::Credit credit = [this](std::string_view cells, int rank, std::string label) {
+    classic::tactics::Credit credit = [this](std::string_view cells, int rank, std::string label) {
         credits.push_back({std::string(cells), rank, std::move(label)});
     };
 };
@@ -90,7 +95,8 @@ TEST_F(TacticsTest, KingCapture) {
     };
     for (const Case& c : cases) {
         LoadRows(game, c.rows);
-        const auto added = testing::AttackerChangesOf(game, [&] { game.CheckKingCapture(); });
+        const auto added = testing::AttackerChangesOf(
+            classic.attacker(), [&] { classic.attacker().CheckKingCapture(); });
         EXPECT_EQ(added.lines, c.lines) << c.what;
         EXPECT_EQ(added.At(c.row, c.col), c.ra) << c.what;
     }
@@ -98,13 +104,13 @@ TEST_F(TacticsTest, KingCapture) {
 
 TEST_F(TacticsTest, HomeDiagonal) {
     LoadRows(game, {"H.....H", "...K...", ".......", ".......", ".......", ".......", "H.....H"});
-    tactics::HomeDiagonalTactic(Scan());
+    classic::tactics::HomeDiagonalTactic(Scan());
     EXPECT_EQ(credits,
               (std::vector<Credited>{{"0202,", 9000, "King goes to diag neibor of H (L)"},
                                      {"0206,", 9000, "King goes to diag neibor of H (R)"}}));
     credits.clear();
     LoadRows(game, {"H.....H", ".......", ".......", ".K.....", ".......", ".......", "H.....H"});
-    tactics::HomeDiagonalTactic(Scan());
+    classic::tactics::HomeDiagonalTactic(Scan());
     EXPECT_EQ(credits,
               (std::vector<Credited>{{"0202,", 9000, "King goes to diag neibor of H (U)"},
                                      {"0602,", 9000, "King goes to diag neibor of H (D)"}}));
@@ -146,16 +152,36 @@ TEST_F(TacticsTest, Captures) {
     for (const Case& c : cases) {
         LoadRows(game, c.rows);
         credits.clear();
-        tactics::CaptureTactics(Scan());
+        classic::tactics::CaptureTactics(Scan());
         EXPECT_EQ(credits, c.credits) << c.what;
         EXPECT_EQ(game.board().at(1, 1), c.rows[0][0] == 'K' ? CellDefender : CellHome)
             << "corners put back";
     }
 }
 
+// Where an attacker could be taken is the rules' reading of which cells close a capture: with
+// corners that enclose nobody the attacker beside one is safe, for the tactics and the trials.
+TEST_F(TacticsTest, ThreatsFollowTheRulesEnclosingCells) {
+    const std::string empty = ".......";
+    const std::vector<std::string> rows = {"Ha....H", empty,     empty,    "..d....",
+                                           empty,     ".....K.", "H.....H"};
+    LoadRows(game, rows);
+    rules::RuleSet open = rules::kCorvantisRules;
+    open.corners = {false, false, true};
+    const rules::Position opened = testing::PositionOf(rows, rules::Side::Attackers, open);
+    for (const rules::Position* p : {&game.position(), &opened}) {
+        const bool cornersEnclose = p == &game.position();
+        credits.clear();
+        classic::tactics::CaptureTactics({game.board(), *p, game.reach(), credit});
+        EXPECT_EQ(credits.size(), cornersEnclose ? 1u : 0u);
+        const classic::AttackerTrials trials(game.board(), *p);
+        EXPECT_EQ(trials.WouldBeCaptured(1, 2), cornersEnclose);
+    }
+}
+
 TEST_F(TacticsTest, PlaceAroundKing) {
     LoadRows(game, {"H.a...H", ".......", ".......", "a..K...", ".......", ".......", "H.....H"});
-    tactics::PlaceAroundKingTactic(Scan());
+    classic::tactics::PlaceAroundKingTactic(Scan());
     EXPECT_EQ(credits, (std::vector<Credited>{{"0403", 9000, "0403 : place L to king"},
                                               {"0303", 5000, "0303 : place UL to king"},
                                               {"0503", 5000, "0503 : place BL king"}}));
@@ -165,23 +191,23 @@ TEST_F(TacticsTest, PathAroundKingKeepsLinesEndingOnTheCode) {
     // Left: two cells to a defender. Right: a defender beside the King. Up: off the board.
     // Down: ends on an attacker.
     LoadRows(game, {"H.....H", ".......", ".......", "d..Kd..", ".......", "...a...", "H.....H"});
-    EXPECT_EQ(game.PathAroundKing(CellDefender, 4, 4), "0403,0402,");
-    EXPECT_EQ(game.PathAroundKing(CellAttacker, 4, 4), "0504,");
-    game.RankAttackerTactics();
+    EXPECT_EQ(classic.attacker().PathAroundKing(CellDefender, 4, 4), "0403,0402,");
+    EXPECT_EQ(classic.attacker().PathAroundKing(CellAttacker, 4, 4), "0504,");
+    classic.attacker().RankAttackerTactics();
     const auto lines = analysis().reasons.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "0050 Block Green path to king"), lines.end());
 }
 
 TEST_F(TacticsTest, AvoidCaptureNearHome) {
     LoadRows(game, {"Ha....H", ".......", ".......", "..d....", ".......", ".....K.", "H.....H"});
-    tactics::AvoidCaptureNearHomeTactic(Scan());
+    classic::tactics::AvoidCaptureNearHomeTactic(Scan());
     EXPECT_EQ(credits, (std::vector<Credited>{{"0103,", 5000, "0103, Avoid capture near home"}}));
 }
 
 TEST_F(TacticsTest, PlaceNextToHomeLooksAtTheReachOnly) {
     // Three columns: the cells next to the two top corners are one cell, credited for both.
     LoadRows(game, {"H.H", "...", "Ka.", "...", "H.H"});
-    tactics::PlaceNextToHomeTactic(Scan());
+    classic::tactics::PlaceNextToHomeTactic(Scan());
     const std::vector<Credited> expected = {
         {"0102", 100, "0102 : place next to H 1"},  {"0102", 100, "0102 : place next to H 2"},
         {"0502", 100, "0502 : place next to H 7"},  {"0502", 100, "0502 : place next to H 8"},
@@ -193,13 +219,14 @@ TEST_F(TacticsTest, PlaceNextToHomeLooksAtTheReachOnly) {
     Board taken = game.board();
     taken.at(1, 2) = CellDefender;
     credits.clear();
-    tactics::PlaceNextToHomeTactic({taken, game.reach(), credit});
+    const rules::Position position = rules::Position::FromBoard(taken, rules::Side::Attackers);
+    classic::tactics::PlaceNextToHomeTactic({taken, position, game.reach(), credit});
     EXPECT_EQ(credits, expected);
 }
 
 TEST_F(TacticsTest, HomeDiagonalAndBoundary) {
     LoadRows(game, {"H.....H", "...a...", ".......", ".......", ".....K.", ".......", "H.....H"});
-    tactics::HomeDiagonalAndBoundaryTactic(Scan());
+    classic::tactics::HomeDiagonalAndBoundaryTactic(Scan());
     EXPECT_EQ(credits, (std::vector<Credited>{{"0202", 300, "0202 : move to HD"},
                                               {"0206", 300, "0206 : move to HD"},
                                               {"0104", 50, "0104 : move to boundary"},
@@ -210,12 +237,12 @@ TEST_F(TacticsTest, HomeDiagonalAndBoundary) {
 
 TEST_F(TacticsTest, OpportunitiesBesideOneDefender) {
     LoadRows(game, {"H.a.a.H", ".......", ".......", "...d...", ".......", "K......", "H.....H"});
-    tactics::OpportunityTactic(Scan());
+    classic::tactics::OpportunityTactic(Scan());
     EXPECT_EQ(credits, (std::vector<Credited>{{"0403,", 100, "0403, .G. H opportunity"},
                                               {"0405,", 100, "0405, .G. H opportunity"}}));
     credits.clear();
     LoadRows(game, {"H.....H", ".......", "a......", "...d...", "a......", ".....K.", "H.....H"});
-    tactics::OpportunityTactic(Scan());
+    classic::tactics::OpportunityTactic(Scan());
     EXPECT_EQ(credits, (std::vector<Credited>{{"0304,", 100, "0304, : .G. V opportunity"},
                                               {"0504,", 100, "0504, : .G. V opportunity"}}));
 }
@@ -243,7 +270,7 @@ TEST_F(TacticsTest, ForksCreditTheSharedCell) {
         for (const auto& d : c.defenders) rows[d[0] - 1][d[1] - 1] = 'd';
         LoadRows(game, rows);
         credits.clear();
-        tactics::OpportunityTactic(Scan());
+        classic::tactics::OpportunityTactic(Scan());
         EXPECT_EQ(OfRank(200), c.credits) << c.what;
     }
 }
@@ -251,12 +278,12 @@ TEST_F(TacticsTest, ForksCreditTheSharedCell) {
 TEST_F(TacticsTest, PassStartsFromNothing) {
     LoadRows(game, {"H.....H", "...a...", ".......", "..aK...", ".......", "...d...", "H.....H"});
     // The first pass still adds the weights of the load; after it they are this position's.
-    game.RankAttackerTactics();
-    game.RankAttackerTactics();
-    const CellTable first = analysis().rank;
+    classic.attacker().RankAttackerTactics();
+    classic.attacker().RankAttackerTactics();
+    const classic::CellTable first = analysis().rank;
     const auto lines = analysis().reasons.Lines();
     ASSERT_FALSE(lines.empty());
-    game.RankAttackerTactics();
+    classic.attacker().RankAttackerTactics();
     EXPECT_EQ(analysis().rank, first);
     EXPECT_EQ(analysis().reasons.Lines(), lines) << "the lines of the pass before are gone";
 }
@@ -265,15 +292,15 @@ TEST_F(TacticsTest, DiagnosticButtonsShowTheirAnswer) {
     testing::RecordingHost host;
     game.SetHost(&host);
     LoadRows(game, {"H.....H", ".......", "...a...", "d.aK...", ".......", ".......", "H.....H"});
-    const auto added = testing::AttackerChangesOf(game, [&] {
-        game.CheckKingCaptureButton();
-        game.CheckKingCaptureButton();
+    const auto added = testing::AttackerChangesOf(classic.attacker(), [&] {
+        classic.attacker().CheckKingCaptureButton();
+        classic.attacker().CheckKingCaptureButton();
     });
     EXPECT_EQ(added.lines.size(), 4u) << "nothing is cleared first";
     ASSERT_EQ(analysis().reasons.size(), 4u);
-    game.PathAroundKingButton();
-    game.ShowAttackerMovesRankLine(0);
-    game.ShowAttackerMovesRankLine(4);
+    classic.attacker().PathAroundKingButton();
+    classic.attacker().ShowAttackerMovesRankLine(0);
+    classic.attacker().ShowAttackerMovesRankLine(4);
     EXPECT_EQ(host.plainMessages,
               (std::vector<std::string>{"Compx= 0\nUserX= 0\n 0 0 0", "Compx= 0\nUserX= 0\n 0 0 0",
                                         "", Text(analysis().reasons[0])}));

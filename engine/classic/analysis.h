@@ -1,5 +1,5 @@
-// What the computer players worked out in their last rankings: per-cell tables and ranked
-// lists, written by the game's rankings and read, never changed, by the window and the console.
+// What the Classic players worked out in their last rankings: per-cell tables and ranked lists,
+// written by the players and read, never changed, by the window and the console.
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@
 #include "engine/reach.h"
 #include "engine/rules/position.h"
 
-namespace corvantis {
+namespace corvantis::classic {
 
 // A table of one 32-bit value per cell, indexed like the board.
 using CellTable = std::array<std::int32_t, Board::kSpan * Board::kSpan>;
@@ -55,4 +55,4 @@ struct Analysis {
 void ListMoves(const rules::Position& position, const Reach& reach, CellCode side,
                RankedList<ListedMove>& list);
 
-}  // namespace corvantis
+}  // namespace corvantis::classic

@@ -1,10 +1,11 @@
-#include "engine/attacker_trials.h"
+#include "engine/classic/attacker_trials.h"
 
 #include <algorithm>
 
-#include "engine/king_routes.h"
+#include "engine/classic/king_routes.h"
+#include "engine/classic/weights.h"
 
-namespace corvantis {
+namespace corvantis::classic {
 
 namespace {
 
@@ -54,7 +55,7 @@ std::uint64_t Lanes(Bits a, Bits b, Bits c, Bits d) {
 
 }  // namespace
 
-AttackerTrials::AttackerTrials(const Board& board)
+AttackerTrials::AttackerTrials(const Board& board, const rules::Position& position)
     : rows_(board.BoardRows),
       cols_(board.BoardCols),
       kingRow_(board.KingRow),
@@ -75,12 +76,10 @@ AttackerTrials::AttackerTrials(const Board& board)
             if (code == CellDefender) defender_[r] |= Bit(c);
             if (code == CellHome) home_[r] |= Bit(c);
         }
+        // The defenders, the King (on a corner too) and the corners, as the rules say.
+        defenderOrCorner_[r] = position.EnclosingCells(rules::Side::Defenders, r);
         baseRowReach_[r] = RowReach(defender_[r], baseEmpty_[r]);
     }
-    // A corner the King stands on holds a defender already.
-    defenderOrCorner_ = defender_;
-    defenderOrCorner_[1] |= Bit(1) | Bit(cols_);
-    defenderOrCorner_[rows_] |= Bit(1) | Bit(cols_);
     TryNothing();
     baseRegion_ = KingRegion();
     baseReachesCorner_ = RegionHasCorner(baseRegion_);
@@ -228,8 +227,8 @@ int AttackerTrials::KingEdgeTargets() const {
     return count;
 }
 
-// Attackers that one defender move could take, with the corners on the defenders' side (8000
-// more for one beside a corner), and attackers that defenders reach on both sides.
+// Attackers that one defender move could take, with the corners on the defenders' side (more for
+// one beside a corner), and attackers that defenders reach on both sides.
 int AttackerTrials::ThreatPenalty() const {
     int threats = 0, besideCorner = 0, flanked = 0;
     for (int r = 1; r <= rows_; ++r) {
@@ -245,19 +244,21 @@ int AttackerTrials::ThreatPenalty() const {
         flanked +=
             Count(Lanes(a & (reach >> 1) & (reach << 1), a & reach_[r - 1] & reach_[r + 1], 0, 0));
     }
-    return 1000 * threats + 8000 * besideCorner + 50 * flanked;
+    // `threats` counts those beside a corner too.
+    return kDanger.threat * threats + (kDanger.threatBesideCorner - kDanger.threat) * besideCorner +
+           kDanger.flanked * flanked;
 }
 
-int AttackerTrials::DangerPenalty() const {
+int AttackerTrials::DangerPenalty(bool kingHasEdgeRun) const {
     int penalty = 0;
-    if (KingHasEdgeRun()) {
-        penalty = 9999;
+    if (kingHasEdgeRun) {
+        penalty = kDanger.kingEdgeRun;
     } else if (KingHasTwoMoveRoute()) {
-        penalty = 1000;
+        penalty = kDanger.kingTwoMoves;
     } else if (KingReachesCorner()) {
-        penalty = 200;
+        penalty = kDanger.kingIndirect;
     }
-    return penalty + 100 * KingEdgeTargets() + ThreatPenalty();
+    return penalty + kDanger.kingEdgeTarget * KingEdgeTargets() + ThreatPenalty();
 }
 
-}  // namespace corvantis
+}  // namespace corvantis::classic

@@ -1,10 +1,12 @@
-// The attacker's tactic pass, and its tactics around the King: capture, the corners diagonal to
-// Home, placing next to the King, and blocking the defenders' lines to it.
-#include "engine/attacker_tactics.h"
+// The attacker's tactic pass, the tactic of the King's routes, and the tactics around the King:
+// capture, the corners diagonal to Home, placing next to the King, and blocking the defenders'
+// lines to it.
+#include "engine/classic/attacker_tactics.h"
 
-#include "engine/game.h"
+#include "engine/classic/attacker.h"
+#include "engine/classic/king_routes.h"
 
-namespace corvantis {
+namespace corvantis::classic {
 
 namespace tactics {
 
@@ -44,17 +46,18 @@ void HomeDiagonalTactic(const Scan& s) {
 
 namespace {
 
-// Cells that close a piece of `piece` against a partner of `partner` on the far side, with the
-// corners counting for `cornerCode`; with `reachable` the cell must be one a defender reaches.
-void CloseAroundPieces(const Scan& s, CellCode piece, CellCode partner, CellCode cornerCode,
-                       bool reachable, int rank, const char* label) {
+// The empty cells beside a piece of `piece` whose far side closes a capture for `capturer` (a
+// piece of its own or a corner): a piece of `capturer`'s there would enclose it. With `reachable`
+// the cell must be one a defender reaches. The King is closed in like any defender.
+void CloseAroundPieces(const Scan& s, CellCode piece, rules::Side capturer, bool reachable,
+                       int rank, const char* label) {
     for (int r = 1; r <= s.Rows(); ++r) {
         for (int c = 1; c <= s.Cols(); ++c) {
-            if (s.At(r, c, cornerCode) != piece) continue;
+            if (s.At(r, c) != piece) continue;
             for (const Offset o : kTargetOrder) {
                 const int tr = r + o.dRow, tc = c + o.dCol;
-                if (s.At(tr, tc, cornerCode) != CellEmpty) continue;
-                if (s.At(r - o.dRow, c - o.dCol, cornerCode) != partner) continue;
+                if (!s.Empty(tr, tc)) continue;
+                if (!s.Encloses(capturer, r - o.dRow, c - o.dCol)) continue;
                 if (reachable && !s.ByDefender(tr, tc)) continue;
                 s.CreditCell(tr, tc, rank, label);
             }
@@ -90,9 +93,9 @@ void PrepareCaptures(const Scan& s) {
 }  // namespace
 
 void CaptureTactics(const Scan& s) {
-    CloseAroundPieces(s, CellDefender, CellAttacker, CellAttacker, false, 7000,
+    CloseAroundPieces(s, CellDefender, rules::Side::Attackers, false, 7000,
                       " : move to capture piece");
-    CloseAroundPieces(s, CellAttacker, CellDefender, CellDefender, true, 1000,
+    CloseAroundPieces(s, CellAttacker, rules::Side::Defenders, true, 1000,
                       " : fill to avoid capture");
     PrepareCaptures(s);
 }
@@ -120,10 +123,13 @@ void PlaceAroundKingTactic(const Scan& s) {
 
 }  // namespace tactics
 
-void Game::RankAttackerTactics() {
-    analysis_.attacker.reasons.Clear();
-    for (int r = 1; r <= board_.BoardRows; ++r) {
-        for (int c = 1; c <= board_.BoardCols; ++c) analysis_.attacker.rank[Board::Index(r, c)] = 0;
+void Attacker::RankAttackerTactics() {
+    const Board& b = game_.board();
+    analysis_.reasons.Clear();
+    CellTable& ra = analysis_.rank;
+    const int rows = b.BoardRows, cols = b.BoardCols;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) ra[Board::Index(r, c)] = 0;
     }
     // The King-capture tactic still adds the base weights of the previous ranking; the route
     // tactic then writes this position's.
@@ -132,11 +138,11 @@ void Game::RankAttackerTactics() {
     const tactics::Credit credit = [this](std::string_view cells, int rank, std::string label) {
         AddAttackerCandidate(cells, rank, std::move(label));
     };
-    const tactics::Scan scan{board_, reach_, credit};
+    const tactics::Scan scan{b, game_.position(), game_.reach(), credit};
     tactics::HomeDiagonalTactic(scan);
     tactics::CaptureTactics(scan);
     tactics::PlaceAroundKingTactic(scan);
-    const std::string path = PathAroundKing(CellDefender, board_.KingRow, board_.KingCol);
+    const std::string path = PathAroundKing(CellDefender, b.KingRow, b.KingCol);
     if (!path.empty()) AddAttackerCandidate(path, 50, "Block Green path to king");
     tactics::AvoidCaptureNearHomeTactic(scan);
     tactics::PlaceNextToHomeTactic(scan);
@@ -144,8 +150,39 @@ void Game::RankAttackerTactics() {
     tactics::OpportunityTactic(scan);
 }
 
-void Game::CheckKingCapture() {
-    const KingNeighbours n = board_.CountKingNeighbours();
+void Attacker::KingRouteTactic() {
+    const Board& b = game_.board();
+    const Reach& reach = game_.reach();
+    SetBaseWeights(100);
+    int status = routes::kNoRoute;
+    const std::string route = routes::KingRouteStatus(b, status);
+    if (status == routes::kEdgeRun) {
+        SetBaseWeights(1000);
+        AddAttackerCandidate(route, 99999, "King can go Home direct, block=" + route);
+        return;
+    }
+    if (status == routes::kTwoMoves) {
+        SetBaseWeights(800);
+        AddAttackerCandidate(route, 9000, "King can go Home in 2 moves, route=" + route);
+        return;
+    }
+    if (status == routes::kIndirect) {
+        SetBaseWeights(100);
+        AddAttackerCandidate(route, 600, "King can go Home indirect, its route= " + route);
+    }
+    const int kr = b.KingRow, kc = b.KingCol;
+    const std::string kingReach = reach.ReachList(kr, kc);
+    for (const std::uint16_t t : reach.Targets(kr, kc)) {
+        const int r = Board::RowOfIndex(t), c = Board::ColOfIndex(t);
+        if (b.IsEdgeCell(r, c)) {
+            AddAttackerCandidate(kingReach, 400, "King can go to border at: " + CellText(r, c));
+        }
+    }
+}
+
+void Attacker::CheckKingCapture() {
+    const Board& b = game_.board();
+    const KingNeighbours n = b.CountKingNeighbours();
     auto credit = [this](int r, int c, int rank, const char* label) {
         const std::string text = CellText(r, c);
         AddAttackerCandidate(text, rank, text + label);
@@ -158,12 +195,12 @@ void Game::CheckKingCapture() {
         credit(n.emptyRow, n.emptyCol, 5000, " *** one empty around King ****");
         return;
     }
-    const int kr = board_.KingRow, kc = board_.KingCol;
+    const int kr = b.KingRow, kc = b.KingCol;
     if (n.defenders != 4) {
         const int beside[4][2] = {{kr, kc - 1}, {kr, kc + 1}, {kr - 1, kc}, {kr + 1, kc}};
-        for (const auto& b : beside) {
-            if (board_.at(b[0], b[1]) == CellEmpty) {
-                credit(b[0], b[1], 100, " move to any empty location around King");
+        for (const auto& cell : beside) {
+            if (b.at(cell[0], cell[1]) == CellEmpty) {
+                credit(cell[0], cell[1], 100, " move to any empty location around King");
             }
         }
         return;
@@ -172,26 +209,27 @@ void Game::CheckKingCapture() {
     const int diagonal[4][2] = {
         {kr - 1, kc - 1}, {kr - 1, kc + 1}, {kr + 1, kc + 1}, {kr + 1, kc - 1}};
     for (const auto& d : diagonal) {
-        if (board_.IsPlayingCell(d[0], d[1])) {
+        if (b.IsPlayingCell(d[0], d[1])) {
             credit(d[0], d[1], 200, " all U around King, take x-empty spaces");
         }
     }
 }
 
-std::string Game::PathAroundKing(CellCode code, int row, int col) {
+std::string Attacker::PathAroundKing(CellCode code, int row, int col) const {
+    const Board& b = game_.board();
     std::string path;
-    if (!board_.IsPlayingCell(row, col)) return path;
+    if (!b.IsPlayingCell(row, col)) return path;
     const int steps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
     for (const auto& d : steps) {
         std::string part;
         int r = row + d[0], c = col + d[1];
-        for (; board_.IsPlayingCell(r, c) && board_.at(r, c) == CellEmpty; r += d[0], c += d[1]) {
+        for (; b.IsPlayingCell(r, c) && b.at(r, c) == CellEmpty; r += d[0], c += d[1]) {
             part += CellKey(r, c);
         }
         // A line that runs off the board while still empty keeps nothing.
-        if (board_.IsPlayingCell(r, c) && board_.at(r, c) == code) path += part;
+        if (b.IsPlayingCell(r, c) && b.at(r, c) == code) path += part;
     }
     return path;
 }
 
-}  // namespace corvantis
+}  // namespace corvantis::classic

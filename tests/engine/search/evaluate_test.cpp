@@ -1,0 +1,61 @@
+// The evaluation, which reads whole bit rows at once, gives what the evaluation written piece by
+// piece gives, on the shipped layouts and on random positions of every size, for both sides.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/search/evaluate.h"
+#include "tests/support/literal_evaluation.h"
+#include "tests/support/position.h"
+
+namespace corvantis::search {
+namespace {
+
+using rules::Position;
+using rules::Side;
+
+::testing::AssertionResult SameEvaluation(const std::string& layout) {
+    Board board;
+    board.SetupBoard(std::stoi(layout.substr(0, 2)), std::stoi(layout.substr(2, 2)));
+    board.DecodeBoardState(std::string_view(layout).substr(4));
+    for (const Side side : {Side::Defenders, Side::Attackers}) {
+        const Position p = Position::FromBoard(board, side);
+        const KingEscapes e = CountKingEscapes(p), literal = literal::LiteralKingEscapes(p);
+        if (e.mobility != literal.mobility || e.now != literal.now ||
+            e.twoMoves != literal.twoMoves) {
+            return ::testing::AssertionFailure()
+                   << layout << ": the King's escapes " << e.mobility << "/" << e.now << "/"
+                   << e.twoMoves << ", written piece by piece " << literal.mobility << "/"
+                   << literal.now << "/" << literal.twoMoves;
+        }
+        if (Evaluate(p) != literal::LiteralEvaluate(p)) {
+            return ::testing::AssertionFailure()
+                   << layout << ": " << Evaluate(p) << ", written piece by piece "
+                   << literal::LiteralEvaluate(p);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(EvaluateTest, ShippedLayouts) {
+    for (const char* name : {"patf.txt", "brandubh7.txt", "tablut9.txt", "hnefatafl13.txt",
+                             "crowded14.txt", "lategame.txt"}) {
+        EXPECT_TRUE(SameEvaluation(testing::DataLayout(name))) << name;
+    }
+}
+
+TEST(EvaluateTest, RandomPositionsOfEverySize) {
+    std::mt19937 rng(20240613);
+    std::uniform_int_distribution<int> size(1, 14);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int n = 0; n < 3000; ++n) {
+        const int rows = size(rng), cols = size(rng);
+        const testing::CellShares shares{u(rng) * 0.45, u(rng) * 0.4, u(rng) < 0.3 ? 0.06 : 0.0};
+        const CellRef king{std::uniform_int_distribution<int>(1, rows)(rng),
+                           std::uniform_int_distribution<int>(1, cols)(rng)};
+        ASSERT_TRUE(SameEvaluation(testing::RandomLayoutLine(rng, rows, cols, shares, king)));
+    }
+}
+
+}  // namespace
+}  // namespace corvantis::search

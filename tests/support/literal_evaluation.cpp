@@ -1,0 +1,181 @@
+// The searcher's evaluation as it was first written, piece by piece, before it read whole bit rows
+// at once: the tests compare the evaluation against it on positions of every size.
+#include "tests/support/literal_evaluation.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+namespace corvantis::literal {
+
+using namespace rules;
+using search::KingEscapes;
+using search::Weights;
+
+namespace {
+
+// The cells from `from` (excluded) to `to` (included) along one bit row are all empty.
+bool ClearSpan(unsigned bits, int from, int to) {
+    const int low = std::min(from, to), high = std::max(from, to);
+    unsigned span = ((2u << high) - 1) & ~((1u << low) - 1);
+    span &= ~(1u << from);
+    return (bits & span) == span;
+}
+
+// The empty run either side of `at` in a bit row: the lowest and highest cell reached.
+void Run(unsigned bits, int at, int& low, int& high) {
+    const unsigned below = ~bits & ((1u << at) - 1);  // bit 0 is never empty: a stop
+    low = 32 - std::countl_zero(below);               // one past the blocker
+    const unsigned above = ~bits & ~((2u << at) - 1);
+    high = std::countr_zero(above) - 1;
+}
+
+bool Contains(int low, int high, int at, int value) {
+    return value >= low && value <= high && value != at;
+}
+
+}  // namespace
+
+KingEscapes LiteralKingEscapes(const Position& p) {
+    KingEscapes e;
+    const int k = p.king();
+    const int kr = RowOf(k), kc = ColOf(k);
+    const int rows = p.rows(), cols = p.cols();
+    int left = 0, right = 0, up = 0, down = 0;
+    Run(p.emptyRow(kr), kc, left, right);
+    Run(p.emptyCol(kc), kr, up, down);
+    e.mobility = (right - left) + (down - up);
+
+    // Cells next to a corner in a row: columns 2 and cols-1 on the top and bottom rows, columns 1
+    // and cols on the second and last but one rows; the same for the columns.
+    auto homeColsOfRow = [&](int r, int& a, int& b) {
+        if (r == 1 || r == rows) {
+            a = 2;
+            b = cols - 1;
+        } else if (r == 2 || r == rows - 1) {
+            a = 1;
+            b = cols;
+        } else {
+            a = b = -100;
+        }
+    };
+    auto homeRowsOfCol = [&](int c, int& a, int& b) {
+        if (c == 1 || c == cols) {
+            a = 2;
+            b = rows - 1;
+        } else if (c == 2 || c == cols - 1) {
+            a = 1;
+            b = rows;
+        } else {
+            a = b = -100;
+        }
+    };
+    int a = 0, b = 0;
+    homeColsOfRow(kr, a, b);
+    e.now += Contains(left, right, kc, a) + (b != a && Contains(left, right, kc, b));
+    homeRowsOfCol(kc, a, b);
+    e.now += Contains(up, down, kr, a) + (b != a && Contains(up, down, kr, b));
+
+    // Second moves: from a target in the King's row along its column, and the other way round.
+    const int edgeCols[4] = {1, 2, cols - 1, cols};
+    for (int i = 0; i < 4; ++i) {
+        const int tc = edgeCols[i];
+        // Small boards name a column twice.
+        if ((i >= 1 && tc <= edgeCols[i - 1]) || !Contains(left, right, kc, tc)) continue;
+        homeRowsOfCol(tc, a, b);
+        const unsigned bits = p.emptyCol(tc);
+        if (a > 0 && a != kr && ClearSpan(bits, kr, a)) ++e.twoMoves;
+        if (b > 0 && b != a && b != kr && ClearSpan(bits, kr, b)) ++e.twoMoves;
+    }
+    const int edgeRows[4] = {1, 2, rows - 1, rows};
+    for (int i = 0; i < 4; ++i) {
+        const int tr = edgeRows[i];
+        if ((i >= 1 && tr <= edgeRows[i - 1]) || !Contains(up, down, kr, tr)) continue;
+        homeColsOfRow(tr, a, b);
+        const unsigned bits = p.emptyRow(tr);
+        if (a > 0 && a != kc && ClearSpan(bits, kc, a)) ++e.twoMoves;
+        if (b > 0 && b != a && b != kc && ClearSpan(bits, kc, b)) ++e.twoMoves;
+    }
+    return e;
+}
+
+int LiteralEvaluate(const Position& p, const Weights& w) {
+    const int rows = p.rows(), cols = p.cols();
+    int score =
+        w.attacker * p.pieces(Side::Attackers) - w.defender * (p.pieces(Side::Defenders) - 1);
+
+    const KingEscapes e = LiteralKingEscapes(p);
+    score -= w.kingMobility * e.mobility + w.kingThreat * e.now + w.kingRoute * e.twoMoves;
+
+    const int k = p.king();
+    const int kr = RowOf(k), kc = ColOf(k);
+    // Three attackers on a corner's guard cells close both of its approaches for good: no
+    // defender can reach a cell from which to take one of them.
+    std::array<bool, 4> sealed{};
+    int guarding = 0;
+    if (rows >= 5 && cols >= 5) {
+        const int guards[4][3][2] = {
+            {{1, 3}, {2, 2}, {3, 1}},
+            {{1, cols - 2}, {2, cols - 1}, {3, cols}},
+            {{rows, 3}, {rows - 1, 2}, {rows - 2, 1}},
+            {{rows, cols - 2}, {rows - 1, cols - 1}, {rows - 2, cols}},
+        };
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            int held = 0;
+            for (const auto& cell : guards[corner])
+                held += p.at(IndexOf(cell[0], cell[1])) == kAttacker;
+            score += w.cornerGuard[static_cast<std::size_t>(held)];
+            sealed[corner] = held == 3;
+            guarding += held;
+        }
+    }
+    // Attackers that guard a corner cannot help to take the King, which needs four of them.
+    const int free = p.pieces(Side::Attackers) - guarding;
+    if (free < 4) score -= w.freeAttackerShortage * (4 - free);
+    const int homeCells[4][2][2] = {{{1, 2}, {2, 1}},
+                                    {{1, cols - 1}, {2, cols}},
+                                    {{rows, 2}, {rows - 1, 1}},
+                                    {{rows, cols - 1}, {rows - 1, cols}}};
+    int distance = -1;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        if (sealed[corner]) continue;
+        for (const auto& cell : homeCells[corner]) {
+            const int d = std::abs(kr - cell[0]) + std::abs(kc - cell[1]);
+            if (distance < 0 || d < distance) distance = d;
+        }
+    }
+    score += distance < 0 ? w.allSealed : w.kingDistance * distance;
+
+    // The defenders' room to move: a siege is won by taking it away.
+    int room = 0;
+    const std::uint16_t* defenders = p.pieceList(Side::Defenders);
+    for (int n = 0; n < p.pieces(Side::Defenders); ++n) {
+        const int i = defenders[n];
+        int lo = 0, hi = 0, up = 0, down = 0;
+        Run(p.emptyRow(RowOf(i)), ColOf(i), lo, hi);
+        Run(p.emptyCol(ColOf(i)), RowOf(i), up, down);
+        room += (hi - lo) + (down - up);
+    }
+    score -= w.defenderMobility * room;
+
+    int pressure = 0;
+    const std::uint16_t* attackers = p.pieceList(Side::Attackers);
+    for (int n = 0; n < p.pieces(Side::Attackers); ++n) {
+        const int i = attackers[n];
+        const int d = std::abs(RowOf(i) - kr) + std::abs(ColOf(i) - kc);
+        if (d < w.pressureReach) pressure += w.pressureReach - d;
+    }
+    score += w.kingPressure * pressure;
+
+    auto hostile = [&](int i) {
+        const std::uint8_t piece = p.at(i);
+        return piece == kAttacker || piece == kCorner;
+    };
+    int hemmed = hostile(k - kStride) + hostile(k + kStride) + hostile(k - 1) + hostile(k + 1);
+    if (kr == 1 || kr == rows || kc == 1 || kc == cols) ++hemmed;
+    score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
+    const int view = p.toMove() == Side::Attackers ? score : -score;
+    return view + w.tempo;
+}
+
+}  // namespace corvantis::literal

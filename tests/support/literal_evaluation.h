@@ -1,0 +1,14 @@
+// The searcher's evaluation as it was first written, piece by piece: what the evaluation on bit
+// rows must give on every position.
+#pragma once
+
+#include "engine/rules/position.h"
+#include "engine/search/evaluate.h"
+#include "engine/search/weights.h"
+
+namespace corvantis::literal {
+
+int LiteralEvaluate(const rules::Position& p, const search::Weights& w = search::kWeights);
+search::KingEscapes LiteralKingEscapes(const rules::Position& p);
+
+}  // namespace corvantis::literal
