@@ -84,7 +84,8 @@ int SumOfBytes(std::uint64_t x) {
     return static_cast<int>((x * 0x0001000100010001ULL) >> 48);
 }
 
-// The defenders' room, the King's included: how many moves they have, without the centre's rule.
+}  // namespace
+
 // Each empty cell counts once for every way its nearest piece is a defender.
 int DefendersRoom(const Position& p) {
     std::uint64_t counts = 0;
@@ -104,7 +105,7 @@ int DefendersRoom(const Position& p) {
     return SumOfBytes(counts);
 }
 
-int Pressure(const Position& p, int kr, int kc, int reach) {
+int KingPressure(const Position& p, int kr, int kc, int reach) {
     if (reach != kWeights.pressureReach || reach > kMostPressureReach) {
         int pressure = 0;
         const std::uint16_t* attackers = p.pieceList(Side::Attackers);
@@ -123,8 +124,6 @@ int Pressure(const Position& p, int kr, int kc, int reach) {
     }
     return pressure;
 }
-
-}  // namespace
 
 namespace {
 
@@ -295,7 +294,7 @@ int Evaluate(const Position& p, const Weights& w) {
     // The defenders' room to move: a siege is won by taking it away.
     score -= w.defenderMobility * DefendersRoom(p);
 
-    score += w.kingPressure * Pressure(p, kr, kc, w.pressureReach);
+    score += w.kingPressure * KingPressure(p, kr, kc, w.pressureReach);
 
     // The King's sides held by attackers or corners.
     constexpr std::array<std::uint8_t, kPieceKinds> kHolds = [] {

@@ -107,24 +107,8 @@ int EvaluateStandard(const Position& p, const Weights& w) {
     const int free = p.pieces(Side::Attackers) - guarding;
     if (free < needed) score -= w.freeAttackerShortage * (needed - free);
 
-    int room = 0;
-    const std::uint16_t* defenders = p.pieceList(Side::Defenders);
-    for (int n = 0; n < p.pieces(Side::Defenders); ++n) {
-        const int i = defenders[n];
-        const Span a = SpanAt(p.emptyRow(RowOf(i)), ColOf(i));
-        const Span b = SpanAt(p.emptyCol(ColOf(i)), RowOf(i));
-        room += (a.high - a.low) + (b.high - b.low);
-    }
-    score -= w.defenderMobility * room;
-
-    int pressure = 0;
-    const std::uint16_t* attackers = p.pieceList(Side::Attackers);
-    for (int n = 0; n < p.pieces(Side::Attackers); ++n) {
-        const int i = attackers[n];
-        const int d = std::abs(RowOf(i) - kr) + std::abs(ColOf(i) - kc);
-        if (d < w.pressureReach) pressure += w.pressureReach - d;
-    }
-    score += w.kingPressure * pressure;
+    score -= w.defenderMobility * DefendersRoom(p);
+    score += w.kingPressure * KingPressure(p, kr, kc, w.pressureReach);
 
     // The King's sides held against him: attackers, corners, the empty throne.
     auto hostile = [&](int i) {

@@ -178,4 +178,82 @@ int LiteralEvaluate(const Position& p, const Weights& w) {
     return view + w.tempo;
 }
 
+int LiteralEvaluateStandard(const Position& p, const Weights& w) {
+    const int rows = p.rows(), cols = p.cols();
+    const bool edgeWins = p.rules().kingHome == KingHome::EdgeCell;
+    int score =
+        w.attacker * p.pieces(Side::Attackers) - w.defender * (p.pieces(Side::Defenders) - 1);
+
+    const KingEscapes e = search::CountStandardKingEscapes(p);
+    score -= w.kingMobility * e.mobility + w.kingThreat * e.now + w.kingRoute * e.twoMoves;
+
+    const int k = p.king();
+    const int kr = RowOf(k), kc = ColOf(k);
+    int guarding = 0;
+    int distance = -1;
+    if (edgeWins) {
+        distance = std::min({kr - 1, rows - kr, kc - 1, cols - kc});
+    } else {
+        // As under the game's own rules: three attackers on a corner's guard cells close it.
+        const int corners[4][2] = {{1, 1}, {1, cols}, {rows, 1}, {rows, cols}};
+        for (const auto& corner : corners) {
+            const int dr = corner[0] == 1 ? 1 : -1, dc = corner[1] == 1 ? 1 : -1;
+            int held = 0;
+            if (rows >= 5 && cols >= 5) {
+                const int guards[3][2] = {{0, 2}, {1, 1}, {2, 0}};
+                for (const auto& g : guards) {
+                    const int at = IndexOf(corner[0] + dr * g[0], corner[1] + dc * g[1]);
+                    held += p.at(at) == kAttacker;
+                }
+                score += w.cornerGuard[static_cast<std::size_t>(held)];
+                guarding += held;
+            }
+            if (held == 3) continue;
+            const int d = std::abs(kr - corner[0]) + std::abs(kc - corner[1]);
+            if (distance < 0 || d < distance) distance = d;
+        }
+    }
+    score += distance < 0 ? w.allSealed : w.kingDistance * distance;
+    // The attackers the King's capture needs, and those free to take part.
+    const int needed = p.rules().kingCapture == KingCapture::TwoSides ? 2 : 4;
+    const int free = p.pieces(Side::Attackers) - guarding;
+    if (free < needed) score -= w.freeAttackerShortage * (needed - free);
+
+    int room = 0;
+    const std::uint16_t* defenders = p.pieceList(Side::Defenders);
+    for (int n = 0; n < p.pieces(Side::Defenders); ++n) {
+        const int i = defenders[n];
+        int left = 0, right = 0, up = 0, down = 0;
+        Run(p.emptyRow(RowOf(i)), ColOf(i), left, right);
+        Run(p.emptyCol(ColOf(i)), RowOf(i), up, down);
+        room += (right - left) + (down - up);
+    }
+    score -= w.defenderMobility * room;
+
+    int pressure = 0;
+    const std::uint16_t* attackers = p.pieceList(Side::Attackers);
+    for (int n = 0; n < p.pieces(Side::Attackers); ++n) {
+        const int i = attackers[n];
+        const int d = std::abs(RowOf(i) - kr) + std::abs(ColOf(i) - kc);
+        if (d < w.pressureReach) pressure += w.pressureReach - d;
+    }
+    score += w.kingPressure * pressure;
+
+    // The King's sides held against him: attackers, corners, the empty throne.
+    auto hostile = [&](int i) {
+        const std::uint8_t piece = p.at(i);
+        return piece == kAttacker || piece == kCorner || (p.IsThrone(i) && piece == kEmpty);
+    };
+    const int hemmed =
+        hostile(k - kStride) + hostile(k + kStride) + hostile(k - 1) + hostile(k + 1);
+    if (needed == 2) {
+        // Taken between two: a side held with the other one open is half the way there.
+        score += w.kingHemmed[static_cast<std::size_t>(std::min(2 * hemmed, 4))];
+    } else {
+        score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
+    }
+    const int view = p.toMove() == Side::Attackers ? score : -score;
+    return view + w.tempo;
+}
+
 }  // namespace corvantis::literal

@@ -10,5 +10,7 @@ namespace corvantis::literal {
 
 int LiteralEvaluate(const rules::Position& p, const search::Weights& w = search::kWeights);
 search::KingEscapes LiteralKingEscapes(const rules::Position& p);
+// Under the standard rule sets.
+int LiteralEvaluateStandard(const rules::Position& p, const search::Weights& w = search::kWeights);
 
 }  // namespace corvantis::literal
