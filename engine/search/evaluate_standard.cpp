@@ -54,14 +54,22 @@ KingEscapes CountStandardKingEscapes(const Position& p) {
     const Span across = SpanAt(p.emptyRow(kr), kc), down = SpanAt(p.emptyCol(kc), kr);
     e.mobility = (across.high - across.low) + (down.high - down.low);
     e.now = WaysOut(p, edgeWins, true, kr, across) + WaysOut(p, edgeWins, false, kc, down);
-    // Each cell the King moves to from which a way out opens along the other line.
-    for (int c = across.low; c <= across.high; ++c) {
-        if (c == kc || (!edgeWins && c != 1 && c != p.cols())) continue;
-        e.twoMoves += WaysOut(p, edgeWins, false, c, SpanAt(p.emptyCol(c), kr)) > 0;
-    }
-    for (int r = down.low; r <= down.high; ++r) {
-        if (r == kr || (!edgeWins && r != 1 && r != p.rows())) continue;
-        e.twoMoves += WaysOut(p, edgeWins, true, r, SpanAt(p.emptyRow(r), kc)) > 0;
+    // Each cell the King moves to from which a way out opens along the other line: where the
+    // corners win, only the edge columns and rows can open one.
+    auto acrossTo = [&](int c) {
+        if (c != kc) e.twoMoves += WaysOut(p, edgeWins, false, c, SpanAt(p.emptyCol(c), kr)) > 0;
+    };
+    auto downTo = [&](int r) {
+        if (r != kr) e.twoMoves += WaysOut(p, edgeWins, true, r, SpanAt(p.emptyRow(r), kc)) > 0;
+    };
+    if (edgeWins) {
+        for (int c = across.low; c <= across.high; ++c) acrossTo(c);
+        for (int r = down.low; r <= down.high; ++r) downTo(r);
+    } else {
+        if (across.low == 1) acrossTo(1);
+        if (across.high == p.cols() && p.cols() != 1) acrossTo(p.cols());
+        if (down.low == 1) downTo(1);
+        if (down.high == p.rows() && p.rows() != 1) downTo(p.rows());
     }
     return e;
 }

@@ -34,6 +34,36 @@ bool Contains(int low, int high, int at, int value) {
     return value >= low && value <= high && value != at;
 }
 
+// The empty run either side of `at` in a bit row: the lowest and highest cell reached (bit 0 and
+// the bits past the board are never empty).
+struct Span {
+    int low = 0, high = 0;
+};
+Span SpanAt(unsigned bits, int at) {
+    const unsigned below = ~bits & ((1u << at) - 1);
+    const unsigned above = ~bits & ~((2u << at) - 1);
+    return {32 - std::countl_zero(below), std::countr_zero(above) - 1};
+}
+
+bool EdgeWins(const Position& p) {
+    return p.rules().kingHome == KingHome::EdgeCell;
+}
+
+// Where the King's straight line ends, one cell past the run: a cell he wins on?
+bool WinsPast(const Position& p, int row, int col) {
+    if (row < 1 || row > p.rows() || col < 1 || col > p.cols()) return false;
+    return p.IsCorner(IndexOf(row, col));
+}
+
+// The King's ways out of one line through a cell: into a corner past its ends or, where every
+// edge cell wins, onto the edge at its ends.
+int WaysOut(const Position& p, bool edgeWins, bool row, int line, Span span) {
+    const int size = row ? p.cols() : p.rows();
+    if (edgeWins) return (span.low == 1) + (span.high == size);
+    return row ? WinsPast(p, line, span.low - 1) + WinsPast(p, line, span.high + 1)
+               : WinsPast(p, span.low - 1, line) + WinsPast(p, span.high + 1, line);
+}
+
 }  // namespace
 
 KingEscapes LiteralKingEscapes(const Position& p) {
@@ -178,13 +208,33 @@ int LiteralEvaluate(const Position& p, const Weights& w) {
     return view + w.tempo;
 }
 
+KingEscapes LiteralStandardKingEscapes(const Position& p) {
+    KingEscapes e;
+    const bool edgeWins = EdgeWins(p);
+    const int k = p.king();
+    const int kr = RowOf(k), kc = ColOf(k);
+    const Span across = SpanAt(p.emptyRow(kr), kc), down = SpanAt(p.emptyCol(kc), kr);
+    e.mobility = (across.high - across.low) + (down.high - down.low);
+    e.now = WaysOut(p, edgeWins, true, kr, across) + WaysOut(p, edgeWins, false, kc, down);
+    // Each cell the King moves to from which a way out opens along the other line.
+    for (int c = across.low; c <= across.high; ++c) {
+        if (c == kc || (!edgeWins && c != 1 && c != p.cols())) continue;
+        e.twoMoves += WaysOut(p, edgeWins, false, c, SpanAt(p.emptyCol(c), kr)) > 0;
+    }
+    for (int r = down.low; r <= down.high; ++r) {
+        if (r == kr || (!edgeWins && r != 1 && r != p.rows())) continue;
+        e.twoMoves += WaysOut(p, edgeWins, true, r, SpanAt(p.emptyRow(r), kc)) > 0;
+    }
+    return e;
+}
+
 int LiteralEvaluateStandard(const Position& p, const Weights& w) {
     const int rows = p.rows(), cols = p.cols();
     const bool edgeWins = p.rules().kingHome == KingHome::EdgeCell;
     int score =
         w.attacker * p.pieces(Side::Attackers) - w.defender * (p.pieces(Side::Defenders) - 1);
 
-    const KingEscapes e = search::CountStandardKingEscapes(p);
+    const KingEscapes e = LiteralStandardKingEscapes(p);
     score -= w.kingMobility * e.mobility + w.kingThreat * e.now + w.kingRoute * e.twoMoves;
 
     const int k = p.king();

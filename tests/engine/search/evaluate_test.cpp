@@ -77,6 +77,11 @@ TEST(EvaluateTest, StandardSetsOnRandomOddBoards) {
             if (set.house) continue;
             for (const Side side : {Side::Defenders, Side::Attackers}) {
                 const Position p = Position::FromBoard(board, side, set);
+                const KingEscapes e = CountStandardKingEscapes(p),
+                                  literal = literal::LiteralStandardKingEscapes(p);
+                ASSERT_EQ(e.twoMoves, literal.twoMoves) << layout << " " << set.name;
+                ASSERT_EQ(e.now, literal.now) << layout << " " << set.name;
+                ASSERT_EQ(e.mobility, literal.mobility) << layout << " " << set.name;
                 ASSERT_EQ(Evaluate(p), literal::LiteralEvaluateStandard(p))
                     << layout << " " << set.name;
             }
