@@ -19,7 +19,7 @@ namespace {
 struct Span {
     int low = 0, high = 0;
 };
-Span SpanAt(unsigned bits, int at) {
+[[gnu::always_inline]] inline Span SpanAt(unsigned bits, int at) {
     const unsigned below = ~bits & ((1u << at) - 1);
     const unsigned above = ~bits & ~((2u << at) - 1);
     return {32 - std::countl_zero(below), std::countr_zero(above) - 1};
@@ -30,14 +30,15 @@ bool EdgeWins(const Position& p) {
 }
 
 // Where the King's straight line ends, one cell past the run: a cell he wins on?
-bool WinsPast(const Position& p, int row, int col) {
+[[gnu::always_inline]] inline bool WinsPast(const Position& p, int row, int col) {
     if (row < 1 || row > p.rows() || col < 1 || col > p.cols()) return false;
     return p.IsCorner(IndexOf(row, col));
 }
 
 // The King's ways out of one line through a cell: into a corner past its ends or, where every
 // edge cell wins, onto the edge at its ends.
-int WaysOut(const Position& p, bool edgeWins, bool row, int line, Span span) {
+[[gnu::always_inline]] inline int WaysOut(const Position& p, bool edgeWins, bool row, int line,
+                                          Span span) {
     const int size = row ? p.cols() : p.rows();
     if (edgeWins) return (span.low == 1) + (span.high == size);
     return row ? WinsPast(p, line, span.low - 1) + WinsPast(p, line, span.high + 1)
