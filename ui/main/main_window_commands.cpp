@@ -164,7 +164,9 @@ void MainWindow::NewGame() {
     SavePlayChoices();
     game_.SetRules(*set);
     ApplyPlayChoices();
-    LoadLayout(path);
+    // The layout is kept at once beside the set: a program that ends without its Exit starts
+    // again on the set's board, never on the last game's layout under the new rules.
+    if (LoadLayout(path) && started_) WriteSettings(false);
 }
 
 void MainWindow::ResetLayout() {

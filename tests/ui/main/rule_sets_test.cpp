@@ -107,6 +107,9 @@ private slots:
             QCOMPARE(std::string(again.game().rules().name), std::string("Tablut"));
             QCOMPARE(again.playChoices().level, Level::Strong);
             QCOMPARE(again.playChoices().computer, ComputerSide::Nobody);
+            // On the set's layout, though the first window has not ended: the two files that
+            // keep the game agree from the start of a new game on.
+            QCOMPARE(again.game().board().BoardRows, 9);
             // Tablut's corners are cells like any other.
             QCOMPARE(again.game().board().at(1, 1), corvantis::CellEmpty);
         }
