@@ -361,10 +361,16 @@ void MainWindow::KeepShownLayoutName(const std::string& name) {
 void MainWindow::ShowLayoutName() {
     // One of the program's own files shows the name of the layout it stands for.
     const std::string shown = ShownLayoutName();
-    layoutName_->setText(ToQ(shown));
+    FitLayoutName();
     layoutName_->setToolTip(ToQ(files::IsProgramLayoutFile(settings_.CurrentLayoutPath)
                                     ? shown
                                     : settings_.CurrentLayoutPath));
+}
+
+void MainWindow::FitLayoutName() {
+    const QString full = ToQ(ShownLayoutName());
+    layoutName_->setText(
+        layoutName_->fontMetrics().elidedText(full, Qt::ElideMiddle, layoutName_->width()));
 }
 
 bool MainWindow::LoadLayout(const std::string& path) {

@@ -193,6 +193,8 @@ private:
     // first needed.
     const QImage& BuiltInSymbol(int index);
     void ShowLayoutName();
+    // The name as wide as its room lets it be, shortened in the middle where it must be.
+    void FitLayoutName();
     // The name the layout label shows: the file's, or for one of the program's own files the
     // name of the layout it stands for.
     std::string ShownLayoutName() const;

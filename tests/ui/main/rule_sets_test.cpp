@@ -95,6 +95,21 @@ private slots:
             std::string("Copenhagen"));
     }
 
+    // The standard sets' layout names are long for the room the smallest window leaves them:
+    // shortened in the middle, never cut, and whole again when there is room.
+    void theLayoutNameFitsTheSmallestWindow() {
+        WindowFixture f;
+        StartNewGame(f, {"Fetlar", {}, ComputerSide::Nobody, Level::Good});
+        const QLabel* name = f.window().layoutNameLabel();
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        f.window().resize(f.window().minimumSize());
+        QTRY_VERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->width());
+        QVERIFY(name->text().contains(QChar(0x2026)));
+        f.window().resize(f.window().minimumSize() + QSize(400, 400));
+        QTRY_COMPARE(name->text(), QStringLiteral("hnefatafl11.txt"));
+    }
+
     void theSetOutlivesTheWindow() {
         WindowFixture f;
         StartNewGame(f, {"Tablut", {}, ComputerSide::Nobody, Level::Strong});
