@@ -18,7 +18,6 @@ namespace {
 
 using search::Level;
 
-constexpr Level kLevels[] = {Level::Classic, Level::Good, Level::Strong, Level::Master};
 constexpr ComputerSide kSides[] = {ComputerSide::Attackers, ComputerSide::Defenders,
                                    ComputerSide::Nobody};
 
@@ -93,7 +92,7 @@ NewGameDialog::NewGameDialog(std::function<QString()> chooseFile, QWidget* paren
     form->addRow(QStringLiteral("&Computer plays:"), computer_);
     level_ = new QComboBox(this);
     level_->setObjectName(QStringLiteral("cboLevel"));
-    for (const Level level : kLevels) level_->addItem(ToQ(search::LevelName(level)));
+    for (const search::LevelInfo& level : search::kLevels) level_->addItem(QString(level.name));
     form->addRow(QStringLiteral("&Level:"), level_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -156,8 +155,8 @@ void NewGameDialog::SetChoice(const files::NewGameChoice& choice) {
     for (std::size_t i = 0; i < std::size(kSides); ++i) {
         if (choice.computer == kSides[i]) computer_->setCurrentIndex(static_cast<int>(i));
     }
-    for (std::size_t i = 0; i < std::size(kLevels); ++i) {
-        if (choice.level == kLevels[i]) level_->setCurrentIndex(static_cast<int>(i));
+    for (std::size_t i = 0; i < search::kLevels.size(); ++i) {
+        if (choice.level == search::kLevels[i].level) level_->setCurrentIndex(static_cast<int>(i));
     }
     layoutFile_->setText(ToQ(choice.layout));
     (choice.layout.empty() ? ownLayout_ : fileLayout_)->setChecked(true);
@@ -170,7 +169,10 @@ files::NewGameChoice NewGameDialog::Choice() const {
     choice.rules = set.name;
     if (fileLayout_->isChecked()) choice.layout = layoutFile_->text().trimmed().toStdString();
     choice.computer = kSides[std::clamp(computer_->currentIndex(), 0, 2)];
-    choice.level = kLevels[std::clamp(level_->currentIndex(), 0, 3)];
+    const int last = static_cast<int>(search::kLevels.size()) - 1;
+    choice.level =
+        search::kLevels[static_cast<std::size_t>(std::clamp(level_->currentIndex(), 0, last))]
+            .level;
     if (!set.house && choice.level == Level::Classic) choice.level = Level::Good;
     return choice;
 }
