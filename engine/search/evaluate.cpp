@@ -84,9 +84,9 @@ int SumOfBytes(std::uint64_t x) {
     return static_cast<int>((x * 0x0001000100010001ULL) >> 48);
 }
 
-// The defenders' room, the King's included: how many moves they have, without the centre's rule.
-// Each empty cell counts once for every way its nearest piece is a defender.
-int DefendersRoom(const Position& p) {
+// Each empty cell counts once for every way its nearest piece is a defender. Inline in the game's
+// own evaluation, which reads it at every node.
+[[gnu::always_inline]] inline int RoomOf(const Position& p) {
     std::uint64_t counts = 0;
     // Along the rows, four at a time, then along the columns.
     for (int r = 1; r <= p.rows(); r += 4) {
@@ -104,7 +104,7 @@ int DefendersRoom(const Position& p) {
     return SumOfBytes(counts);
 }
 
-int Pressure(const Position& p, int kr, int kc, int reach) {
+[[gnu::always_inline]] inline int PressureOf(const Position& p, int kr, int kc, int reach) {
     if (reach != kWeights.pressureReach || reach > kMostPressureReach) {
         int pressure = 0;
         const std::uint16_t* attackers = p.pieceList(Side::Attackers);
@@ -125,6 +125,13 @@ int Pressure(const Position& p, int kr, int kc, int reach) {
 }
 
 }  // namespace
+
+int DefendersRoom(const Position& p) {
+    return RoomOf(p);
+}
+int KingPressure(const Position& p, int kr, int kc, int reach) {
+    return PressureOf(p, kr, kc, reach);
+}
 
 namespace {
 
@@ -293,9 +300,9 @@ int Evaluate(const Position& p, const Weights& w) {
     score += distance < 0 ? w.allSealed : w.kingDistance * distance;
 
     // The defenders' room to move: a siege is won by taking it away.
-    score -= w.defenderMobility * DefendersRoom(p);
+    score -= w.defenderMobility * RoomOf(p);
 
-    score += w.kingPressure * Pressure(p, kr, kc, w.pressureReach);
+    score += w.kingPressure * PressureOf(p, kr, kc, w.pressureReach);
 
     // The King's sides held by attackers or corners.
     constexpr std::array<std::uint8_t, kPieceKinds> kHolds = [] {

@@ -6,6 +6,7 @@
 
 #include "engine/notation/recorded_game.h"
 #include "files/layout_file.h"
+#include "files/play_choices.h"
 #include "files/text_file.h"
 #include "ui/main/main_window.h"
 
@@ -83,12 +84,19 @@ void MainWindow::OpenGameRecord() {
     }
     board_->clearCaptureMarks();
     game_.PlayRecordedMoves(game->moves, game->resigned);
-    // Classic plays only the game's own rules: under another set the computer searches.
-    if (!game->rules.house && choices_.level == search::Level::Classic) {
-        choices_.level = search::Level::Good;
-        SavePlayChoices();
-        ApplyPlayChoices();
+    // The record's set is the chosen one from now on, as a new game of it would make it: Reset
+    // and the next start play it too. Classic plays only the game's own rules.
+    choices_.rules = game->rules.name;
+    // Reset starts the set's own layout when the record changed the set: the last layout may be
+    // one the set cannot play. Kept at once, as a new game keeps it.
+    if (game->rules.name != before.name) {
+        settings_.CurrentLayoutPath = files::StandardLayout(game->rules);
+        if (started_) WriteSettings(false);
     }
+    if (!game->rules.house && choices_.level == search::Level::Classic)
+        choices_.level = search::Level::Good;
+    SavePlayChoices();
+    ApplyPlayChoices();
     openedRecord_.tags.clear();
     for (notation::GameTag& tag : tags) {
         if (Kept(tag.key)) openedRecord_.tags.push_back({tag.key, tag.value});

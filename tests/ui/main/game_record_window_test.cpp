@@ -106,6 +106,8 @@ private slots:
         f.window().Run(Command::OpenGameRecord);
         QCOMPARE(f.prompter.messages.size(), 0);
         QCOMPARE(QString::fromStdString(f.game().ruleSet().name), QStringLiteral("Copenhagen"));
+        QCOMPARE(QString::fromStdString(f.window().playChoices().rules),
+                 QStringLiteral("Copenhagen"));
         // The rule-based players play only the game's own rules.
         QVERIFY(corvantis::search::IsSearching(f.window().playChoices().level));
         QCOMPARE(f.window().list(QStringLiteral("Undo"))->count(), static_cast<int>(moves.size()));
