@@ -241,7 +241,8 @@ struct Searcher::Worker {
 
     bool IsRepetition(int ply) const {
         const std::uint64_t h = pos.hash();
-        for (int i = ply - 2; i >= irreversible[static_cast<std::size_t>(ply)]; --i) {
+        // Only positions with the same side to move can be the same: every second one.
+        for (int i = ply - 2; i >= irreversible[static_cast<std::size_t>(ply)]; i -= 2) {
             if (pathHash[static_cast<std::size_t>(i)] == h) return true;
         }
         if (irreversible[static_cast<std::size_t>(ply)] != 0) return false;
