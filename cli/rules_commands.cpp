@@ -57,10 +57,20 @@ bool IsLegalFor(const Position& p, Move m) {
 
 std::optional<Side> TakeSide(std::vector<std::string>& args, const std::string& command) {
     std::optional<Side> side;
+    std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--side") continue;
+        if (args[i] != "--side") {
+            if (args[i].rfind("--", 0) == 0) {
+                std::string message = command;
+                message += ": unexpected argument: ";
+                message += args[i];
+                throw std::runtime_error(message);
+            }
+            rest.push_back(args[i]);
+            continue;
+        }
         if (i + 1 >= args.size()) throw std::runtime_error("missing value for --side");
-        const std::string value = args[i + 1];
+        const std::string& value = args[++i];
         if (value == "attackers") {
             side = Side::Attackers;
         } else if (value == "defenders") {
@@ -68,17 +78,8 @@ std::optional<Side> TakeSide(std::vector<std::string>& args, const std::string& 
         } else {
             throw std::runtime_error("bad side: " + value);
         }
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        --i;
     }
-    for (const std::string& arg : args) {
-        if (arg.rfind("--", 0) == 0) {
-            std::string what = command;
-            what.append(": unexpected argument: ").append(arg);
-            throw std::runtime_error(what);
-        }
-    }
+    args = std::move(rest);
     return side;
 }
 

@@ -71,13 +71,12 @@ std::uint64_t FillDown(std::uint64_t from, std::uint64_t open) {
     return from | (open & (from >> 8));
 }
 
-// The defenders' room, the King's included: how many moves they have, without the centre's rule.
 // Each empty cell counts once for every way its nearest piece is a defender. Where the processor
 // counts a word's bits in one instruction, the counts are taken so.
 #if defined(__x86_64__)
 [[gnu::target_clones("popcnt", "default")]]
 #endif
-int DefendersRoom(const Position& p) {
+int RoomOf(const Position& p) {
     int room = 0;
     // Along the rows, four at a time, then along the columns.
     for (int r = 1; r <= p.rows(); r += 4) {
@@ -95,7 +94,7 @@ int DefendersRoom(const Position& p) {
     return room;
 }
 
-int Pressure(const Position& p, int kr, int kc, int reach) {
+[[gnu::always_inline]] inline int PressureOf(const Position& p, int kr, int kc, int reach) {
     if (reach != kWeights.pressureReach || reach > kMostPressureReach) {
         int pressure = 0;
         const std::uint16_t* attackers = p.pieceList(Side::Attackers);
@@ -116,6 +115,13 @@ int Pressure(const Position& p, int kr, int kc, int reach) {
 }
 
 }  // namespace
+
+int DefendersRoom(const Position& p) {
+    return RoomOf(p);
+}
+int KingPressure(const Position& p, int kr, int kc, int reach) {
+    return PressureOf(p, kr, kc, reach);
+}
 
 namespace {
 
@@ -284,9 +290,9 @@ int Evaluate(const Position& p, const Weights& w) {
     score += distance < 0 ? w.allSealed : w.kingDistance * distance;
 
     // The defenders' room to move: a siege is won by taking it away.
-    score -= w.defenderMobility * DefendersRoom(p);
+    score -= w.defenderMobility * RoomOf(p);
 
-    score += w.kingPressure * Pressure(p, kr, kc, w.pressureReach);
+    score += w.kingPressure * PressureOf(p, kr, kc, w.pressureReach);
 
     // The King's sides held by attackers or corners.
     constexpr std::array<std::uint8_t, kPieceKinds> kHolds = [] {

@@ -10,5 +10,8 @@ namespace corvantis::literal {
 
 int LiteralEvaluate(const rules::Position& p, const search::Weights& w = search::kWeights);
 search::KingEscapes LiteralKingEscapes(const rules::Position& p);
+// Under the standard rule sets.
+search::KingEscapes LiteralStandardKingEscapes(const rules::Position& p);
+int LiteralEvaluateStandard(const rules::Position& p, const search::Weights& w = search::kWeights);
 
 }  // namespace corvantis::literal

@@ -6,6 +6,7 @@ namespace corvantis::ui {
 
 enum class Command {
     // The menus and the top row.
+    NewGame,
     ReplayMovesLog,
     OpenOptions,
     OpenHelp,

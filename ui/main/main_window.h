@@ -118,6 +118,9 @@ private:
         Always,
         Unlocked,          // not while the board is locked
         UnlockedNoEditor,  // nor while the layout editor covers the board
+        // Not while locked, and only under the game's own rules: the rule-based players and
+        // random movers play no other.
+        UnlockedOwnRules,
     };
     struct CommandRow {
         Command command;
@@ -130,6 +133,8 @@ private:
     bool Allows(When when) const;
 
     // The commands that are more than a call of the game's (main_window_commands.cpp).
+    // File > New game...: a rule set, a layout, the computer's side and level, and a fresh game.
+    void NewGame();
     void ResetLayout();
     void LoadLayoutFromFile();
     void SaveLayoutToFile();
@@ -160,6 +165,8 @@ private:
     void BuildLevelMenu();
     void ReadPlayChoices();
     void ApplyPlayChoices();
+    // The choices' rule set; the game's own rules when they name none that is known.
+    const rules::RuleSet& ChosenRules() const;
     void SavePlayChoices();
     // Starts the searcher for the side to move of the game's position.
     void StartThinking(ComputerThinker::Purpose purpose, CellCode side);
@@ -186,6 +193,8 @@ private:
     // first needed.
     const QImage& BuiltInSymbol(int index);
     void ShowLayoutName();
+    // The name as wide as its room lets it be, shortened in the middle where it must be.
+    void FitLayoutName();
     // The name the layout label shows: the file's, or for one of the program's own files the
     // name of the layout it stands for.
     std::string ShownLayoutName() const;
