@@ -50,6 +50,21 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
                 p.nextToHomeRow_[RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
                 p.nextToHomeCol_[RowSlot(c)] |= static_cast<std::uint16_t>(1u << r);
             }
+            // Where the King standing after a defender move has reached Home, looked up at
+            // every node.
+            bool kingHome = false;
+            switch (rules.kingHome) {
+                case KingHome::HomeCell:
+                    kingHome = (flags & kCornerFlag) != 0;
+                    break;
+                case KingHome::HomeOrBesideCorner:
+                    kingHome = (flags & kNextToHomeFlag) != 0;
+                    break;
+                case KingHome::EdgeCell:
+                    kingHome = (flags & kEdgeFlag) != 0;
+                    break;
+            }
+            if (kingHome) flags |= kKingHomeFlag;
             p.cell_[static_cast<std::size_t>(i)] = kEmpty;
             p.kindRow_[kEmpty][RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
             p.kindCol_[kEmpty][RowSlot(c)] |= static_cast<std::uint16_t>(1u << r);
