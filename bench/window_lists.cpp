@@ -27,6 +27,10 @@ public:
                         const QString&) override {
         return {};
     }
+    std::optional<corvantis::files::NewGameChoice> ChooseNewGame(
+        const corvantis::files::NewGameChoice&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 }  // namespace

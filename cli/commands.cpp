@@ -9,8 +9,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "cli/bench.h"
 #include "cli/console_host.h"
+#include "cli/engine_command.h"
+#include "cli/game_record_commands.h"
 #include "cli/rules_commands.h"
 #include "cli/search_commands.h"
 #include "engine/classic/players.h"
@@ -35,6 +39,7 @@ struct Options {
     bool help = false;
     bool version = false;
     SideLevels levels;
+    bool levelGiven = false;
     // Given by --rules; without it every command plays the game's own rules as it always has.
     const rules::RuleSet* rules = nullptr;
     const rules::RuleSet& RuleSet() const { return rules ? *rules : rules::kCorvantisRules; }
@@ -49,6 +54,7 @@ constexpr char kUsage[] =
     "Usage: corvantis-cli [OPTIONS] COMMAND LAYOUT [ARGS...]\n"
     "       corvantis-cli [OPTIONS] bench\n"
     "       corvantis-cli [OPTIONS] signature\n"
+    "       corvantis-cli [OPTIONS] engine [--threads N]\n"
     "\n"
     "Runs the rules and both computer players of Corvantis without a window.\n"
     "\n"
@@ -74,6 +80,18 @@ constexpr char kUsage[] =
     "                                 plays the moves (RRCC-RRCC, the sides in turn) and prints\n"
     "                                 each with its captures, the position, the side to move,\n"
     "                                 the result and that side's legal moves\n"
+    "  export LAYOUT [--tag NAME:VALUE]... MOVE...\n"
+    "                                 an OpenTafl game record of the moves (RRCC-RRCC, the\n"
+    "                                 rules' first mover first), with its tags and rules\n"
+    "  export LAYOUT --match [--max-plies N] [--opening K] [--tag NAME:VALUE]...\n"
+    "                                 the record of a game between --attackers and\n"
+    "                                 --defenders, as match plays its first with that --seed\n"
+    "  import RECORD                  reads an OpenTafl game record and prints what record\n"
+    "                                 prints for its game, under the rules it names\n"
+    "  engine [--threads N]           an engine for OpenTafl's engine protocol on standard\n"
+    "                                 input and output; its time comes from the host's clock\n"
+    "                                 (a second a move without one, at most --level's when\n"
+    "                                 given), on N threads (default: the level's)\n"
     "\n"
     "Steps of play (cells as RRCC): u:RRCC-RRCC a person's drag, a:RRCC-RRCC attacker move,\n"
     "  d:RRCC-RRCC defender move, A computer attacker, D computer defender, r:0 r:1 random move,\n"
@@ -90,11 +108,12 @@ constexpr char kUsage[] =
     "  --auto-reply    answer every person's move with the computer attacker\n"
     "  --level L       the computer's level for both sides: Classic (the default), Good,\n"
     "                  Strong or Master; --attackers L and --defenders L set one side's\n"
-    "  --threads N     the threads of search (default 1) and of the level Master in play,\n"
-    "                  autogame and match (default every core the console may use), 1 to 64\n"
-    "  --rules NAME    the rule set of search, match, autogame, legal and record: corvantis\n"
-    "                  (the default, the game's own rules), copenhagen, fetlar, brandubh or\n"
-    "                  tablut, in any case; Classic plays only corvantis\n"
+    "  --threads N     threads, 1 to 64: of search and engine (default 1, and the engine\n"
+    "                  level's), and of Master in play, autogame and match (default every\n"
+    "                  core the console may use)\n"
+    "  --rules NAME    the rule set of search, match, autogame, legal, record and export:\n"
+    "                  corvantis (the default, the game's own rules), copenhagen, fetlar,\n"
+    "                  brandubh or tablut, in any case; Classic plays only corvantis\n"
     "  -h, --help      this text\n"
     "  --version       the version of the console\n"
     "\n"
@@ -395,7 +414,10 @@ void CommandReplay(const Options& options, const std::string& logPath, std::ostr
 
 // Takes the option at args[i], if it is one, moving i past its value.
 bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options) {
-    if (TakeLevelOption(args, i, options.levels)) return true;
+    if (TakeLevelOption(args, i, options.levels)) {
+        options.levelGiven = true;
+        return true;
+    }
     if (TakeThreadsOption(args, i, options.levels.threads)) return true;
     auto value = [&]() -> const std::string& {
         if (i + 1 >= args.size()) throw CliError("missing value for " + args[i]);
@@ -422,6 +444,26 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
         return false;
     }
     return true;
+}
+
+// `engine`: the level of both sides, and the engine's own --threads.
+int RunEngineCommand(const Options& options, const std::vector<std::string>& args,
+                     std::ostream& out) {
+    if (options.rules) throw CliError("engine: the host gives the rules, not --rules");
+    EngineOptions engine;
+    if (options.levelGiven) {
+        if (options.levels.attackers != options.levels.defenders)
+            throw CliError("engine: one level for the engine, --level L");
+        if (options.levels.attackers == search::Level::Classic)
+            throw CliError(
+                "engine: Classic plays only the game's own rules; choose Good, Strong "
+                "or Master");
+        engine.level = options.levels.attackers;
+    }
+    // --threads is read with the other options, by the parser every command shares.
+    if (!args.empty()) throw CliError("engine: unexpected argument: " + args.front());
+    engine.threads = options.levels.threads;
+    return RunEngine(engine, STDIN_FILENO, out);
 }
 
 // `out` holds the output until the command has succeeded; `direct` takes what is printed as it
@@ -463,6 +505,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
         CommandSignature(AppPathOf(options), out);
         return 0;
     }
+    if (command == "engine") return RunEngineCommand(options, operands, direct);
     if (operands.empty()) throw CliError(command + ": no layout given");
     const std::string layout = operands.front();
     const std::vector<std::string> rest(operands.begin() + 1, operands.end());
@@ -474,8 +517,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
         CommandReplay(options, layout, direct);
         return 0;
     }
+    if (command == "import") {
+        noArguments();
+        if (options.rules) throw CliError("import: the record gives the rules, not --rules");
+        CommandImport(layout, files::ProgramPaths(AppPathOf(options)).Resolve(layout), out);
+        return 0;
+    }
     const bool ruled = command == "search" || command == "match" || command == "autogame" ||
-                       command == "legal" || command == "record";
+                       command == "legal" || command == "record" || command == "export";
     if (options.rules && !options.rules->house) {
         if (!ruled && command != "state" && command != "reach" && command != "play" &&
             command != "rank-attacker" && command != "rank-defender") {
@@ -483,7 +532,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
         }
         if (!ruled) {
             throw CliError(command +
-                           ": --rules applies to search, match, autogame, legal and record");
+                           ": --rules applies to search, match, autogame, legal, record and "
+                           "export");
         }
         if ((command == "match" || command == "autogame") &&
             (options.levels.attackers == search::Level::Classic ||
@@ -491,6 +541,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
             throw CliError(command + ": Classic plays only the corvantis rules; choose Good, " +
                            "Strong or Master for both sides");
         }
+    }
+    if (command == "export") {
+        Session session(options, layout);
+        CommandExport(session.game(), options.levels, options.seed, rest, out);
+        return 0;
     }
     if (command == "legal" || command == "record") {
         Session session(options, layout);

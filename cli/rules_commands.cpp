@@ -32,7 +32,8 @@ void PrintLegal(const std::vector<std::string>& moves, std::ostream& out) {
     for (const std::string& m : moves) out << m << '\n';
 }
 
-// A move as written, "RRCC-RRCC", of cells on the board.
+}  // namespace
+
 Move MoveArgument(const Position& p, const std::string& text) {
     auto cell = [&](std::size_t at) {
         const std::string part = text.substr(at, 4);
@@ -47,6 +48,8 @@ Move MoveArgument(const Position& p, const std::string& text) {
     return rules::MakeMoveOf(from, to);
 }
 
+namespace {
+
 bool IsLegalFor(const Position& p, Move m) {
     rules::MoveList moves;
     p.GenerateMoves(moves);
@@ -57,10 +60,20 @@ bool IsLegalFor(const Position& p, Move m) {
 
 std::optional<Side> TakeSide(std::vector<std::string>& args, const std::string& command) {
     std::optional<Side> side;
+    std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--side") continue;
+        if (args[i] != "--side") {
+            if (args[i].rfind("--", 0) == 0) {
+                std::string message = command;
+                message += ": unexpected argument: ";
+                message += args[i];
+                throw std::runtime_error(message);
+            }
+            rest.push_back(args[i]);
+            continue;
+        }
         if (i + 1 >= args.size()) throw std::runtime_error("missing value for --side");
-        const std::string value = args[i + 1];
+        const std::string& value = args[++i];
         if (value == "attackers") {
             side = Side::Attackers;
         } else if (value == "defenders") {
@@ -68,17 +81,8 @@ std::optional<Side> TakeSide(std::vector<std::string>& args, const std::string& 
         } else {
             throw std::runtime_error("bad side: " + value);
         }
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        --i;
     }
-    for (const std::string& arg : args) {
-        if (arg.rfind("--", 0) == 0) {
-            std::string what = command;
-            what.append(": unexpected argument: ").append(arg);
-            throw std::runtime_error(what);
-        }
-    }
+    args = std::move(rest);
     return side;
 }
 
@@ -88,49 +92,68 @@ void CommandLegal(const Game& game, std::vector<std::string> args, std::ostream&
     PrintLegal(LegalTexts(game.RulesPosition(side)), out);
 }
 
+RecordPlay::RecordPlay(const Position& start) : position_(start) {
+    referee_.Start(position_);
+    result_ = referee_.Judge(position_);
+}
+
+RecordPlay::Refusal RecordPlay::Play(Move m) {
+    if (result_.over()) return Refusal::AfterTheEnd;
+    if (!IsLegalFor(position_, m)) return Refusal::NotLegal;
+    const Side mover = position_.toMove();
+    rules::Undo undo;
+    position_.Make(m, undo);
+    result_ = referee_.Played(position_, undo);
+    std::vector<int> captured(undo.capturedAt.begin(), undo.capturedAt.begin() + undo.captured);
+    std::sort(captured.begin(), captured.end());
+    std::string line = std::to_string(moves_.size() + 1);
+    line += ' ';
+    line += SideName(mover);
+    line += ' ';
+    line += rules::MoveText(m);
+    line += ' ';
+    if (captured.empty()) line += '-';
+    for (std::size_t c = 0; c < captured.size(); ++c) {
+        if (c > 0) line += ',';
+        line += CellText(rules::RowOf(captured[c]), rules::ColOf(captured[c]));
+    }
+    lines_.push_back(std::move(line));
+    moves_.push_back(m);
+    return Refusal::None;
+}
+
+void RecordPlay::Resign() {
+    if (!result_.over()) result_ = rules::LossOf(position_.toMove(), rules::Reason::Resigned);
+}
+
+void RecordPlay::Print(std::ostream& out) const {
+    out << "[Moves]\n";
+    for (const std::string& line : lines_) out << line << '\n';
+    out << "[Layout]\n" << position_.LayoutLine() << '\n';
+    out << "[ToMove]\n" << SideName(position_.toMove()) << '\n';
+    out << "[Result]\n" << rules::ResultText(result_) << '\n';
+    PrintLegal(result_.over() ? std::vector<std::string>{} : LegalTexts(position_), out);
+}
+
 void CommandRecord(const Game& game, std::vector<std::string> args, std::ostream& out) {
     const Side first = TakeSide(args, "record").value_or(game.rules().firstToMove);
-    Position p = game.RulesPosition(first);
-    rules::Referee referee;
-    referee.Start(p);
-    rules::GameResult result = referee.Judge(p);
-    std::vector<std::string> lines;
+    RecordPlay play(game.RulesPosition(first));
     for (std::size_t n = 0; n < args.size(); ++n) {
         const std::string number = std::to_string(n + 1);
-        const Move m = MoveArgument(p, args[n]);
-        if (result.over()) {
-            throw std::runtime_error("record: move " + number + " (" + args[n] +
-                                     ") comes after the end of the game");
+        const Move m = MoveArgument(play.position(), args[n]);
+        switch (play.Play(m)) {
+            case RecordPlay::Refusal::None:
+                break;
+            case RecordPlay::Refusal::AfterTheEnd:
+                throw std::runtime_error("record: move " + number + " (" + args[n] +
+                                         ") comes after the end of the game");
+            case RecordPlay::Refusal::NotLegal:
+                throw std::runtime_error("record: move " + number + " (" + args[n] +
+                                         ") is not legal for the " +
+                                         SideName(play.position().toMove()));
         }
-        if (!IsLegalFor(p, m)) {
-            throw std::runtime_error("record: move " + number + " (" + args[n] +
-                                     ") is not legal for the " + SideName(p.toMove()));
-        }
-        const Side mover = p.toMove();
-        rules::Undo undo;
-        p.Make(m, undo);
-        result = referee.Played(p, undo);
-        std::vector<int> captured(undo.capturedAt.begin(), undo.capturedAt.begin() + undo.captured);
-        std::sort(captured.begin(), captured.end());
-        std::string line = number;
-        line += ' ';
-        line += SideName(mover);
-        line += ' ';
-        line += rules::MoveText(m);
-        line += ' ';
-        if (captured.empty()) line += '-';
-        for (std::size_t c = 0; c < captured.size(); ++c) {
-            if (c > 0) line += ',';
-            line += CellText(rules::RowOf(captured[c]), rules::ColOf(captured[c]));
-        }
-        lines.push_back(std::move(line));
     }
-    out << "[Moves]\n";
-    for (const std::string& line : lines) out << line << '\n';
-    out << "[Layout]\n" << p.LayoutLine() << '\n';
-    out << "[ToMove]\n" << SideName(p.toMove()) << '\n';
-    out << "[Result]\n" << rules::ResultText(result) << '\n';
-    PrintLegal(result.over() ? std::vector<std::string>{} : LegalTexts(p), out);
+    play.Print(out);
 }
 
 }  // namespace corvantis::cli

@@ -93,6 +93,8 @@ enum class GameEnding : std::uint8_t {
     AttackersWithoutMove,  // the attackers had no legal move: the defenders won
     DefendersWithoutMove,
     RepetitionLost,  // the defenders lose a perpetual repetition
+    // The attackers lose by repeating, under a rule that the side which repeats loses.
+    RepetitionLostByAttackers,
 };
 // Who won and why, in the rules core's terms, and the other way round.
 rules::GameResult ResultOf(GameEnding ending);
@@ -183,6 +185,21 @@ public:
     // The saved positions, newest first.
     using History = NewestFirstList<HistoryLine>;
     const History& Undo() const { return undo_; }
+
+    // ---- Game records ------------------------------------------------------------------
+    // The moves that led to the board through the history, from the latest position where the
+    // rules' first mover was to move and from which every step was one legal move (an edit, a
+    // random shift or a loaded layout starts it again), with that position as a layout line.
+    struct PlayedLine {
+        std::string layout;
+        std::vector<rules::Move> moves;
+    };
+    PlayedLine LineToHere() const;
+    // Plays a recorded game's moves on from the board, each in the history so that Undo, Redo
+    // and a history click walk through them, without the pauses, arrows and messages of a move
+    // at the board; `resigned`: the side to move after them resigns. False, with the moves
+    // before it played, at a move that is not legal where it stands.
+    bool PlayRecordedMoves(const std::vector<rules::Move>& moves, bool resigned);
 
     // ---- Moves log ---------------------------------------------------------------------
     // Recording is on while a recorder is set; the game does not own it.
@@ -402,6 +419,8 @@ private:
     bool boardEnabled_ = true;
     GameEnding ending_ = GameEnding::None;
     int busyDepth_ = 0;
+    // A recorded game is being played onto the board: no pauses and no messages.
+    bool quiet_ = false;
     RuleBasedPlayers* ruleBased_ = nullptr;
 };
 

@@ -30,6 +30,8 @@ rules::GameResult ResultOf(GameEnding ending) {
             return {Winner::Attackers, Reason::NoLegalMove};
         case GameEnding::RepetitionLost:
             return {Winner::Attackers, Reason::Repetition};
+        case GameEnding::RepetitionLostByAttackers:
+            return {Winner::Defenders, Reason::Repetition};
     }
     return {};
 }
@@ -39,7 +41,7 @@ GameEnding EndingOf(const rules::GameResult& result) {
          {GameEnding::KingCaptured, GameEnding::KingHome, GameEnding::Repetition,
           GameEnding::DefendersResigned, GameEnding::AttackersResigned, GameEnding::EdgeFort,
           GameEnding::Encircled, GameEnding::AttackersWithoutMove, GameEnding::DefendersWithoutMove,
-          GameEnding::RepetitionLost}) {
+          GameEnding::RepetitionLost, GameEnding::RepetitionLostByAttackers}) {
         if (ResultOf(ending) == result) return ending;
     }
     return GameEnding::None;
@@ -91,8 +93,10 @@ void Game::EndGameKingAtHome() {
 void Game::EndGame(const std::string& prompt, const std::string& style, GameEnding ending) {
     HideMoveOverlay();
     SetEnding(ending);
-    host_->MsgboxA(prompt, style);
-    host_->ProcessEvents();
+    if (!quiet_) {
+        host_->MsgboxA(prompt, style);
+        host_->ProcessEvents();
+    }
     SetBoardEnabled(false);
 }
 
@@ -100,15 +104,11 @@ void Game::EndIfRepeated() {
     if (GameOver()) return;
     const bool standard = !rules_.house;
     if (!standard && playMode_ != PlayMode::PersonAtBoard) return;
-    if (TimesPositionStood() >= 3) {
-        GameEnding ending = GameEnding::Repetition;
-        switch (rules_.repetition) {
-            case rules::Repetition::Draw:
-                break;
-            case rules::Repetition::DefendersLose:
-                ending = GameEnding::RepetitionLost;
-                break;
-        }
+    const rules::Side toMove =
+        toMove_ == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders;
+    const rules::GameResult repeated = rules::RepetitionResult(rules_, toMove);
+    if (repeated.over() && TimesPositionStood() >= 3) {
+        const GameEnding ending = EndingOf(repeated);
         if (standard) {
             EndGameWith(ending);
         } else {
@@ -122,7 +122,7 @@ void Game::EndIfRepeated() {
     if (!standard) return;
     rules::MoveList moves;
     const bool attackers = toMove_ == CellAttacker;
-    RulesPosition(attackers ? rules::Side::Attackers : rules::Side::Defenders).GenerateMoves(moves);
+    RulesPosition(toMove).GenerateMoves(moves);
     if (moves.size == 0) {
         switch (rules_.noMove) {
             case rules::NoMove::Loses:

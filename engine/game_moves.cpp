@@ -64,7 +64,7 @@ void Game::PlaySideMove(CellCode side, int fromRow, int fromCol, int toRow, int 
     // person's King must go into the corner.
     const Judgement judged =
         Judge(side, fromRow, fromCol, toRow, toCol, byPerson ? rules_.ForPerson() : rules_);
-    MakeRecordedMove(fromRow, fromCol, toRow, toCol, !byPerson);
+    MakeRecordedMove(fromRow, fromCol, toRow, toCol, !byPerson && !quiet_);
     SettleMove(side, judged);
 }
 
@@ -129,8 +129,10 @@ void Game::ShowCaptures(CellCode mover, const Judgement& judged) {
     for (int n = 0; n < judged.captured; ++n) {
         const int at = judged.capturedAt[static_cast<std::size_t>(n)];
         const int row = Board::RowOfIndex(at), col = Board::ColOfIndex(at);
-        MarkCaptured(row, col);
-        host_->Pause(1000);
+        if (!quiet_) {
+            MarkCaptured(row, col);
+            host_->Pause(1000);
+        }
         board_.atIndex(at) = CellEmpty;
         AddEventLine(
             "  Player" + SignedText(PieceNumber(mover)) + " captures " + CellName(row, col),

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "files/settings.h"
 #include "files/text_file.h"
 
 namespace corvantis::files {
@@ -65,6 +66,8 @@ PlayChoices ReadPlayChoices(const std::string& path) {
             if (const auto side = ParseSide(value)) choices.computer = *side;
         } else if (SameWord(key, "layout")) {
             choices.layoutName = std::string(value);
+        } else if (SameWord(key, "rules")) {
+            if (const rules::RuleSet* set = rules::FindRuleSet(value)) choices.rules = set->name;
         }
     }
     return choices;
@@ -72,12 +75,22 @@ PlayChoices ReadPlayChoices(const std::string& path) {
 
 std::string PlayChoicesText(const PlayChoices& choices) {
     std::string text = "level=" + search::LevelName(choices.level) +
-                       "\ncomputer=" + ComputerSideName(choices.computer) + "\n";
+                       "\ncomputer=" + ComputerSideName(choices.computer) +
+                       "\nrules=" + choices.rules + "\n";
     // One line a choice: a name that would break the line is not kept.
     if (!choices.layoutName.empty() &&
         choices.layoutName.find_first_of("\r\n") == std::string::npos)
         text += "layout=" + choices.layoutName + "\n";
     return text;
+}
+
+std::string StandardLayout(const rules::RuleSet& rules) {
+    const std::string name = rules.name;
+    if (name == rules::kCopenhagenRules.name || name == rules::kFetlarRules.name)
+        return "hnefatafl11.txt";
+    if (name == rules::kBrandubhRules.name) return "brandubh7.txt";
+    if (name == rules::kTablutRules.name) return "tablut9.txt";
+    return kDefaultLayout;
 }
 
 bool WritePlayChoices(const std::string& path, const PlayChoices& choices) {

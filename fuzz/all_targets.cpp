@@ -12,6 +12,7 @@ const std::vector<NamedTarget>& AllTargets() {
         {"rankings", Rankings},          {"game_operations", GameOperations},
         {"rules_record", RulesRecord},   {"game_record", GameRecord},
         {"engine_lines", EngineLines},   {"play_steps", PlaySteps},
+        {"rule_sets", RuleSets},
     };
     return targets;
 }

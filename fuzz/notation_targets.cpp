@@ -8,6 +8,7 @@
 
 #include "engine/notation/game_record.h"
 #include "engine/notation/otep_engine.h"
+#include "engine/notation/recorded_game.h"
 #include "fuzz/inputs.h"
 #include "fuzz/targets.h"
 
@@ -37,6 +38,17 @@ int GameRecord(const std::uint8_t* data, std::size_t size) {
     if (layout) {
         const auto back = notation::PositionOfLayout(layout.value());
         if (!back || !(back.value() == start)) __builtin_trap();
+    }
+    // A record the game plays, written again as the game writes it, plays as the same game.
+    const auto game = notation::GameOfRecord(record.value());
+    if (!game) return 0;
+    const auto written = notation::RecordOfGame(game->rules.AtBoard(), game->layout, game->moves,
+                                                game->resigned, {});
+    if (!written) __builtin_trap();
+    const auto replayed = notation::GameOfRecord(written.value());
+    if (!replayed || replayed->moves != game->moves || replayed->layout != game->layout ||
+        !(replayed->result == game->result)) {
+        __builtin_trap();
     }
     return 0;
 }

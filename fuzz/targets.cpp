@@ -282,6 +282,58 @@ int GameOperations(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+int RuleSets(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = Text(data, size);
+    const std::string_view layout = FirstLine(text);
+    std::string_view steps = text.substr(std::min(text.size(), layout.size() + 1));
+    if (steps.empty()) return 0;
+    const auto sets = rules::AllRuleSets();
+    const rules::RuleSet& set = sets[static_cast<unsigned char>(steps[0]) % sets.size()];
+    steps.remove_prefix(1);
+    SilentHost host;
+    Game game(&host);
+    game.SetRules(set);
+    if (!game.StartLayout(layout, "fuzz")) return 0;
+    // The game and the rules core's own position play the same moves: the board stays the
+    // core's, and every move the core makes it takes back whole.
+    rules::Position p = game.RulesPosition(
+        game.SideToMove() == CellAttacker ? rules::Side::Attackers : rules::Side::Defenders);
+    const std::string start = p.LayoutLine();
+    const std::uint64_t hash = p.hash();
+    std::vector<rules::Undo> made;
+    constexpr std::size_t kMostMoves = 64;
+    for (std::size_t n = 0; n < steps.size() && n < kMostMoves && !game.GameOver(); ++n) {
+        rules::MoveList moves;
+        p.GenerateMoves(moves);
+        if (moves.size == 0) break;
+        const rules::Move m =
+            moves.moves[static_cast<unsigned char>(steps[n]) % static_cast<unsigned>(moves.size)];
+        const int from = rules::FromOf(m), to = rules::ToOf(m);
+        const bool attackers = p.toMove() == rules::Side::Attackers;
+        made.emplace_back();
+        p.Make(m, made.back());
+        if (!p.Problem().empty()) __builtin_trap();
+        const int fromRow = rules::RowOf(from), fromCol = rules::ColOf(from);
+        const int toRow = rules::RowOf(to), toCol = rules::ColOf(to);
+        if (attackers) {
+            game.PlayAttackerMove(fromRow, fromCol, toRow, toCol);
+        } else {
+            game.PlayDefenderMove(fromRow, fromCol, toRow, toCol);
+        }
+        RequireWhole(game);
+        if (game.LayoutLine() != p.LayoutLine()) __builtin_trap();
+        // The game ends where the core does, and on its own at a repetition or without a move.
+        if (p.end() != rules::End::None && !game.GameOver()) __builtin_trap();
+        if (p.end() != rules::End::None) break;
+    }
+    while (!made.empty()) {
+        p.Unmake(made.back());
+        made.pop_back();
+    }
+    if (p.LayoutLine() != start || p.hash() != hash || !p.Problem().empty()) __builtin_trap();
+    return 0;
+}
+
 int BoardState(const std::uint8_t* data, std::size_t size) {
     SilentHost host;
     Game game(&host);

@@ -27,6 +27,10 @@ int Rankings(const std::uint8_t* data, std::size_t size);
 // sides, random moves, undo, history clicks, redo, drags, rankings, a short automatic game), with
 // the position checked after every one.
 int GameOperations(const std::uint8_t* data, std::size_t size);
+// A layout line, then a byte that picks a rule set and bytes that each pick a legal move: the
+// game and the rules core's position play them together and stay the same position, and the
+// core takes every move back whole.
+int RuleSets(const std::uint8_t* data, std::size_t size);
 // A position, then words that the console's `play` takes as its steps (at most kMostPlaySteps),
 // its answer held to the console's contract: one line of error or none.
 int PlaySteps(const std::uint8_t* data, std::size_t size);

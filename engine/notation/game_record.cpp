@@ -145,7 +145,7 @@ private:
             line_ = startLine;
             return Fail("the tag '" + key + "' is given twice");
         }
-        record_.tags.push_back({key, body.substr(colon + 1)});
+        record_.tags.push_back({key, body.substr(colon + 1), startLine});
         if (key == "rules") {
             Result<RulesRecord> rules = ReadRulesRecord(record_.tags.back().value);
             if (!rules) {
@@ -173,7 +173,7 @@ private:
                         " moves; a turn has one or two");
         }
         if (!rules_) return Fail("the moves come before the rules tag");
-        record_.turns.push_back({address, {words.begin() + 1, words.end()}, {}});
+        record_.turns.push_back({address, {words.begin() + 1, words.end()}, {}, line_});
         return true;
     }
 
@@ -255,6 +255,10 @@ PositionGrid StartOf(const GameRecord& record) {
         return ReadPositionRecord(*position).value();
     }
     return SettingsOf(RulesOf(record)).start;
+}
+
+bool IsMainTurn(const GameTurn& turn) {
+    return IsMainAddress(turn.address);
 }
 
 std::vector<MoveRecord> MainLine(const GameRecord& record) {

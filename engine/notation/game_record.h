@@ -16,10 +16,15 @@
 
 namespace corvantis::notation {
 
+// Each tag and turn keeps the line it was read from (0 for one made here), for the messages
+// of a record that is refused later; the line is no part of what it says.
 struct GameTag {
     std::string key;
     std::string value;
-    friend bool operator==(const GameTag&, const GameTag&) = default;
+    int line = 0;
+    friend bool operator==(const GameTag& a, const GameTag& b) {
+        return a.key == b.key && a.value == b.value;
+    }
 };
 
 struct GameTurn {
@@ -27,7 +32,10 @@ struct GameTurn {
     std::vector<std::string> moves;  // one or two move records as written; "....." in a variation
                                      // stands for the move before it starts
     std::optional<std::string> comment;  // between the brackets, '|' between the two moves' parts
-    friend bool operator==(const GameTurn&, const GameTurn&) = default;
+    int line = 0;
+    friend bool operator==(const GameTurn& a, const GameTurn& b) {
+        return a.address == b.address && a.moves == b.moves && a.comment == b.comment;
+    }
 };
 
 struct GameRecord {
@@ -52,6 +60,8 @@ std::string WriteGameRecord(const GameRecord& record);
 RulesRecord RulesOf(const GameRecord& record);
 // The position the game starts from: the position tag's, or the rules' start.
 PositionGrid StartOf(const GameRecord& record);
+// Whether a turn is of the game's own line ("12"), not a variation.
+bool IsMainTurn(const GameTurn& turn);
 // The moves of the game's line in the order played; a resignation ("---"), the last of them if
 // there is one, has `resigns` set and names no cell.
 std::vector<MoveRecord> MainLine(const GameRecord& record);

@@ -9,7 +9,7 @@ namespace {
 // Text from the host goes back only as printable ASCII of a bounded length, so an answer is one
 // short line whatever was sent.
 std::string Printable(std::string_view text) {
-    constexpr std::size_t kLongest = 160;
+    constexpr std::size_t kLongest = 400;
     std::string clean;
     for (char ch : text.substr(0, kLongest)) clean += ch >= ' ' && ch <= '~' ? ch : '?';
     if (text.size() > kLongest) clean += "...";

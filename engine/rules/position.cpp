@@ -50,6 +50,21 @@ Position Position::FromBoard(const Board& board, Side toMove, const RuleSet& rul
                 p.nextToHomeRow_[RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
                 p.nextToHomeCol_[RowSlot(c)] |= static_cast<std::uint16_t>(1u << r);
             }
+            // Where the King standing after a defender move has reached Home, looked up at
+            // every node.
+            bool kingHome = false;
+            switch (rules.kingHome) {
+                case KingHome::HomeCell:
+                    kingHome = (flags & kCornerFlag) != 0;
+                    break;
+                case KingHome::HomeOrBesideCorner:
+                    kingHome = (flags & kNextToHomeFlag) != 0;
+                    break;
+                case KingHome::EdgeCell:
+                    kingHome = (flags & kEdgeFlag) != 0;
+                    break;
+            }
+            if (kingHome) flags |= kKingHomeFlag;
             p.cell_[static_cast<std::size_t>(i)] = kEmpty;
             p.kindRow_[kEmpty][RowSlot(r)] |= static_cast<std::uint16_t>(1u << c);
             p.kindCol_[kEmpty][RowSlot(c)] |= static_cast<std::uint16_t>(1u << r);
@@ -624,30 +639,21 @@ bool Position::EdgeFortHolds() const {
 }
 
 bool Position::DefendersEncircled() const {
-    // A defender on the edge is not shut off from it.
-    for (int n = 0; n < count_[0]; ++n) {
-        if (IsEdge(list_[0][static_cast<std::size_t>(n)])) return false;
-    }
     // Bit rows (bit c for column c) of the cells that are not an attacker's, nor a Home cell off
     // the edge (a corner is on the edge: the way to it has reached the edge already), and of the
-    // cells the defenders reach.
+    // cells the defenders reach, read from the board's own bit rows.
     const auto all = static_cast<std::uint32_t>(((1u << cols_) - 1) << 1);
-    std::array<std::uint32_t, kMaxBoardSize + 2> open{}, fill{};
-    for (int r = 1; r <= rows_; ++r) open[static_cast<std::size_t>(r)] = all;
-    auto clear = [&](int i) { open[static_cast<std::size_t>(RowOf(i))] &= ~(1u << ColOf(i)); };
-    for (int n = 0; n < count_[1]; ++n) clear(list_[1][static_cast<std::size_t>(n)]);
-    if (rules_.homeCells == HomeCells::CornersAndMarked) {
-        for (int r = 1; r <= rows_; ++r) {
-            for (int c = 1; c <= cols_; ++c) {
-                if (Cell(IndexOf(r, c)) == kHome) clear(IndexOf(r, c));
-            }
-        }
-    }
-    for (int n = 0; n < count_[0]; ++n) {
-        const int i = list_[0][static_cast<std::size_t>(n)];
-        fill[static_cast<std::size_t>(RowOf(i))] |= 1u << ColOf(i);
-    }
     const std::uint32_t sides = 1u << 1 | 1u << cols_;
+    std::array<std::uint32_t, kMaxBoardSize + 2> open{}, fill{};
+    for (int r = 1; r <= rows_; ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        fill[row] = (kindRow(kDefender, r) | kindRow(kKing, r)) & all;
+        // A defender on the edge is not shut off from it.
+        if ((fill[row] & (r == 1 || r == rows_ ? all : sides)) != 0) return false;
+        open[row] = all & ~static_cast<std::uint32_t>(kindRow(kAttacker, r));
+        if (rules_.homeCells == HomeCells::CornersAndMarked)
+            open[row] &= ~static_cast<std::uint32_t>(kindRow(kHome, r));
+    }
     // Each row's reach spread along the row by doubling steps, then down and up the board in
     // sweeps, until the edge is reached or nothing more is.
     auto spread = [&](std::size_t r, std::uint32_t seeds) {

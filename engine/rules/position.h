@@ -275,6 +275,7 @@ private:
     static constexpr std::uint8_t kNextToHomeFlag = 2;
     static constexpr std::uint8_t kCornerFlag = 4;
     static constexpr std::uint8_t kEdgeFlag = 8;
+    static constexpr std::uint8_t kKingHomeFlag = 16;  // where `KingHomeAt` holds
 
     static constexpr int kRowPad = 3;
     // Room for reading four rows at a time from any row of the board three rows either way.

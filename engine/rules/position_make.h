@@ -96,15 +96,7 @@ inline bool Position::KingCapturedNow() const {
 }
 
 inline bool Position::KingHomeAt(int index) const {
-    switch (rules_.kingHome) {
-        case KingHome::HomeCell:
-            return IsCorner(index);
-        case KingHome::HomeOrBesideCorner:
-            return IsNextToHome(index);
-        case KingHome::EdgeCell:
-            return IsEdge(index);
-    }
-    return false;
+    return (flags_[static_cast<std::size_t>(index)] & kKingHomeFlag) != 0;
 }
 
 inline int Position::CaptureFor(int to, std::uint8_t mover,

@@ -8,6 +8,22 @@ GameResult LossOf(Side side, Reason reason) {
     return {side == Side::Defenders ? Winner::Attackers : Winner::Defenders, reason};
 }
 
+GameResult RepetitionResult(const RuleSet& rules, Side toMove) {
+    switch (rules.repetition) {
+        case Repetition::Draw:
+            return {Winner::Draw, Reason::Repetition};
+        case Repetition::DefendersLose:
+            return LossOf(Side::Defenders, Reason::Repetition);
+        case Repetition::RepeaterLoses:
+            return LossOf(Other(toMove), Reason::Repetition);
+        case Repetition::RepeaterWins:
+            return LossOf(toMove, Reason::Repetition);
+        case Repetition::Ignored:
+            break;
+    }
+    return {};
+}
+
 GameResult ResultOf(End end) {
     switch (end) {
         case End::None:
@@ -112,12 +128,8 @@ std::vector<std::uint64_t> Referee::Before() const {
 GameResult Referee::Judge(const Position& p) const {
     if (p.end() != End::None) return ResultOf(p.end());
     if (TimesCurrent() >= 3) {
-        switch (p.rules().repetition) {
-            case Repetition::Draw:
-                return {Winner::Draw, Reason::Repetition};
-            case Repetition::DefendersLose:
-                return LossOf(Side::Defenders, Reason::Repetition);
-        }
+        const GameResult repeated = RepetitionResult(p.rules(), p.toMove());
+        if (repeated.over()) return repeated;
     }
     MoveList moves;
     p.GenerateMoves(moves);

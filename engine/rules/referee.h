@@ -35,6 +35,9 @@ struct GameResult {
 GameResult ResultOf(End end);
 // A side's loss.
 GameResult LossOf(Side side, Reason reason);
+// What the third time a position stands with `toMove` to move comes to under the rules; no
+// result when it ends nothing.
+GameResult RepetitionResult(const RuleSet& rules, Side toMove);
 // "king captured", "edge fort", ...: as the console writes a reason.
 std::string ReasonText(Reason reason);
 // "none", "attackers: king captured", "draw: repetition".

@@ -22,6 +22,7 @@ struct Hostility {
     bool attackers = false;
     bool defenders = false;  // the King's fellows
     bool king = false;       // in the King's capture
+    friend bool operator==(const Hostility&, const Hostility&) = default;
 };
 
 // Which cells are Home cells: they block every piece and only the King may enter them.
@@ -85,10 +86,14 @@ enum class Shieldwall : std::uint8_t {
 };
 
 // What the third time the same position stands with the same side to move comes to. The game
-// with its own rules knows no repetition; the searcher and the matches between levels do.
+// with its own rules knows no repetition; the searcher and the matches between levels do. The
+// last three are the repetition rules of OpenTafl's records ("tfr"), which a set may take.
 enum class Repetition : std::uint8_t {
     Draw,
     DefendersLose,  // perpetual repetition is the defenders'
+    RepeaterLoses,  // the side whose move brings the position back the third time loses
+    RepeaterWins,
+    Ignored,  // a repeated position ends nothing
 };
 
 // What a side that has no legal move on its turn has done.

@@ -71,40 +71,30 @@ std::uint64_t FillDown(std::uint64_t from, std::uint64_t open) {
     return from | (open & (from >> 8));
 }
 
-// The set bits of each byte, counted into the byte (eight at most, so that the sixteen counts
-// of the defenders' room add up in the bytes of one word before they are summed).
-std::uint64_t ByteCounts(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555ULL;
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    return (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-}
-// The sum of the bytes, by way of four sums of two bytes each: the total may pass 255.
-int SumOfBytes(std::uint64_t x) {
-    x = (x & 0x00ff00ff00ff00ffULL) + ((x >> 8) & 0x00ff00ff00ff00ffULL);
-    return static_cast<int>((x * 0x0001000100010001ULL) >> 48);
-}
-
-// The defenders' room, the King's included: how many moves they have, without the centre's rule.
-// Each empty cell counts once for every way its nearest piece is a defender.
-int DefendersRoom(const Position& p) {
-    std::uint64_t counts = 0;
+// Each empty cell counts once for every way its nearest piece is a defender. Where the processor
+// counts a word's bits in one instruction, the counts are taken so.
+#if defined(__x86_64__)
+[[gnu::target_clones("popcnt", "default")]]
+#endif
+int RoomOf(const Position& p) {
+    int room = 0;
     // Along the rows, four at a time, then along the columns.
     for (int r = 1; r <= p.rows(); r += 4) {
         const std::uint64_t open = p.kindRows4(kEmpty, r);
         const std::uint64_t defenders = p.kindRows4(kDefender, r) | p.kindRows4(kKing, r);
-        counts += ByteCounts(ReachUp(defenders, open));
-        counts += ByteCounts(FillDown(defenders, open) & open);
+        room += std::popcount(ReachUp(defenders, open)) +
+                std::popcount(FillDown(defenders, open) & open);
     }
     for (int c = 1; c <= p.cols(); c += 4) {
         const std::uint64_t open = p.kindCols4(kEmpty, c);
         const std::uint64_t defenders = p.kindCols4(kDefender, c) | p.kindCols4(kKing, c);
-        counts += ByteCounts(ReachUp(defenders, open));
-        counts += ByteCounts(FillDown(defenders, open) & open);
+        room += std::popcount(ReachUp(defenders, open)) +
+                std::popcount(FillDown(defenders, open) & open);
     }
-    return SumOfBytes(counts);
+    return room;
 }
 
-int Pressure(const Position& p, int kr, int kc, int reach) {
+[[gnu::always_inline]] inline int PressureOf(const Position& p, int kr, int kc, int reach) {
     if (reach != kWeights.pressureReach || reach > kMostPressureReach) {
         int pressure = 0;
         const std::uint16_t* attackers = p.pieceList(Side::Attackers);
@@ -155,6 +145,13 @@ bool InWords(const RowWords& words, int row, int col) {
 }
 
 }  // namespace
+
+int DefendersRoom(const Position& p) {
+    return RoomOf(p);
+}
+int KingPressure(const Position& p, int kr, int kc, int reach) {
+    return PressureOf(p, kr, kc, reach);
+}
 
 namespace {
 
@@ -441,9 +438,9 @@ int Evaluate(const Position& p, const Weights& w) {
     score += distance < 0 ? w.allSealed : w.kingDistance * distance;
 
     // The defenders' room to move: a siege is won by taking it away.
-    score -= w.defenderMobility * DefendersRoom(p);
+    score -= w.defenderMobility * RoomOf(p);
 
-    score += w.kingPressure * Pressure(p, kr, kc, w.pressureReach);
+    score += w.kingPressure * PressureOf(p, kr, kc, w.pressureReach);
 
     // The King's sides held by attackers or corners.
     constexpr std::array<std::uint8_t, kPieceKinds> kHolds = [] {

@@ -35,6 +35,11 @@ struct KingRegion {
 KingRegion FindKingRegion(const rules::Position& p);
 // How many of the King's four lines end on an attacker: lines held shut, not merely nearness.
 int BlockedLines(const rules::Position& p);
+// Read by both evaluations. The defenders' room, the King's included: how many moves they have,
+// without the centre's rule. The pressure: reach - steps summed over the attackers fewer than
+// `reach` steps from the King on (kr, kc).
+int DefendersRoom(const rules::Position& p);
+int KingPressure(const rules::Position& p, int kr, int kc, int reach);
 
 // Under the standard rule sets (evaluate_standard.cpp): the ways out are into the corners, or
 // onto any edge cell where those win.

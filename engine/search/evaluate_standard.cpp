@@ -19,7 +19,7 @@ namespace {
 struct Span {
     int low = 0, high = 0;
 };
-Span SpanAt(unsigned bits, int at) {
+[[gnu::always_inline]] inline Span SpanAt(unsigned bits, int at) {
     const unsigned below = ~bits & ((1u << at) - 1);
     const unsigned above = ~bits & ~((2u << at) - 1);
     return {32 - std::countl_zero(below), std::countr_zero(above) - 1};
@@ -30,14 +30,15 @@ bool EdgeWins(const Position& p) {
 }
 
 // Where the King's straight line ends, one cell past the run: a cell he wins on?
-bool WinsPast(const Position& p, int row, int col) {
+[[gnu::always_inline]] inline bool WinsPast(const Position& p, int row, int col) {
     if (row < 1 || row > p.rows() || col < 1 || col > p.cols()) return false;
     return p.IsCorner(IndexOf(row, col));
 }
 
 // The King's ways out of one line through a cell: into a corner past its ends or, where every
 // edge cell wins, onto the edge at its ends.
-int WaysOut(const Position& p, bool edgeWins, bool row, int line, Span span) {
+[[gnu::always_inline]] inline int WaysOut(const Position& p, bool edgeWins, bool row, int line,
+                                          Span span) {
     const int size = row ? p.cols() : p.rows();
     if (edgeWins) return (span.low == 1) + (span.high == size);
     return row ? WinsPast(p, line, span.low - 1) + WinsPast(p, line, span.high + 1)
@@ -54,14 +55,22 @@ KingEscapes CountStandardKingEscapes(const Position& p) {
     const Span across = SpanAt(p.emptyRow(kr), kc), down = SpanAt(p.emptyCol(kc), kr);
     e.mobility = (across.high - across.low) + (down.high - down.low);
     e.now = WaysOut(p, edgeWins, true, kr, across) + WaysOut(p, edgeWins, false, kc, down);
-    // Each cell the King moves to from which a way out opens along the other line.
-    for (int c = across.low; c <= across.high; ++c) {
-        if (c == kc || (!edgeWins && c != 1 && c != p.cols())) continue;
-        e.twoMoves += WaysOut(p, edgeWins, false, c, SpanAt(p.emptyCol(c), kr)) > 0;
-    }
-    for (int r = down.low; r <= down.high; ++r) {
-        if (r == kr || (!edgeWins && r != 1 && r != p.rows())) continue;
-        e.twoMoves += WaysOut(p, edgeWins, true, r, SpanAt(p.emptyRow(r), kc)) > 0;
+    // Each cell the King moves to from which a way out opens along the other line: where the
+    // corners win, only the edge columns and rows can open one.
+    auto acrossTo = [&](int c) {
+        if (c != kc) e.twoMoves += WaysOut(p, edgeWins, false, c, SpanAt(p.emptyCol(c), kr)) > 0;
+    };
+    auto downTo = [&](int r) {
+        if (r != kr) e.twoMoves += WaysOut(p, edgeWins, true, r, SpanAt(p.emptyRow(r), kc)) > 0;
+    };
+    if (edgeWins) {
+        for (int c = across.low; c <= across.high; ++c) acrossTo(c);
+        for (int r = down.low; r <= down.high; ++r) downTo(r);
+    } else {
+        if (across.low == 1) acrossTo(1);
+        if (across.high == p.cols() && p.cols() != 1) acrossTo(p.cols());
+        if (down.low == 1) downTo(1);
+        if (down.high == p.rows() && p.rows() != 1) downTo(p.rows());
     }
     return e;
 }
@@ -115,24 +124,8 @@ int EvaluateStandard(const Position& p, const Weights& w) {
     const int free = p.pieces(Side::Attackers) - guarding;
     if (free < needed) score -= w.freeAttackerShortage * (needed - free);
 
-    int room = 0;
-    const std::uint16_t* defenders = p.pieceList(Side::Defenders);
-    for (int n = 0; n < p.pieces(Side::Defenders); ++n) {
-        const int i = defenders[n];
-        const Span a = SpanAt(p.emptyRow(RowOf(i)), ColOf(i));
-        const Span b = SpanAt(p.emptyCol(ColOf(i)), RowOf(i));
-        room += (a.high - a.low) + (b.high - b.low);
-    }
-    score -= w.defenderMobility * room;
-
-    int pressure = 0;
-    const std::uint16_t* attackers = p.pieceList(Side::Attackers);
-    for (int n = 0; n < p.pieces(Side::Attackers); ++n) {
-        const int i = attackers[n];
-        const int d = std::abs(RowOf(i) - kr) + std::abs(ColOf(i) - kc);
-        if (d < w.pressureReach) pressure += w.pressureReach - d;
-    }
-    score += w.kingPressure * pressure;
+    score -= w.defenderMobility * DefendersRoom(p);
+    score += w.kingPressure * KingPressure(p, kr, kc, w.pressureReach);
 
     // The King's sides held against him: attackers, corners, the empty throne.
     auto hostile = [&](int i) {

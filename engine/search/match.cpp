@@ -61,6 +61,19 @@ AutoGameResult AutoGameAtLevels(Game& game, ComputerPlayer& attackers, ComputerP
     }
 }
 
+Move MoveBetween(const Board& before, const Board& after, Side side) {
+    const CellCode code = side == Side::Attackers ? CellAttacker : CellDefender;
+    int from = 0, to = 0;
+    for (int r = 1; r <= after.BoardRows; ++r) {
+        for (int c = 1; c <= after.BoardCols; ++c) {
+            const bool was = before.at(r, c) == code, is = after.at(r, c) == code;
+            if (was && !is) from = IndexOf(r, c);
+            if (is && !was) to = IndexOf(r, c);
+        }
+    }
+    return from > 0 && to > 0 ? MakeMoveOf(from, to) : kNoMove;
+}
+
 const char* MatchEndName(MatchEnd end) {
     switch (end) {
         case MatchEnd::Attackers:
@@ -84,15 +97,11 @@ MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& d
     record.Reset(game.board(), rules.firstToMove);
     // The third time a position stands with the same side to move (the game's own rules know
     // no repetition: the match judges it).
-    auto repeated = [&]() -> std::optional<GameResult> {
+    auto repeated = [&](Side toMove) -> std::optional<GameResult> {
         if (record.TimesCurrent() < 3) return std::nullopt;
-        switch (rules.repetition) {
-            case Repetition::Draw:
-                return GameResult{Winner::Draw, Reason::Repetition};
-            case Repetition::DefendersLose:
-                return LossOf(Side::Defenders, Reason::Repetition);
-        }
-        return std::nullopt;
+        const GameResult repeat = RepetitionResult(rules, toMove);
+        if (!repeat.over()) return std::nullopt;
+        return repeat;
     };
     for (Side side = rules.firstToMove;; side = Other(side)) {
         if (game.GameOver()) {
@@ -103,11 +112,12 @@ MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& d
             result.end = MatchEnd::DrawLimit;
             return result;
         }
-        if (const auto repetition = repeated()) {
+        if (const auto repetition = repeated(side)) {
             EndAs(*repetition, result);
             return result;
         }
         bool made = false;
+        const Board before = game.board();
         if (result.plies < match.openingPlies) {
             MoveList moves;
             game.RulesPosition(side).GenerateMoves(moves);
@@ -124,7 +134,10 @@ MatchGame PlayMatchGame(Game& game, ComputerPlayer& attackers, ComputerPlayer& d
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++result.timedMoves;
         }
-        if (made) ++result.plies;
+        if (made) {
+            ++result.plies;
+            result.moves.push_back(MoveBetween(before, game.board(), side));
+        }
         if (game.GameOver()) {
             EndAs(game.Result(), result);
             return result;

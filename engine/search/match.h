@@ -4,6 +4,7 @@
 #pragma once
 
 #include <random>
+#include <vector>
 
 #include "engine/classic/auto_game.h"
 #include "engine/game.h"
@@ -30,7 +31,11 @@ struct MatchGame {
     int plies = 0;
     int timedMoves = 0;  // the moves the players chose (the opening's random moves not counted)
     double seconds = 0;  // the time they took
+    std::vector<rules::Move> moves;  // every move of the game, the opening's too
 };
+
+// The move `side` made between two boards: the cell its piece left and the one it came to.
+rules::Move MoveBetween(const Board& before, const Board& after, Side side);
 
 // One game from the position on the board, the rules' first mover to move. The game ends as the
 // game ends it, when a side has no move (it has lost), at the ply limit or at the third time a

@@ -267,6 +267,14 @@ struct Searcher::Worker {
                 // position once, the rules end the game the third time.
                 return pos.toMove() == Side::Defenders ? -weights.repetitionLoss
                                                        : weights.repetitionLoss;
+            case Repetition::RepeaterLoses:
+                // The side to move here did not repeat: the other did.
+                return weights.repetitionLoss;
+            case Repetition::RepeaterWins:
+                return -weights.repetitionLoss;
+            case Repetition::Ignored:
+                // Going round ends nothing, and gains nothing either.
+                return pos.toMove() == rootSide ? -weights.drawContempt : weights.drawContempt;
         }
         return 0;
     }
@@ -287,7 +295,8 @@ struct Searcher::Worker {
 
     bool IsRepetition(int ply) const {
         const std::uint64_t h = pos.hash();
-        for (int i = ply - 2; i >= irreversible[static_cast<std::size_t>(ply)]; --i) {
+        // Only positions with the same side to move can be the same: every second one.
+        for (int i = ply - 2; i >= irreversible[static_cast<std::size_t>(ply)]; i -= 2) {
             if (pathHash[static_cast<std::size_t>(i)] == h) return true;
         }
         if (irreversible[static_cast<std::size_t>(ply)] != 0) return false;
@@ -331,6 +340,14 @@ struct Searcher::Worker {
             if (best >= beta) return best;
             alpha = std::max(alpha, best);
         }
+        return QSearchMoves(alpha, beta, ply, qply, best, threatened ? &threat : nullptr, anyCell);
+    }
+
+    // The quiescence step's moves, after the position has not stood: apart, so that a position
+    // that stands needs no room for a list of moves. `threat`: the King's threat cells, if any.
+    [[gnu::noinline]] int QSearchMoves(int alpha, int beta, int ply, int qply, int best,
+                                       const CellSet* threat, bool anyCell) {
+        const bool threatened = threat != nullptr;
         MoveList moves;
         moves.size = 0;
         if (threatened && anyCell) {
@@ -339,7 +356,7 @@ struct Searcher::Worker {
             // Only moves onto the King's lines can answer a threat; otherwise the captures.
             CellSet targets{};
             if (threatened) {
-                targets = threat;
+                targets = *threat;
             } else {
                 pos.CaptureCells(targets);
             }
@@ -376,6 +393,16 @@ struct Searcher::Worker {
             }
         }
         return best;
+    }
+
+    // A node's child: one at the horizon goes to the quiescence step as Search would take it
+    // there, without a node's room for its lists of moves.
+    int Child(int depth, int alpha, int beta, int ply, bool pvNode, bool allowNull) {
+        if (depth > 0) return Search(depth, alpha, beta, ply, pvNode, allowNull);
+        pvLength[static_cast<std::size_t>(ply)] = ply;
+        if (pos.outcome() != Outcome::None) return -kWin + ply;
+        if (IsRepetition(ply)) return RepetitionScore();
+        return QSearch(alpha, beta, ply, 0);
     }
 
     int Search(int depth, int alpha, int beta, int ply, bool pvNode, bool allowNull) {
@@ -416,7 +443,7 @@ struct Searcher::Worker {
             irreversible[p + 1] = ply + 1;  // a pass repeats nothing
             const int reduction = depth >= 6 ? 3 : 2;
             const int score =
-                -Search(depth - 1 - reduction, -beta, -beta + 1, ply + 1, false, false);
+                -Child(depth - 1 - reduction, -beta, -beta + 1, ply + 1, false, false);
             pos.UnmakeNull(undo);
             if (stopped) return 0;
             if (score >= beta) return score >= kWinBound ? beta : score;
@@ -464,18 +491,18 @@ struct Searcher::Worker {
             Played(ply, undo);
             int score = 0;
             if (i == 0) {
-                score = -Search(next, -beta, -alpha, ply + 1, pvNode, true);
+                score = -Child(next, -beta, -alpha, ply + 1, pvNode, true);
             } else {
                 int reduction = 0;
                 if (quiet && !threatened && depth >= 3 && i >= 3 && next < depth) {
                     reduction = 1 + (depth >= 6 && i >= 12);
                 }
-                score = -Search(next - reduction, -alpha - 1, -alpha, ply + 1, false, true);
+                score = -Child(next - reduction, -alpha - 1, -alpha, ply + 1, false, true);
                 if (score > alpha && reduction > 0 && !stopped) {
-                    score = -Search(next, -alpha - 1, -alpha, ply + 1, false, true);
+                    score = -Child(next, -alpha - 1, -alpha, ply + 1, false, true);
                 }
                 if (score > alpha && score < beta && pvNode && !stopped) {
-                    score = -Search(next, -beta, -alpha, ply + 1, true, true);
+                    score = -Child(next, -beta, -alpha, ply + 1, true, true);
                 }
             }
             pos.Unmake(undo);
@@ -581,11 +608,11 @@ struct Searcher::Worker {
             Played(0, undo);
             int score = 0;
             if (i == 0) {
-                score = -Search(depth - 1, -beta, -alpha, 1, true, true);
+                score = -Child(depth - 1, -beta, -alpha, 1, true, true);
             } else {
-                score = -Search(depth - 1, -alpha - 1, -alpha, 1, false, true);
+                score = -Child(depth - 1, -alpha - 1, -alpha, 1, false, true);
                 if (score > alpha && !stopped)
-                    score = -Search(depth - 1, -beta, -alpha, 1, true, true);
+                    score = -Child(depth - 1, -beta, -alpha, 1, true, true);
             }
             pos.Unmake(undo);
             if (stopped) break;

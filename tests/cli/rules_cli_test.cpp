@@ -153,7 +153,7 @@ TEST(RulesCliTest, RefusesWhatTheRulesCannotDo) {
         {{"--rules", "copenhagen", "legal", "crowded14.txt"},
          "copenhagen cannot be played on crowded14.txt: Copenhagen has a throne"},
         {{"--rules", "tablut", "play", "tablut9.txt", "A"},
-         "play: --rules applies to search, match, autogame, legal and record"},
+         "play: --rules applies to search, match, autogame, legal, record and export"},
         {{"--rules", "brandubh", "autogame", "brandubh7.txt"}, "Classic plays only"},
         {{"--rules", "fetlar", "--attackers", "good", "match", "patf.txt"}, "Classic plays only"},
         {{"--rules", "copenhagen", "record", "patf.txt", "0104-0304", "0406-0104"},

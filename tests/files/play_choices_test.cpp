@@ -24,9 +24,11 @@ TEST_F(PlayChoicesTest, WrittenChoicesReadBack) {
     for (const Level level : {Level::Classic, Level::Good, Level::Strong, Level::Master}) {
         for (const ComputerSide side :
              {ComputerSide::Attackers, ComputerSide::Defenders, ComputerSide::Nobody}) {
-            const PlayChoices choices{level, side, "patf.txt (edited)"};
-            ASSERT_TRUE(WritePlayChoices(path, choices));
-            EXPECT_EQ(ReadPlayChoices(path), choices) << PlayChoicesText(choices);
+            for (const rules::RuleSet& set : rules::AllRuleSets()) {
+                const PlayChoices choices{level, side, "patf.txt (edited)", set.name};
+                ASSERT_TRUE(WritePlayChoices(path, choices));
+                EXPECT_EQ(ReadPlayChoices(path), choices) << PlayChoicesText(choices);
+            }
         }
     }
 }
@@ -50,6 +52,9 @@ TEST_F(PlayChoicesTest, WhatCannotBeUnderstoodIsTheDefault) {
         {"level=Good\nlevel=Master\n", {Level::Master, ComputerSide::Attackers, {}}},
         // The layout's shown name is read as it stands.
         {"layout= my layout.txt \n", {Level::Classic, ComputerSide::Attackers, "my layout.txt"}},
+        // A rule set by its name in any case; one the program does not know is the game's own.
+        {"rules=TABLUT\n", {Level::Classic, ComputerSide::Attackers, {}, "Tablut"}},
+        {"rules=Ard Ri\n", defaults},
     };
     for (const Case& c : cases) {
         Write(c.text);

@@ -7,6 +7,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
 for f in games/corvantis games/corvantis-cli share/corvantis/all.col share/corvantis/patf.txt \
+         share/corvantis/corvantis-engine.ini \
          share/applications/org.corvantis.Corvantis.desktop \
          share/metainfo/org.corvantis.Corvantis.metainfo.xml share/man/man6/corvantis.6.gz \
          share/man/man6/corvantis-cli.6.gz share/doc/corvantis/copyright \
@@ -31,6 +32,15 @@ done
 cd "$root"
 line=$("$root/usr/games/corvantis-cli" state patf.txt)
 [[ ${#line} -eq 129 ]] || { echo "unexpected state line: $line"; exit 1; }
+# The engine entry for OpenTafl runs the installed console as its file names it, and the
+# console answers as an engine.
+ini="$root/usr/share/corvantis/corvantis-engine.ini"
+program=$(sed -n 's/^filename=//p' "$ini")
+[[ -x "$root/usr/games/$program" ]] || { echo "the engine entry names $program, which is not installed"; exit 1; }
+arguments=$(sed -n 's/^arguments=//p' "$ini")
+# shellcheck disable=SC2086
+answer=$(printf 'goodbye\n' | timeout 10 "$root/usr/games/$program" $arguments)
+[[ $answer == hello ]] || { echo "the installed engine answered: $answer"; exit 1; }
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root/usr/share/applications/org.corvantis.Corvantis.desktop"
 fi

@@ -35,6 +35,36 @@ bool Contains(int low, int high, int at, int value) {
     return value >= low && value <= high && value != at;
 }
 
+// The empty run either side of `at` in a bit row: the lowest and highest cell reached (bit 0 and
+// the bits past the board are never empty).
+struct Span {
+    int low = 0, high = 0;
+};
+Span SpanAt(unsigned bits, int at) {
+    const unsigned below = ~bits & ((1u << at) - 1);
+    const unsigned above = ~bits & ~((2u << at) - 1);
+    return {32 - std::countl_zero(below), std::countr_zero(above) - 1};
+}
+
+bool EdgeWins(const Position& p) {
+    return p.rules().kingHome == KingHome::EdgeCell;
+}
+
+// Where the King's straight line ends, one cell past the run: a cell he wins on?
+bool WinsPast(const Position& p, int row, int col) {
+    if (row < 1 || row > p.rows() || col < 1 || col > p.cols()) return false;
+    return p.IsCorner(IndexOf(row, col));
+}
+
+// The King's ways out of one line through a cell: into a corner past its ends or, where every
+// edge cell wins, onto the edge at its ends.
+int WaysOut(const Position& p, bool edgeWins, bool row, int line, Span span) {
+    const int size = row ? p.cols() : p.rows();
+    if (edgeWins) return (span.low == 1) + (span.high == size);
+    return row ? WinsPast(p, line, span.low - 1) + WinsPast(p, line, span.high + 1)
+               : WinsPast(p, span.low - 1, line) + WinsPast(p, span.high + 1, line);
+}
+
 }  // namespace
 
 KingEscapes LiteralKingEscapes(const Position& p) {
@@ -230,6 +260,120 @@ int LiteralEvaluate(const Position& p, const Weights& w) {
     int hemmed = hostile(k - kStride) + hostile(k + kStride) + hostile(k - 1) + hostile(k + 1);
     if (kr == 1 || kr == rows || kc == 1 || kc == cols) ++hemmed;
     score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
+    // The King's lines that end on an attacker.
+    for (const int d : {-kStride, kStride, -1, 1}) {
+        int at = k + d;
+        while (p.at(at) == kEmpty) at += d;
+        score += w.lineBlock * (p.at(at) == kAttacker);
+    }
+    const int view = p.toMove() == Side::Attackers ? score : -score;
+    return view + w.tempo;
+}
+
+KingEscapes LiteralStandardKingEscapes(const Position& p) {
+    KingEscapes e;
+    const bool edgeWins = EdgeWins(p);
+    const int k = p.king();
+    const int kr = RowOf(k), kc = ColOf(k);
+    const Span across = SpanAt(p.emptyRow(kr), kc), down = SpanAt(p.emptyCol(kc), kr);
+    e.mobility = (across.high - across.low) + (down.high - down.low);
+    e.now = WaysOut(p, edgeWins, true, kr, across) + WaysOut(p, edgeWins, false, kc, down);
+    // Each cell the King moves to from which a way out opens along the other line.
+    for (int c = across.low; c <= across.high; ++c) {
+        if (c == kc || (!edgeWins && c != 1 && c != p.cols())) continue;
+        e.twoMoves += WaysOut(p, edgeWins, false, c, SpanAt(p.emptyCol(c), kr)) > 0;
+    }
+    for (int r = down.low; r <= down.high; ++r) {
+        if (r == kr || (!edgeWins && r != 1 && r != p.rows())) continue;
+        e.twoMoves += WaysOut(p, edgeWins, true, r, SpanAt(p.emptyRow(r), kc)) > 0;
+    }
+    return e;
+}
+
+int LiteralEvaluateStandard(const Position& p, const Weights& w) {
+    const int rows = p.rows(), cols = p.cols();
+    const bool edgeWins = p.rules().kingHome == KingHome::EdgeCell;
+    int score =
+        w.attacker * p.pieces(Side::Attackers) - w.defender * (p.pieces(Side::Defenders) - 1);
+
+    const KingEscapes e = LiteralStandardKingEscapes(p);
+    score -= w.kingMobility * e.mobility + w.kingThreat * e.now + w.kingRoute * e.twoMoves;
+
+    const int k = p.king();
+    const int kr = RowOf(k), kc = ColOf(k);
+    const search::KingRegion region = LiteralKingRegion(p);
+    score -= w.regionCell * region.cells;
+    if (region.homes == 0) score += w.enclosed;
+    int guarding = 0;
+    int distance = -1;
+    if (edgeWins) {
+        distance = std::min({kr - 1, rows - kr, kc - 1, cols - kc});
+    } else {
+        // As under the game's own rules: three attackers on a corner's guard cells close it, and
+        // a corner out of the King's region needs no guard.
+        const int corners[4][2] = {{1, 1}, {1, cols}, {rows, 1}, {rows, cols}};
+        for (std::size_t n = 0; n < 4; ++n) {
+            const auto& corner = corners[n];
+            const int dr = corner[0] == 1 ? 1 : -1, dc = corner[1] == 1 ? 1 : -1;
+            int held = 0;
+            if (rows >= 5 && cols >= 5) {
+                const int guards[3][2] = {{0, 2}, {1, 1}, {2, 0}};
+                for (const auto& g : guards) {
+                    const int at = IndexOf(corner[0] + dr * g[0], corner[1] + dc * g[1]);
+                    held += p.at(at) == kAttacker;
+                }
+                const int value = w.cornerGuard[static_cast<std::size_t>(held)];
+                if (region.corners[n]) {
+                    score += value;
+                    guarding += held;
+                } else {
+                    score += value * w.farGuardShare / 100;
+                }
+            }
+            if (held == 3 || !region.corners[n]) continue;
+            const int d = std::abs(kr - corner[0]) + std::abs(kc - corner[1]);
+            if (distance < 0 || d < distance) distance = d;
+        }
+    }
+    score += distance < 0 ? w.allSealed : w.kingDistance * distance;
+    // The attackers the King's capture needs, and those free to take part.
+    const int needed = p.rules().kingCapture == KingCapture::TwoSides ? 2 : 4;
+    const int free = p.pieces(Side::Attackers) - guarding;
+    if (free < needed) score -= w.freeAttackerShortage * (needed - free);
+
+    int room = 0;
+    const std::uint16_t* defenders = p.pieceList(Side::Defenders);
+    for (int n = 0; n < p.pieces(Side::Defenders); ++n) {
+        const int i = defenders[n];
+        int left = 0, right = 0, up = 0, down = 0;
+        Run(p.emptyRow(RowOf(i)), ColOf(i), left, right);
+        Run(p.emptyCol(ColOf(i)), RowOf(i), up, down);
+        room += (right - left) + (down - up);
+    }
+    score -= w.defenderMobility * room;
+
+    int pressure = 0;
+    const std::uint16_t* attackers = p.pieceList(Side::Attackers);
+    for (int n = 0; n < p.pieces(Side::Attackers); ++n) {
+        const int i = attackers[n];
+        const int d = std::abs(RowOf(i) - kr) + std::abs(ColOf(i) - kc);
+        if (d < w.pressureReach) pressure += w.pressureReach - d;
+    }
+    score += w.kingPressure * pressure;
+
+    // The King's sides held against him: attackers, corners, the empty throne.
+    auto hostile = [&](int i) {
+        const std::uint8_t piece = p.at(i);
+        return piece == kAttacker || piece == kCorner || (p.IsThrone(i) && piece == kEmpty);
+    };
+    const int hemmed =
+        hostile(k - kStride) + hostile(k + kStride) + hostile(k - 1) + hostile(k + 1);
+    if (needed == 2) {
+        // Taken between two: a side held with the other one open is half the way there.
+        score += w.kingHemmed[static_cast<std::size_t>(std::min(2 * hemmed, 4))];
+    } else {
+        score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
+    }
     // The King's lines that end on an attacker.
     for (const int d : {-kStride, kStride, -1, 1}) {
         int at = k + d;

@@ -12,5 +12,8 @@ int LiteralEvaluate(const rules::Position& p, const search::Weights& w = search:
 search::KingEscapes LiteralKingEscapes(const rules::Position& p);
 // The King's region found cell by cell, breadth first.
 search::KingRegion LiteralKingRegion(const rules::Position& p);
+// Under the standard rule sets.
+search::KingEscapes LiteralStandardKingEscapes(const rules::Position& p);
+int LiteralEvaluateStandard(const rules::Position& p, const search::Weights& w = search::kWeights);
 
 }  // namespace corvantis::literal

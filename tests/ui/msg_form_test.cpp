@@ -54,6 +54,7 @@ private slots:
     void answersCancelAtOnceWhileClosingOrOpen();
     void iconPlacesHoldTheirPictures();
     void opensCentredOverTheActiveWindow();
+    void aWideBoxOverASmallWindowAtTheEdgeStaysOnTheScreen();
 };
 
 void MsgFormTest::answers_data() {
@@ -266,6 +267,26 @@ void MsgFormTest::opensCentredOverTheActiveWindow() {
     form.MsgboxA(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo"));
     QVERIFY2((centre - main.frameGeometry().center()).manhattanLength() <= 2,
              qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+}
+
+void MsgFormTest::aWideBoxOverASmallWindowAtTheEdgeStaysOnTheScreen() {
+    QWidget main;
+    const QRect room = main.screen()->availableGeometry();
+    main.setGeometry(room.left(), room.top() + 40, 200, 150);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    MsgForm form;
+    QRect shown;
+    WhenShown(&form, [&] {
+        shown = form.frameGeometry();
+        PressEnter(form);
+    });
+    form.MsgboxA(QStringLiteral("Game record could not be opened:\n/a/rather/long/folder/name/of/"
+                                "the/players/games/damaged.otg\nLine 13: no move record"),
+                 QStringLiteral("vbcritical+vbok"));
+    QVERIFY2(shown.left() >= room.left() && shown.top() >= room.top(),
+             qPrintable(QString("%1,%2").arg(shown.left()).arg(shown.top())));
 }
 
 CORVANTIS_UI_TEST_MAIN(MsgFormTest)

@@ -244,7 +244,17 @@ void MsgForm::CentreOverActiveWindow() {
     } else if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
         over = screen->availableGeometry();
     }
-    if (over.isValid()) move(over.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    if (!over.isValid()) return;
+    QPoint at = over.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    // A box wider than a small window over it stays on the screen, its icon and text whole.
+    const QScreen* screen = active != nullptr && active != this ? active->screen() : nullptr;
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+    }
+    move(at);
 }
 
 }  // namespace corvantis::ui

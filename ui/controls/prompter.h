@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "files/play_choices.h"
 
 namespace corvantis::ui {
 
@@ -18,6 +21,10 @@ public:
     virtual QString GetFileName(const QString& title, const QString& fileTypes,
                                 const QString& fileTypesName, const QString& defaultDir,
                                 const QString& mode) = 0;
+    // File > New game...: the choices the player starts with, from `current`; nothing when
+    // cancelled. `layoutFolder` is where a layout file is looked for first.
+    virtual std::optional<files::NewGameChoice> ChooseNewGame(const files::NewGameChoice& current,
+                                                              const QString& layoutFolder) = 0;
 };
 
 }  // namespace corvantis::ui

@@ -274,6 +274,10 @@ QListWidget* AnalysisPanel::list(const QString& name) {
     return nullptr;
 }
 
+void AnalysisPanel::SetStepsEnabled(bool enabled) {
+    for (QPushButton* b : buttons_) b->setEnabled(enabled);
+}
+
 QPushButton* AnalysisPanel::button(const QString& caption) const {
     for (QPushButton* b : buttons_) {
         if (b->text() == caption) return b;

@@ -52,6 +52,8 @@ public:
     QListWidget* list(const QString& name);
     // A step button by its caption; nullptr when there is none.
     QPushButton* button(const QString& caption) const;
+    // The step buttons run the rule-based players, which play only the game's own rules.
+    void SetStepsEnabled(bool enabled);
 
 signals:
     void commandRequested(Command command);

@@ -12,6 +12,7 @@ namespace {
 
 const QColor kGridLine(20, 20, 20);
 const QColor kCaptureRed(250, 10, 10);
+const QColor kThroneMark(150, 110, 40);
 
 // Which look a cell gets: 0 or 1 for a piece, 2 Home, 3 the King, -1 empty.
 int CellKind(const Board& board, int row, int col) {
@@ -86,6 +87,7 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
             QColor fill = look_.background;
             if (look_.pieceDisplay == 1 && kind != -1) fill = look_.pieceColours[kind];
             paintCellFace(painter, r, c, fill);
+            if (game_.rules().throne && board.IsCentreCell(r, c)) paintThrone(painter, r, c);
             if (look_.pieceDisplay == 0 && kind != -1) paintPiece(painter, r, c, kind);
         }
     }
@@ -136,6 +138,22 @@ void BoardView::paintCellFace(QPainter& painter, int row, int col, const QColor&
         default:
             break;
     }
+}
+
+void BoardView::paintThrone(QPainter& painter, int row, int col) const {
+    // A frame with its diagonals inside the cell: seen empty, and round the King on it.
+    const BoardGeometry g = boardGeometry();
+    const double cell = g.cellSize, inset = cell / 10.0;
+    const QRectF frame(g.CellX(col) + inset, g.CellY(row) + inset, cell - 2 * inset,
+                       cell - 2 * inset);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kThroneMark, 2 * kTwipsPerPixel));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    painter.drawLine(frame.topLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomLeft());
+    painter.restore();
 }
 
 void BoardView::paintPiece(QPainter& painter, int row, int col, int symbol) const {

@@ -63,6 +63,8 @@ protected:
 private:
     void paintCellFace(QPainter& painter, int row, int col, const QColor& fill) const;
     void paintPiece(QPainter& painter, int row, int col, int symbol) const;
+    // The throne's mark on the centre cell, under the rule sets that have one.
+    void paintThrone(QPainter& painter, int row, int col) const;
     void paintGridLetters(QPainter& painter) const;
     void paintOverlay(QPainter& painter) const;
     QRectF cellRectPx(int row, int col) const;

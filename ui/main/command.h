@@ -6,6 +6,9 @@ namespace corvantis::ui {
 
 enum class Command {
     // The menus and the top row.
+    NewGame,
+    OpenGameRecord,
+    SaveGameRecord,
     ReplayMovesLog,
     OpenOptions,
     OpenHelp,

@@ -60,6 +60,7 @@ QString GameOverBanner::TextFor(GameEnding ending, const rules::RuleSet& rules) 
         case GameEnding::AttackersWithoutMove:
         case GameEnding::DefendersWithoutMove:
         case GameEnding::RepetitionLost:
+        case GameEnding::RepetitionLostByAttackers:
             break;
     }
     const bool resigned =

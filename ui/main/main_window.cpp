@@ -185,8 +185,10 @@ bool MainWindow::Startup() {
     BuildSymbols();
     ReadPlayChoices();
     LoadLayout(settings_.CurrentLayoutPath);
-    game_.AddEventLine("  Player" + SignedText(1) + " to move ...", log_colour::kText,
-                       log_colour::kDefenders);
+    const bool attackersFirst = game_.rules().firstToMove == rules::Side::Attackers;
+    game_.AddEventLine("  Player" + SignedText(attackersFirst ? 2 : 1) + " to move ...",
+                       log_colour::kText,
+                       attackersFirst ? log_colour::kAttackers : log_colour::kDefenders);
     started_ = true;
     return true;
 }
@@ -359,10 +361,16 @@ void MainWindow::KeepShownLayoutName(const std::string& name) {
 void MainWindow::ShowLayoutName() {
     // One of the program's own files shows the name of the layout it stands for.
     const std::string shown = ShownLayoutName();
-    layoutName_->setText(ToQ(shown));
+    FitLayoutName();
     layoutName_->setToolTip(ToQ(files::IsProgramLayoutFile(settings_.CurrentLayoutPath)
                                     ? shown
                                     : settings_.CurrentLayoutPath));
+}
+
+void MainWindow::FitLayoutName() {
+    const QString full = ToQ(ShownLayoutName());
+    layoutName_->setText(
+        layoutName_->fontMetrics().elidedText(full, Qt::ElideMiddle, layoutName_->width()));
 }
 
 bool MainWindow::LoadLayout(const std::string& path) {

@@ -14,6 +14,7 @@
 
 #include "engine/classic/players.h"
 #include "engine/game.h"
+#include "engine/notation/game_record.h"
 #include "files/colour_scheme.h"
 #include "files/layout_editor.h"
 #include "files/moves_log.h"
@@ -118,6 +119,9 @@ private:
         Always,
         Unlocked,          // not while the board is locked
         UnlockedNoEditor,  // nor while the layout editor covers the board
+        // Not while locked, and only under the game's own rules: the rule-based players and
+        // random movers play no other.
+        UnlockedOwnRules,
     };
     struct CommandRow {
         Command command;
@@ -130,10 +134,15 @@ private:
     bool Allows(When when) const;
 
     // The commands that are more than a call of the game's (main_window_commands.cpp).
+    // File > New game...: a rule set, a layout, the computer's side and level, and a fresh game.
+    void NewGame();
     void ResetLayout();
     void LoadLayoutFromFile();
     void SaveLayoutToFile();
     void ReplayMovesLog();
+    // OpenTafl game records (main_window_records.cpp).
+    void OpenGameRecord();
+    void SaveGameRecord();
     void ToggleEditor();
     void ToggleRecording();
     void ShowRecordingState();
@@ -160,6 +169,8 @@ private:
     void BuildLevelMenu();
     void ReadPlayChoices();
     void ApplyPlayChoices();
+    // The choices' rule set; the game's own rules when they name none that is known.
+    const rules::RuleSet& ChosenRules() const;
     void SavePlayChoices();
     // Starts the searcher for the side to move of the game's position.
     void StartThinking(ComputerThinker::Purpose purpose, CellCode side);
@@ -186,6 +197,8 @@ private:
     // first needed.
     const QImage& BuiltInSymbol(int index);
     void ShowLayoutName();
+    // The name as wide as its room lets it be, shortened in the middle where it must be.
+    void FitLayoutName();
     // The name the layout label shows: the file's, or for one of the program's own files the
     // name of the layout it stands for.
     std::string ShownLayoutName() const;
@@ -224,6 +237,12 @@ private:
     files::SchemeColours schemeColours_{};
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_;
+    // The record the game was opened from: its start, and the tags a saved record keeps.
+    struct OpenedRecord {
+        std::string layout;
+        std::vector<notation::GameTag> tags;
+    };
+    OpenedRecord openedRecord_;
     WindowHost host_;
     Game game_;
     classic::Players classic_;

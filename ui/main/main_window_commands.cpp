@@ -23,6 +23,11 @@ namespace corvantis::ui {
 const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
     using W = MainWindow;
     static const CommandRow kRows[] = {
+        {Command::NewGame, When::UnlockedNoEditor, [](W& w) { w.NewGame(); }, nullptr},
+        {Command::OpenGameRecord, When::UnlockedNoEditor, [](W& w) { w.OpenGameRecord(); },
+         nullptr},
+        {Command::SaveGameRecord, When::UnlockedNoEditor, [](W& w) { w.SaveGameRecord(); },
+         nullptr},
         {Command::ReplayMovesLog, When::Unlocked, [](W& w) { w.ReplayMovesLog(); }, nullptr},
         // "Apply" redraws the board: not while a move is on its way.
         {Command::OpenOptions, When::Unlocked, [](W& w) { w.OpenOptions(); }, nullptr},
@@ -45,31 +50,31 @@ const MainWindow::CommandRow& MainWindow::RowOf(Command command) {
         // A click refused puts the box back as the recording stands.
         {Command::ToggleRecording, When::UnlockedNoEditor, [](W& w) { w.ToggleRecording(); },
          [](W& w) { w.ShowRecordingState(); }},
-        {Command::RedGreenRandom, When::Unlocked,
+        {Command::RedGreenRandom, When::UnlockedOwnRules,
          [](W& w) { w.classic_.randomMover().RedGreenRandom(); }, nullptr},
-        {Command::GetAttackerRank, When::Unlocked,
+        {Command::GetAttackerRank, When::UnlockedOwnRules,
          [](W& w) { w.classic_.attacker().GetAttackerRank(); }, nullptr},
-        {Command::GetDefenderRank, When::Unlocked,
+        {Command::GetDefenderRank, When::UnlockedOwnRules,
          [](W& w) { w.classic_.defender().GetDefenderRank(); }, nullptr},
-        {Command::RankOfGreen, When::Unlocked,
+        {Command::RankOfGreen, When::UnlockedOwnRules,
          [](W& w) { w.analysisPanel_->ShowRankOfGreen(w.classic_.RankOfGreen()); }, nullptr},
-        {Command::PathAroundKing, When::Unlocked,
+        {Command::PathAroundKing, When::UnlockedOwnRules,
          [](W& w) { w.classic_.attacker().PathAroundKingButton(); }, nullptr},
-        {Command::CheckKingCapture, When::Unlocked,
+        {Command::CheckKingCapture, When::UnlockedOwnRules,
          [](W& w) { w.classic_.attacker().CheckKingCaptureButton(); }, nullptr},
-        {Command::RouteFromKing, When::Unlocked,
+        {Command::RouteFromKing, When::UnlockedOwnRules,
          [](W& w) { w.classic_.attacker().RouteFromKingButton(); }, nullptr},
         // The button of this name moves an attacker, and "RedRandom" a defender.
-        {Command::GreenRandom, When::Unlocked,
+        {Command::GreenRandom, When::UnlockedOwnRules,
          [](W& w) { w.classic_.randomMover().RandomMove(CellAttacker); }, nullptr},
-        {Command::RedRandom, When::Unlocked,
+        {Command::RedRandom, When::UnlockedOwnRules,
          [](W& w) { w.classic_.randomMover().RandomMove(CellDefender); }, nullptr},
-        {Command::MakeRedAutoMove, When::Unlocked,
+        {Command::MakeRedAutoMove, When::UnlockedOwnRules,
          [](W& w) { w.classic_.attacker().MakeRedAutoMove(); }, nullptr},
-        {Command::MakeGreenAutoMove, When::Unlocked,
+        {Command::MakeGreenAutoMove, When::UnlockedOwnRules,
          [](W& w) { w.classic_.defender().MakeGreenAutoMove(); }, nullptr},
         // A second press while the automatic game runs stops it.
-        {Command::AutoGame, When::Unlocked, [](W& w) { w.classic_.autoGame().Play(); },
+        {Command::AutoGame, When::UnlockedOwnRules, [](W& w) { w.classic_.autoGame().Play(); },
          [](W& w) {
              if (w.classic_.autoGame().Running()) w.classic_.autoGame().Stop();
          }},
@@ -98,6 +103,8 @@ bool MainWindow::Allows(When when) const {
             return !BoardLocked();
         case When::UnlockedNoEditor:
             return !BoardLocked() && !game_.editorShowing;
+        case When::UnlockedOwnRules:
+            return !BoardLocked() && game_.rules().house;
     }
     return false;
 }
@@ -131,6 +138,40 @@ void MainWindow::ShowRankedMove(Move move) {
 }
 
 // ---- The menus and the top row ---------------------------------------------------------------
+
+void MainWindow::NewGame() {
+    const rules::RuleSet& current = ChosenRules();
+    // A new game starts from the set's own layout unless the player picks a file.
+    const files::NewGameChoice asked{current.name, {}, choices_.computer, choices_.level};
+    const auto chosen = prompter_->ChooseNewGame(asked, ToQ(paths_.AppPath()));
+    if (!chosen) return;
+    const rules::RuleSet* set = rules::FindRuleSet(chosen->rules);
+    if (set == nullptr) return;
+    const std::string path = chosen->layout.empty() ? files::StandardLayout(*set) : chosen->layout;
+    if (RefuseLineBreak(ToQ(path))) return;
+    // The layout is tried under the chosen rules first: one they cannot play leaves the game
+    // going on as it was.
+    Game trial;
+    trial.SetRules(*set);
+    std::string problem;
+    if (files::LoadLayoutFile(trial, paths_.Resolve(path), path, &problem) != 0) {
+        host_.MsgboxA(
+            "Error reading Layout File:\n" + path + "\n" + files::CapitalisedProblem(problem),
+            "vbcritical+vbok");
+        return;
+    }
+    choices_.rules = set->name;
+    choices_.computer = chosen->computer;
+    // Classic plays only the game's own rules.
+    choices_.level = !set->house && chosen->level == search::Level::Classic ? search::Level::Good
+                                                                            : chosen->level;
+    SavePlayChoices();
+    game_.SetRules(*set);
+    ApplyPlayChoices();
+    // The layout is kept at once beside the set: a program that ends without its Exit starts
+    // again on the set's board, never on the last game's layout under the new rules.
+    if (LoadLayout(path) && started_) WriteSettings(false);
+}
 
 void MainWindow::ResetLayout() {
     if (host_.MsgboxA("Reset layout?", "vbquestion+vbyesno") == kAnswerYes)

@@ -101,6 +101,7 @@ void MainWindow::LayOutForm() {
     // The layout name takes what the two groups leave between them.
     const int nameRight = Px(design::kNameLeft + design::kNameWidth) + shift;
     layoutName_->resize(std::max(0, nameRight - layoutName_->x()), layoutName_->height());
+    FitLayoutName();
     analysisPanel_->move(layout.analysisLeft, 0);
     // Shown whole or not at all: a strip of it cut at the window's edge is of no use.
     const bool whole = form->rect().contains(analysisPanel_->geometry());
@@ -119,6 +120,13 @@ void MainWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, [this, command] { Run(command); });
         return action;
     };
+    addItem(fileMenu_, QStringLiteral("mnunewgame"), QStringLiteral("New game..."),
+            Command::NewGame, QKeySequence::New);
+    addItem(fileMenu_, QStringLiteral("mnuopengame"), QStringLiteral("Open game..."),
+            Command::OpenGameRecord);
+    addItem(fileMenu_, QStringLiteral("mnusavegamerecord"), QStringLiteral("Save game..."),
+            Command::SaveGameRecord);
+    fileMenu_->addSeparator();
     addItem(fileMenu_, QStringLiteral("mnuloadmoveslog"), QStringLiteral("Load a game Moves Log"),
             Command::ReplayMovesLog);
     fileMenu_->addSeparator();

@@ -7,6 +7,7 @@
 
 #include "engine/search/computer_player.h"
 #include "files/text_file.h"
+#include "ui/main/analysis_panel.h"
 #include "ui/main/game_over_banner.h"
 #include "ui/main/main_window.h"
 
@@ -85,10 +86,22 @@ void MainWindow::BuildLevelMenu() {
 
 void MainWindow::ReadPlayChoices() {
     choices_ = files::ReadPlayChoices(paths_.PrepareWritablePath(files::kPlayChoicesFileName));
+    // Classic plays only the game's own rules: a file that says otherwise plays at Good.
+    if (!ChosenRules().house && choices_.level == Level::Classic) choices_.level = Level::Good;
+    game_.SetRules(ChosenRules());
     ApplyPlayChoices();
 }
 
+const rules::RuleSet& MainWindow::ChosenRules() const {
+    const rules::RuleSet* set = rules::FindRuleSet(choices_.rules);
+    return set ? *set : rules::kCorvantisRules;
+}
+
 void MainWindow::ApplyPlayChoices() {
+    const bool ownRules = ChosenRules().house;
+    // The rule-based players and their buttons play only the game's own rules.
+    levelActions_[0]->setEnabled(ownRules);
+    if (analysisPanel_ != nullptr) analysisPanel_->SetStepsEnabled(ownRules);
     for (std::size_t i = 0; i < search::kLevels.size(); ++i)
         levelActions_[i]->setChecked(search::kLevels[i].level == choices_.level);
     for (std::size_t i = 0; i < std::size(kSides); ++i)
@@ -108,6 +121,7 @@ void MainWindow::SavePlayChoices() {
 
 void MainWindow::ChooseLevel(Level level) {
     if (choices_.level == level) return;
+    if (level == Level::Classic && !ChosenRules().house) return;
     choices_.level = level;
     SavePlayChoices();
     ApplyPlayChoices();
@@ -272,6 +286,9 @@ void MainWindow::RefreshStatusLine() {
     moveNowAction_->setEnabled(thinkingMove || ComputerMayMoveNow());
     const QString green = QStringLiteral("Green"), red = QStringLiteral("Red");
     const QString toMove = game_.SideToMove() == CellAttacker ? red : green;
+    // The line names the rules played first, then what the player should know now.
+    const QString rulesName =
+        QString::fromLatin1(game_.ruleSet().name) + QStringLiteral(" \u2013 ");
     QString status;
     if (!notice_.isEmpty() && thinker_->thinking()) {
         status = notice_;
@@ -299,7 +316,7 @@ void MainWindow::RefreshStatusLine() {
     } else {
         status = QStringLiteral("The computer's move (%1)").arg(toMove);
     }
-    gameOverBanner_->ShowStatus(status);
+    gameOverBanner_->ShowStatus(rulesName + status);
 }
 
 }  // namespace corvantis::ui

@@ -4,6 +4,7 @@
 
 #include "ui/controls/file_name_dialog.h"
 #include "ui/controls/msg_form.h"
+#include "ui/main/new_game_dialog.h"
 
 namespace corvantis::ui {
 
@@ -29,6 +30,23 @@ QString QtPrompter::GetFileName(const QString& title, const QString& fileTypes,
     gf1_->SetFileTypesName(fileTypesName);
     gf1_->SetDefaultDir(defaultDir);
     return gf1_->GetFileName(mode);
+}
+
+}  // namespace corvantis::ui
+
+namespace corvantis::ui {
+
+std::optional<files::NewGameChoice> QtPrompter::ChooseNewGame(const files::NewGameChoice& current,
+                                                              const QString& layoutFolder) {
+    NewGameDialog dialog(
+        [this, layoutFolder] {
+            return GetFileName(QStringLiteral("Select a layout to play"), QStringLiteral("*.txt"),
+                               QStringLiteral("Game Files"), layoutFolder, QStringLiteral("OPEN"));
+        },
+        parent_);
+    dialog.SetChoice(current);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Choice();
 }
 
 }  // namespace corvantis::ui

@@ -18,6 +18,8 @@ public:
     QString GetFileName(const QString& title, const QString& fileTypes,
                         const QString& fileTypesName, const QString& defaultDir,
                         const QString& mode) override;
+    std::optional<files::NewGameChoice> ChooseNewGame(const files::NewGameChoice& current,
+                                                      const QString& layoutFolder) override;
 
 private:
     QWidget* parent_;

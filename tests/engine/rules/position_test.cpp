@@ -169,6 +169,61 @@ TEST(PositionTest, RandomPositionsOfEverySize) {
     }
 }
 
+// Whether some defender reaches the edge through cells no attacker holds (nor a Home cell off the
+// edge, where the rules have such cells), cell by cell: what the encirclement's bit rows must say.
+bool ReachesEdgeCellByCell(const Position& p) {
+    const bool marked = p.rules().homeCells == HomeCells::CornersAndMarked;
+    std::vector<int> todo;
+    std::set<int> seen;
+    for (int r = 1; r <= p.rows(); ++r) {
+        for (int c = 1; c <= p.cols(); ++c) {
+            const std::uint8_t piece = p.at(IndexOf(r, c));
+            if (piece == kDefender || piece == kKing) todo.push_back(IndexOf(r, c));
+        }
+    }
+    seen.insert(todo.begin(), todo.end());
+    while (!todo.empty()) {
+        const int i = todo.back();
+        todo.pop_back();
+        const int r = RowOf(i), c = ColOf(i);
+        if (r == 1 || r == p.rows() || c == 1 || c == p.cols()) return true;
+        for (const int next : {i - 1, i + 1, i - kStride, i + kStride}) {
+            const std::uint8_t piece = p.at(next);
+            if (piece == kAttacker || (marked && piece == kHome) || seen.count(next) > 0) continue;
+            seen.insert(next);
+            todo.push_back(next);
+        }
+    }
+    return false;
+}
+
+TEST(PositionTest, EncirclementAsAFloodCellByCell) {
+    RuleSet marked = kCorvantisRules;
+    marked.encirclement = true;
+    std::mt19937 rng(20251219);
+    std::uniform_int_distribution<int> size(3, 13);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    int enclosed = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const int rows = size(rng), cols = size(rng);
+        const testing::CellShares shares{0.3 + u(rng) * 0.4, u(rng) * 0.1, u(rng) < 0.3 ? 0.06 : 0};
+        const CellRef king{std::uniform_int_distribution<int>(2, rows - 1)(rng),
+                           std::uniform_int_distribution<int>(2, cols - 1)(rng)};
+        const std::string layout = testing::RandomLayoutLine(rng, rows, cols, shares, king);
+        Board board;
+        board.SetupBoard(rows, cols);
+        board.DecodeBoardState(std::string_view(layout).substr(4));
+        for (const RuleSet* rules : {&kCopenhagenRules, static_cast<const RuleSet*>(&marked)}) {
+            const Position p = Position::FromBoard(board, Side::Defenders, *rules);
+            ASSERT_EQ(p.DefendersEncircled(), !ReachesEdgeCellByCell(p))
+                << layout << " " << rules->name;
+            enclosed += p.DefendersEncircled() ? 1 : 0;
+        }
+    }
+    // The random boards hold enclosures as well as ways out.
+    EXPECT_GT(enclosed, 100);
+}
+
 // The King in line with Home cells that a layout puts on the edge, and beside them.
 TEST(PositionTest, KingBesideHomeCells) {
     const std::vector<std::vector<std::string>> positions = {

@@ -88,5 +88,47 @@ TEST(RuleTablesTest, EveryCaseUnderEverySetItNamesTurnedEveryWay) {
     EXPECT_EQ(setsSeen.size(), AllRuleSets().size()) << "a rule set without a case";
 }
 
+// OpenTafl's repetition rules as Copenhagen takes them from a record: the side whose move brings
+// the position back the third time loses, or wins, or nothing happens; whichever side repeats.
+TEST(RuleTablesTest, TheRepetitionRulesOfRecordsJudgeTheSideThatRepeats) {
+    const std::vector<std::string> rows = {"H.....H", ".a.....", ".......", "...K...",
+                                           ".......", ".....d.", "H.....H"};
+    const struct {
+        Side first;  // the other side makes the eighth move, the third time
+        Repetition repetition;
+        std::string result;
+    } cases[] = {
+        {Side::Attackers, Repetition::RepeaterLoses, "attackers: repetition"},
+        {Side::Defenders, Repetition::RepeaterLoses, "defenders: repetition"},
+        {Side::Attackers, Repetition::RepeaterWins, "defenders: repetition"},
+        {Side::Defenders, Repetition::RepeaterWins, "attackers: repetition"},
+        {Side::Attackers, Repetition::Ignored, "none"},
+        {Side::Attackers, Repetition::DefendersLose, "attackers: repetition"},
+        {Side::Defenders, Repetition::DefendersLose, "attackers: repetition"},
+    };
+    for (const auto& c : cases) {
+        RuleSet rules = kCopenhagenRules;
+        rules.repetition = c.repetition;
+        Position p = testing::PositionOf(rows, c.first, rules);
+        const Move attacker[2] = {MakeMoveOf(IndexOf(2, 2), IndexOf(2, 3)),
+                                  MakeMoveOf(IndexOf(2, 3), IndexOf(2, 2))};
+        const Move defender[2] = {MakeMoveOf(IndexOf(6, 6), IndexOf(6, 5)),
+                                  MakeMoveOf(IndexOf(6, 5), IndexOf(6, 6))};
+        Referee referee;
+        referee.Start(p);
+        GameResult result;
+        for (int n = 0; n < 8; ++n) {
+            ASSERT_FALSE(result.over()) << n;
+            const Move m =
+                p.toMove() == Side::Attackers ? attacker[n / 2 % 2] : defender[n / 2 % 2];
+            Undo undo;
+            p.Make(m, undo);
+            result = referee.Played(p, undo);
+        }
+        EXPECT_EQ(ResultText(result), c.result)
+            << static_cast<int>(c.repetition) << (c.first == Side::Attackers ? " a" : " d");
+    }
+}
+
 }  // namespace
 }  // namespace corvantis::rules

@@ -1,11 +1,13 @@
 // The evaluation, which reads whole bit rows at once, gives what the evaluation written piece by
-// piece gives, on the shipped layouts and on random positions of every size, for both sides; the
-// King's region, flooded a word of rows at a time, is the one found cell by cell under every
-// kind of rules; and small positions show what the region is cut by.
+// piece gives, on the shipped layouts and on random positions of every size, for both sides, under
+// the game's own rules and under every standard rule set; the King's region, flooded a word of
+// rows at a time, is the one found cell by cell under every kind of rules; and small positions
+// show what the region is cut by.
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "engine/rules/rule_set.h"
 #include "engine/search/evaluate.h"
 #include "tests/support/literal_evaluation.h"
 #include "tests/support/position.h"
@@ -118,6 +120,36 @@ TEST(EvaluateTest, TheKingsRegionIsCutByAttackersAlone) {
             EXPECT_EQ(region.cells, c.cells) << c.name;
             EXPECT_EQ(region.homes, c.homes) << c.name;
             EXPECT_EQ(region.corners, c.corners) << c.name;
+        }
+    }
+}
+
+// The standard sets need an odd board for their throne.
+TEST(EvaluateTest, StandardSetsOnRandomOddBoards) {
+    std::mt19937 rng(20251219);
+    std::uniform_int_distribution<int> size(3, 6);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int n = 0; n < 1500; ++n) {
+        const int rows = 2 * size(rng) + 1, cols = 2 * size(rng) + 1;
+        const testing::CellShares shares{u(rng) * 0.45, u(rng) * 0.4, 0.0};
+        const CellRef king{std::uniform_int_distribution<int>(1, rows)(rng),
+                           std::uniform_int_distribution<int>(1, cols)(rng)};
+        const std::string layout = testing::RandomLayoutLine(rng, rows, cols, shares, king);
+        Board board;
+        board.SetupBoard(rows, cols);
+        board.DecodeBoardState(std::string_view(layout).substr(4));
+        for (const rules::RuleSet& set : rules::AllRuleSets()) {
+            if (set.house) continue;
+            for (const Side side : {Side::Defenders, Side::Attackers}) {
+                const Position p = Position::FromBoard(board, side, set);
+                const KingEscapes e = CountStandardKingEscapes(p),
+                                  literal = literal::LiteralStandardKingEscapes(p);
+                ASSERT_EQ(e.twoMoves, literal.twoMoves) << layout << " " << set.name;
+                ASSERT_EQ(e.now, literal.now) << layout << " " << set.name;
+                ASSERT_EQ(e.mobility, literal.mobility) << layout << " " << set.name;
+                ASSERT_EQ(Evaluate(p), literal::LiteralEvaluateStandard(p))
+                    << layout << " " << set.name;
+            }
         }
     }
 }

@@ -92,6 +92,14 @@ Rows& Start() {
 
 const std::vector<Control>& Controls() {
     static const std::vector<Control> controls = {
+        {"menu: Open game...", [](WindowFixture& f) { TriggerMenuItem(f, "mnuopengame"); },
+         [](WindowFixture& f, const Rows&) {
+             AsksForAFile(f, "Select a game record to open / OPEN");
+         }},
+        {"menu: Save game...", [](WindowFixture& f) { TriggerMenuItem(f, "mnusavegamerecord"); },
+         [](WindowFixture& f, const Rows&) {
+             AsksForAFile(f, "Select a game record to save / SAVE");
+         }},
         {"menu: Load a game Moves Log",
          [](WindowFixture& f) { TriggerMenuItem(f, "mnuloadmoveslog"); },
          [](WindowFixture& f, const Rows&) {

@@ -87,7 +87,7 @@ private slots:
         f.LoadRows({"H..Ka.H", ".......", ".......", "...a...", ".......", "..d....", "H.....H"});
         f.game().PlayDefenderMove(1, 4, 1, 2);  // as the computer plays it
         QVERIFY(!f.game().GameOver());
-        QVERIFY(Banner(f).startsWith(QStringLiteral("Your move")));
+        QVERIFY(Banner(f).startsWith(QStringLiteral("Corvantis \u2013 Your move")));
         f.window().autoReplyBox()->setChecked(true);
         f.Drag(4, 4, 4, 5);
         QCOMPARE(f.game().Ending(), GameEnding::KingHome);
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(!f.window().boardView()->isEnabled());
         f.window().Run(Command::Undo);
         QVERIFY(!f.game().GameOver());
-        QCOMPARE(Banner(f), QStringLiteral("Red to move"));
+        QCOMPARE(Banner(f), QStringLiteral("Corvantis \u2013 Red to move"));
     }
 
     void resignGivesTheGameAway() {
@@ -170,7 +170,7 @@ private slots:
         f.Drag(4, 6, 4, 3);
         QVERIFY(f.window().thinker().thinking());
         f.window().ChooseLevel(Level::Good);
-        QVERIFY(Banner(f).startsWith(QStringLiteral("Good is thinking")));
+        QVERIFY(Banner(f).startsWith(QStringLiteral("Corvantis \u2013 Good is thinking")));
         QTRY_VERIFY_WITH_TIMEOUT(!f.window().thinker().thinking(), 3000);
         QTRY_COMPARE(f.game().Undo().size(), std::size_t{2});
     }
@@ -184,11 +184,12 @@ private slots:
         QVERIFY(f.window().thinker().thinking());
         for (const Command command : {Command::Undo, Command::ResetLayout, Command::LoadLayout}) {
             f.window().Run(command);
-            QVERIFY(Banner(f).startsWith(QStringLiteral("The computer is thinking")));
+            QVERIFY(
+                Banner(f).startsWith(QStringLiteral("Corvantis \u2013 The computer is thinking")));
         }
         f.window().Run(Command::MoveNow);
         QTRY_VERIFY(!f.window().thinker().thinking());
-        QTRY_COMPARE(Banner(f), QStringLiteral("Your move (Green)"));
+        QTRY_COMPARE(Banner(f), QStringLiteral("Corvantis \u2013 Your move (Green)"));
     }
 
     // Whole games against Strong, the person's moves dragged on the board at random: each ends

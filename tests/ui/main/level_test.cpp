@@ -87,7 +87,7 @@ private slots:
         timer.start(5);
         QTRY_VERIFY(ticks >= 3);
         QTRY_VERIFY(Status(f).contains(QStringLiteral("depth")));
-        QVERIFY(Status(f).startsWith(QStringLiteral("Master is thinking")));
+        QVERIFY(Status(f).startsWith(QStringLiteral("Corvantis \u2013 Master is thinking")));
         f.window().Run(Command::Undo);
         f.window().Run(Command::ResetLayout);
         f.window().Run(Command::MakeRedAutoMove);
@@ -104,7 +104,7 @@ private slots:
         QTRY_VERIFY(f.game().SideToMove() == CellDefender && !f.game().Busy());
         QCOMPARE(f.game().Undo().size(), 2u);
         QVERIFY(LogHolds(f, QStringLiteral("Player 2 Move")));
-        QCOMPARE(Status(f), QStringLiteral("Your move (Green)"));
+        QCOMPARE(Status(f), QStringLiteral("Corvantis \u2013 Your move (Green)"));
         // The board takes the person's moves again.
         const auto [r, c, tr, tc] = APersonMove(f);
         f.Drag(r, c, tr, tc);
@@ -171,22 +171,22 @@ private slots:
     void twoPeopleTakeTurns() {
         WindowFixture f;
         f.window().ChooseComputerSide(ComputerSide::Nobody);
-        QCOMPARE(Status(f), QStringLiteral("Green to move"));
+        QCOMPARE(Status(f), QStringLiteral("Corvantis \u2013 Green to move"));
         const auto start = RowsOf(f.game());
         f.Drag(1, 4, 3, 4);  // red, out of turn
         QCOMPARE(RowsOf(f.game()), start);
         f.Drag(4, 6, 3, 6);  // green
-        QCOMPARE(Status(f), QStringLiteral("Red to move"));
+        QCOMPARE(Status(f), QStringLiteral("Corvantis \u2013 Red to move"));
         f.Drag(3, 6, 3, 7);  // green again
         QCOMPARE(f.game().board().at(3, 6), CellDefender);
         f.Drag(1, 4, 3, 4);  // red
         QCOMPARE(f.game().board().at(3, 4), CellAttacker);
-        QCOMPARE(Status(f), QStringLiteral("Green to move"));
+        QCOMPARE(Status(f), QStringLiteral("Corvantis \u2013 Green to move"));
         // Nobody answered either move.
         QTest::qWait(20);
         QCOMPARE(f.game().Undo().size(), 2u);
         f.window().Run(Command::Undo);
-        QCOMPARE(Status(f), QStringLiteral("Red to move"));
+        QCOMPARE(Status(f), QStringLiteral("Corvantis \u2013 Red to move"));
     }
 
     void aHintShowsAMoveAndMakesNone() {
@@ -207,7 +207,7 @@ private slots:
             const auto& o = f.game().overlay();
             QVERIFY(f.game().IsLegalMove(f.game().PersonSide(), o.hintFromRow, o.hintFromCol,
                                          o.hintToRow, o.hintToCol));
-            QVERIFY(Status(f).startsWith(QStringLiteral("Suggested move: ")));
+            QVERIFY(Status(f).startsWith(QStringLiteral("Corvantis \u2013 Suggested move: ")));
             // The suggested move can be dragged, and the hint goes with the drag.
             const int toRow = o.hintToRow, toCol = o.hintToCol;
             f.game().SetAutoReply(false);
@@ -234,9 +234,9 @@ private slots:
         QCOMPARE(o.hintFromCol, 4);
         QCOMPARE(o.hintToRow, 4);
         QVERIFY(o.hintToCol != 4);
-        QCOMPARE(Status(f),
-                 QString::fromStdString("Suggested move: " + corvantis::CellName(4, 4) + " > " +
-                                        corvantis::CellName(o.hintToRow, o.hintToCol)));
+        QCOMPARE(Status(f), QString::fromStdString(
+                                "Corvantis \u2013 Suggested move: " + corvantis::CellName(4, 4) +
+                                " > " + corvantis::CellName(o.hintToRow, o.hintToCol)));
     }
 
     void theChoicesOutliveTheWindow() {

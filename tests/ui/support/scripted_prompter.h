@@ -36,6 +36,15 @@ public:
         return files.takeFirst();
     }
 
+    std::optional<files::NewGameChoice> ChooseNewGame(const files::NewGameChoice& current,
+                                                      const QString&) override {
+        newGameAsked.push_back(current);
+        if (newGames.empty()) return std::nullopt;
+        const files::NewGameChoice chosen = newGames.front();
+        newGames.pop_front();
+        return chosen;
+    }
+
     // The last question's prompt and style; with none asked, a text that says so, so that a
     // test expecting one fails instead of reading past the end of the list.
     QString LastPrompt() const { return messages.empty() ? kNone : messages.back().prompt; }
@@ -47,6 +56,8 @@ public:
     QStringList plainMessages;
     QStringList files;  // the chosen files, in turn; none: the dialog is cancelled
     QStringList fileQuestions;
+    std::deque<files::NewGameChoice> newGames;  // the New game dialog's answers; none: cancelled
+    std::vector<files::NewGameChoice> newGameAsked;
 };
 
 }  // namespace corvantis::testing
