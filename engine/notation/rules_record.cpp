@@ -10,14 +10,14 @@ namespace {
 
 enum class Kind { Number, Name, Letter, Spaces, Pieces, Speeds, Position };
 
-struct Spec {
+struct EntryForm {
     std::string_view key;
     Kind kind;
     std::string_view letters;  // the values a letter entry takes
 };
 
 // Every entry OpenTafl defines, in the order it writes them.
-constexpr Spec kSpecs[] = {
+constexpr EntryForm kEntryForms[] = {
     {"dim", Kind::Number, ""},    {"name", Kind::Name, ""},       {"esc", Kind::Letter, "ce"},
     {"surf", Kind::Letter, "yn"}, {"atkf", Kind::Letter, "yn"},   {"tfr", Kind::Letter, "idwl"},
     {"ka", Kind::Letter, "yhan"}, {"ks", Kind::Letter, "yscmwn"}, {"kj", Kind::Letter, "nrjc"},
@@ -36,9 +36,9 @@ constexpr Spec kSpecs[] = {
 
 constexpr std::string_view kPieceOrder = "tcnkmgTCNKMG";
 
-const Spec* SpecOf(std::string_view key) {
-    for (const Spec& spec : kSpecs) {
-        if (spec.key == key) return &spec;
+const EntryForm* EntryFormOf(std::string_view key) {
+    for (const EntryForm& form : kEntryForms) {
+        if (form.key == key) return &form;
     }
     return nullptr;
 }
@@ -101,9 +101,9 @@ std::string Quoted(const RulesEntry& entry) {
 
 // Why a value does not suit its entry; empty when it does. The board size must be known for
 // spaces and positions.
-std::string CheckValue(const Spec& spec, const RulesEntry& entry, int dimension) {
+std::string CheckValue(const EntryForm& form, const RulesEntry& entry, int dimension) {
     const std::string_view value = entry.value;
-    switch (spec.kind) {
+    switch (form.kind) {
         case Kind::Number:
             if (!IsNumber(value, 2) || value[0] == '-' || std::stoi(entry.value) < 1 ||
                 std::stoi(entry.value) > kMaxNotationSize) {
@@ -114,9 +114,9 @@ std::string CheckValue(const Spec& spec, const RulesEntry& entry, int dimension)
         case Kind::Name:
             return {};
         case Kind::Letter:
-            if (value.size() != 1 || spec.letters.find(value[0]) == std::string_view::npos) {
+            if (value.size() != 1 || form.letters.find(value[0]) == std::string_view::npos) {
                 std::string choices;
-                for (char letter : spec.letters) {
+                for (char letter : form.letters) {
                     choices += (choices.empty() ? "" : ", ") + std::string(1, letter);
                 }
                 return Quoted(entry) + ": " + entry.key + " is one of " + choices;
@@ -290,14 +290,14 @@ Result<RulesRecord> ReadRulesRecord(std::string_view text) {
     if (record.Find("start") && record.Find("starti")) {
         return R::Fail("a rules record has one starting position, start or starti");
     }
-    const Spec* dimSpec = SpecOf("dim");
-    const std::string dimProblem = CheckValue(*dimSpec, {"dim", *dim}, 0);
+    const EntryForm* dimForm = EntryFormOf("dim");
+    const std::string dimProblem = CheckValue(*dimForm, {"dim", *dim}, 0);
     if (!dimProblem.empty()) return R::Fail(dimProblem);
     const int dimension = std::stoi(*dim);
     for (const RulesEntry& entry : record.entries) {
-        const Spec* spec = SpecOf(entry.key);
-        if (!spec) continue;
-        const std::string problem = CheckValue(*spec, entry, dimension);
+        const EntryForm* form = EntryFormOf(entry.key);
+        if (!form) continue;
+        const std::string problem = CheckValue(*form, entry, dimension);
         if (!problem.empty()) return R::Fail(problem);
     }
     return R::Ok(std::move(record));
@@ -315,7 +315,7 @@ std::string WriteRulesRecord(const RulesRecord& record) {
 std::vector<std::string> UnknownEntries(const RulesRecord& record) {
     std::vector<std::string> keys;
     for (const RulesEntry& entry : record.entries) {
-        if (!SpecOf(entry.key)) keys.push_back(entry.key);
+        if (!EntryFormOf(entry.key)) keys.push_back(entry.key);
     }
     return keys;
 }

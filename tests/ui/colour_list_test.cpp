@@ -16,7 +16,7 @@ namespace {
 constexpr int kWidth = 480;  // 7200 twips, the event log's width
 constexpr int kHeight = 160;
 
-QWidget* Part(ColourList& list, const char* name) {
+QWidget* Child(ColourList& list, const char* name) {
     return list.findChild<QWidget*>(name);
 }
 
@@ -84,7 +84,7 @@ void ColourListTest::emptyListDrawsBackgroundAndSelectsNothing() {
     QCOMPARE(image.pixelColor(100, 80), QColor(Qt::white));
     QVERIFY(!HasColour(image, QRect(0, 0, 400, kHeight), QColor(Qt::black)));
     QSignalSpy released(&f.list, &ColourList::ItemReleased);
-    ReleaseOn(Part(f.list, "picList"), QPoint(50, 5), Qt::RightButton);
+    ReleaseOn(Child(f.list, "picList"), QPoint(50, 5), Qt::RightButton);
     QCOMPARE(f.list.ListIndex(), -1);
     QCOMPARE(released.count(), 1);
     QCOMPARE(released.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
@@ -95,14 +95,14 @@ void ColourListTest::emptyListDrawsBackgroundAndSelectsNothing() {
 void ColourListTest::pressSelectsAndHighlights() {
     ListFixture f(3);
     QSignalSpy released(&f.list, &ColourList::ItemReleased);
-    ReleaseOn(Part(f.list, "picList"), InLine(f.list, 1));
+    ReleaseOn(Child(f.list, "picList"), InLine(f.list, 1));
     QCOMPARE(f.list.ListIndex(), 1);
     QCOMPARE(released.at(0).at(1).toInt(), 1);
     const QColor highlight(255, 255, 150);
     QCOMPARE(Picture(f.list).pixelColor(InLine(f.list, 1)), highlight);
 
     // Below the last line: nothing selected, and no line stays highlighted.
-    ReleaseOn(Part(f.list, "picList"), InLine(f.list, 5));
+    ReleaseOn(Child(f.list, "picList"), InLine(f.list, 5));
     QCOMPARE(f.list.ListIndex(), -1);
     QVERIFY(!HasColour(Picture(f.list), QRect(0, 0, 400, kHeight), highlight));
 }
@@ -110,12 +110,12 @@ void ColourListTest::pressSelectsAndHighlights() {
 // Lines added above keep the selected line selected and the lines in view in view.
 void ColourListTest::addingAtTopKeepsSelectionAndView() {
     ListFixture f(3);
-    ReleaseOn(Part(f.list, "picList"), InLine(f.list, 1));
+    ReleaseOn(Child(f.list, "picList"), InLine(f.list, 1));
     f.list.AddItem(QStringLiteral("  newest"), 0, 0, 0);
     QCOMPARE(f.list.list(0), QStringLiteral("  newest"));
     QCOMPARE(f.list.list(f.list.ListIndex()), QStringLiteral("  line 1"));
 
-    ReleaseOn(Part(f.list, "command1"), QPoint(5, 5));
+    ReleaseOn(Child(f.list, "command1"), QPoint(5, 5));
     QCOMPARE(f.list.TopIndex(), 1);
     const QString firstInView = f.list.list(f.list.TopIndex());
     f.list.AddItem(QStringLiteral("  newer still"), 0, 0, 0);
@@ -129,7 +129,7 @@ void ColourListTest::addingAtTopKeepsSelectionAndView() {
 
     // Viewing the newest lines, the selected one is pushed down but never out of view.
     ListFixture g(3);
-    ReleaseOn(Part(g.list, "picList"), InLine(g.list, 2));
+    ReleaseOn(Child(g.list, "picList"), InLine(g.list, 2));
     const int inView = kHeight / LinePixels(g.list);
     for (int i = 0; i < inView + 5; ++i) g.list.AddItem(QString("  new %1").arg(i), 0, 0, 0);
     QCOMPARE(g.list.list(g.list.ListIndex()), QStringLiteral("  line 2"));
@@ -154,7 +154,7 @@ void ColourListTest::arrows() {
     QFETCH(QString, presses);
     ListFixture f(lines);
     for (QChar press : presses) {
-        ReleaseOn(Part(f.list, press == 'd' ? "command1" : "Command2"), QPoint(5, 5));
+        ReleaseOn(Child(f.list, press == 'd' ? "command1" : "Command2"), QPoint(5, 5));
     }
     QTEST(f.list.TopIndex(), "topIndex");
 }
@@ -171,7 +171,7 @@ void ColourListTest::bar_data() {
 void ColourListTest::bar() {
     QFETCH(double, place);
     ListFixture f(10);
-    QWidget* bar = Part(f.list, "command3");
+    QWidget* bar = Child(f.list, "command3");
     QCOMPARE(bar->geometry().top(), Px(285 + 20));
     ReleaseOn(bar, QPoint(5, static_cast<int>(std::ceil(bar->height() * place))));
     QTEST(f.list.TopIndex(), "topIndex");
@@ -183,7 +183,7 @@ void ColourListTest::fontChangeKeepsLineHeightUntilClearOrPress() {
     QVERIFY(measured > 0);
     f.list.SetFontSize(20);
     QCOMPARE(f.list.LineHeight(), measured);
-    ReleaseOn(Part(f.list, "picList"), QPoint(10, 2));
+    ReleaseOn(Child(f.list, "picList"), QPoint(10, 2));
     const int larger = f.list.LineHeight();
     QVERIFY(larger > measured);
     f.list.SetFontSize(9);
