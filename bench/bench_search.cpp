@@ -99,6 +99,35 @@ BENCHMARK(BM_SearchToDepth)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The time until a search on several threads has completed a given depth from the default layout
+// (the search is bounded by time, as a search on helper threads must be, and stopped there).
+void BM_SearchToDepthThreads(benchmark::State& state) {
+    rules::Position start;
+    const auto side = state.range(1) == 0 ? rules::Side::Defenders : rules::Side::Attackers;
+    if (!Load(state, 0, side, start)) return;
+    const int depth = static_cast<int>(state.range(0));
+    const search::Limits limits{.milliseconds = 1 << 30,
+                                .threads = static_cast<int>(state.range(2))};
+    std::uint64_t nodes = 0;
+    search::Searcher searcher;
+    for (auto _ : state) {
+        state.PauseTiming();
+        searcher.Clear();
+        std::atomic<bool> stop{false};
+        state.ResumeTiming();
+        const search::Result result =
+            searcher.Search(start, {}, limits, &stop, [&](const search::Progress& p) {
+                if (p.depth >= depth) stop = true;
+            });
+        nodes = result.nodes;
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_SearchToDepthThreads)
+    ->ArgsProduct({{8}, {0, 1}, {1, 2, 3, 6}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 }  // namespace corvantis
 

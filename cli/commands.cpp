@@ -108,6 +108,9 @@ constexpr char kUsage[] =
     "  --auto-reply    answer every person's move with the computer attacker\n"
     "  --level L       the computer's level for both sides: Classic (the default), Good,\n"
     "                  Strong or Master; --attackers L and --defenders L set one side's\n"
+    "  --threads N     threads, 1 to 64: of search and engine (default 1, and the engine\n"
+    "                  level's), and of Master in play, autogame and match (default every\n"
+    "                  core the console may use)\n"
     "  --rules NAME    the rule set of search, match, autogame, legal, record and export:\n"
     "                  corvantis (the default, the game's own rules), copenhagen, fetlar,\n"
     "                  brandubh or tablut, in any case; Classic plays only corvantis\n"
@@ -229,13 +232,13 @@ using Step = std::function<void(Session&)>;
 
 Step ParseStep(const std::string& step, const Board& board, const SideLevels& levels) {
     if (step == "A" && levels.attackers != search::Level::Classic) {
-        return [level = levels.attackers](Session& s) {
-            PlayLevelStep(s.game(), rules::Side::Attackers, level);
+        return [level = levels.attackers, threads = levels.threads](Session& s) {
+            PlayLevelStep(s.game(), rules::Side::Attackers, level, threads);
         };
     }
     if (step == "D" && levels.defenders != search::Level::Classic) {
-        return [level = levels.defenders](Session& s) {
-            PlayLevelStep(s.game(), rules::Side::Defenders, level);
+        return [level = levels.defenders, threads = levels.threads](Session& s) {
+            PlayLevelStep(s.game(), rules::Side::Defenders, level, threads);
         };
     }
     if (step == "A") return [](Session& s) { s.classic().attacker().MakeRedAutoMove(); };
@@ -415,6 +418,7 @@ bool TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& o
         options.levelGiven = true;
         return true;
     }
+    if (TakeThreadsOption(args, i, options.levels.threads)) return true;
     auto value = [&]() -> const std::string& {
         if (i + 1 >= args.size()) throw CliError("missing value for " + args[i]);
         return args[++i];
@@ -456,12 +460,9 @@ int RunEngineCommand(const Options& options, const std::vector<std::string>& arg
                 "or Master");
         engine.level = options.levels.attackers;
     }
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        if (args[k] != "--threads") throw CliError("engine: unexpected argument: " + args[k]);
-        if (k + 1 >= args.size()) throw CliError("missing value for --threads");
-        engine.threads = ParseNumber<int>(args[++k], "threads");
-        if (engine.threads < 1 || engine.threads > 64) throw CliError("bad threads: " + args[k]);
-    }
+    // --threads is read with the other options, by the parser every command shares.
+    if (!args.empty()) throw CliError("engine: unexpected argument: " + args.front());
+    engine.threads = options.levels.threads;
     return RunEngine(engine, STDIN_FILENO, out);
 }
 
@@ -558,7 +559,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& d
     if (command == "search" || command == "match") {
         Session session(options, layout);
         if (command == "search") {
-            CommandSearch(session.game(), rest, out);
+            CommandSearch(session.game(), rest, options.levels.threads, out);
         } else {
             auto load = [&] { session.Load(layout); };
             CommandMatch(session.game(), load, options.levels, options.seed,

@@ -71,7 +71,17 @@ bool TakeLevelOption(const std::vector<std::string>& args, std::size_t& i, SideL
     return true;
 }
 
-void CommandSearch(const Game& game, const std::vector<std::string>& args, std::ostream& out) {
+bool TakeThreadsOption(const std::vector<std::string>& args, std::size_t& i, int& threads) {
+    if (args[i] != "--threads") return false;
+    const std::string& text = ValueOf(args, i);
+    const long long value = Count(text, "threads");
+    if (value < 1 || value > kMostThreads) throw std::runtime_error("bad threads: " + text);
+    threads = static_cast<int>(value);
+    return true;
+}
+
+void CommandSearch(const Game& game, const std::vector<std::string>& args, int threads,
+                   std::ostream& out) {
     Side side = game.rules().firstToMove;
     search::Limits limits;
     bool limited = false;
@@ -101,6 +111,12 @@ void CommandSearch(const Game& game, const std::vector<std::string>& args, std::
     }
     // Without a limit the search takes what the level "Strong" takes for a move.
     if (!limited) limits = search::LimitsOf(Level::Strong);
+    if (threads > 0) {
+        // A search to a depth or a number of nodes repeats exactly, which only one thread can.
+        if (limits.depth > 0 || limits.nodes > 0)
+            throw std::runtime_error("search: --threads applies to a search limited by time");
+        limits.threads = threads;
+    }
 
     search::Searcher searcher;
     const search::Result result = searcher.Search(game.RulesPosition(side), {}, limits);
@@ -139,6 +155,8 @@ void CommandMatch(Game& game, const std::function<void()>& load, const SideLevel
     std::mt19937_64 random(seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     search::ComputerPlayer attackers(levels.attackers), defenders(levels.defenders);
+    attackers.SetThreads(levels.threads);
+    defenders.SetThreads(levels.threads);
     int wins[2] = {0, 0}, draws = 0;
     long long plies = 0, timedMoves = 0;
     double seconds = 0;
@@ -200,13 +218,16 @@ void CommandSignature(const std::string& appPath, std::ostream& out) {
     }
 }
 
-void PlayLevelStep(Game& game, Side side, Level level) {
+void PlayLevelStep(Game& game, Side side, Level level, int threads) {
     search::ComputerPlayer player(level);
+    player.SetThreads(threads);
     player.Play(game, side);
 }
 
 AutoGameResult AutoGameWithLevels(Game& game, const SideLevels& levels, int maxPlies, int& plies) {
     search::ComputerPlayer attackers(levels.attackers), defenders(levels.defenders);
+    attackers.SetThreads(levels.threads);
+    defenders.SetThreads(levels.threads);
     return search::AutoGameAtLevels(game, attackers, defenders, maxPlies, plies);
 }
 

@@ -19,6 +19,9 @@ namespace corvantis::cli {
 struct SideLevels {
     search::Level attackers = search::Level::Classic;
     search::Level defenders = search::Level::Classic;
+    // `--threads`: the threads of a level that searches on every core; 0 gives it every core
+    // the console may use.
+    int threads = 0;
     bool classic() const {
         return attackers == search::Level::Classic && defenders == search::Level::Classic;
     }
@@ -27,8 +30,15 @@ struct SideLevels {
 // Takes a level option at args[i] (moving i past its value); false when args[i] is none.
 bool TakeLevelOption(const std::vector<std::string>& args, std::size_t& i, SideLevels& levels);
 
-// `search`: `game` holds the loaded layout; `args` the command's own options.
-void CommandSearch(const Game& game, const std::vector<std::string>& args, std::ostream& out);
+// Takes `--threads N` at args[i] (moving i past its value); false when args[i] is not it. N is
+// a whole number from 1 to kMostThreads.
+inline constexpr int kMostThreads = 64;
+bool TakeThreadsOption(const std::vector<std::string>& args, std::size_t& i, int& threads);
+
+// `search`: `game` holds the loaded layout; `args` the command's own options; `threads` the
+// threads of a search limited by time alone (0: one).
+void CommandSearch(const Game& game, const std::vector<std::string>& args, int threads,
+                   std::ostream& out);
 
 // `match`: `load` loads the layout afresh into the game for every game. With `reasons` (a rule
 // set was named) the results' reasons follow the counts.
@@ -40,7 +50,7 @@ void CommandMatch(Game& game, const std::function<void()>& load, const SideLevel
 void CommandSignature(const std::string& appPath, std::ostream& out);
 
 // The A and D steps of `play` and both sides of `autogame` at a searching level.
-void PlayLevelStep(Game& game, rules::Side side, search::Level level);
+void PlayLevelStep(Game& game, rules::Side side, search::Level level, int threads = 0);
 AutoGameResult AutoGameWithLevels(Game& game, const SideLevels& levels, int maxPlies, int& plies);
 
 }  // namespace corvantis::cli

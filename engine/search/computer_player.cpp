@@ -38,7 +38,7 @@ Result ComputerPlayer::Find(const Position& root, const std::vector<std::uint64_
                             const std::atomic<bool>* stop,
                             const std::function<void(const Progress&)>& progress) {
     if (!searcher_) searcher_ = std::make_unique<Searcher>(tableBytes_);
-    return searcher_->Search(root, history, LimitsOf(level_), stop, progress);
+    return searcher_->Search(root, history, LimitsOf(level_, threads_), stop, progress);
 }
 
 void ComputerPlayer::NewGame() {

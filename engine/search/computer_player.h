@@ -35,6 +35,8 @@ public:
     explicit ComputerPlayer(Level level, std::size_t tableBytes = kDefaultTableBytes);
 
     Level level() const { return level_; }
+    // The threads of a level that searches on every core; 0 (the default) gives it all it may use.
+    void SetThreads(int threads) { threads_ = threads; }
     // The searching level's move for the side to move of `root`, a copy of the game's position
     // (taken by the caller's thread), so the search may run on any thread while the game goes on.
     Result Find(const Position& root, const std::vector<std::uint64_t>& history,
@@ -49,6 +51,7 @@ public:
 private:
     Level level_;
     std::size_t tableBytes_;
+    int threads_ = 0;
     std::unique_ptr<Searcher> searcher_;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/search/level.h"
 
+#include <sched.h>
 #include <algorithm>
 #include <cctype>
-#include <thread>
 
 namespace corvantis::search {
 
@@ -38,13 +38,22 @@ LevelBudget BudgetOf(Level level) {
     return {};
 }
 
-Limits LimitsOf(Level level) {
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+Limits LimitsOf(Level level, int threads) {
     const LevelBudget budget = BudgetOf(level);
     Limits limits;
     limits.milliseconds = budget.milliseconds;
-    limits.threads = budget.threads > 0
-                         ? budget.threads
-                         : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    if (budget.threads > 0) {
+        limits.threads = budget.threads;
+    } else {
+        limits.threads = threads > 0 ? threads : UsableCores();
+    }
     return limits;
 }
 

@@ -13,7 +13,7 @@ namespace corvantis::search {
 
 enum class Level { Classic, Good, Strong, Master };
 
-// What a searching level may spend on one move. Threads 0 means every core.
+// What a searching level may spend on one move. Threads 0 means every core the process may use.
 struct LevelBudget {
     int milliseconds = 0;
     int threads = 1;
@@ -39,7 +39,11 @@ std::string LevelName(Level level);
 bool IsSearching(Level level);
 
 LevelBudget BudgetOf(Level level);
-// The budget as the searcher's limits, every core counted.
-Limits LimitsOf(Level level);
+// The cores this process may run on (its affinity mask, which `taskset` and container limits
+// narrow), at least one.
+int UsableCores();
+// The budget as the searcher's limits. `threads` above 0 replaces the count of a level that
+// searches on every core (Master); 0 gives it every usable core. The one-core levels stay on one.
+Limits LimitsOf(Level level, int threads = 0);
 
 }  // namespace corvantis::search

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "engine/search/evaluate.h"
@@ -97,7 +98,41 @@ struct MoveOrder {
     }
 };
 
+// Lazy SMP's depth staggering: helper n (from 1) leaves out the depths d with
+// ((d + phase) / size) odd, so that the helpers spread over this depth and the next ones and the
+// table holds the deeper results before the main thread needs them.
+constexpr std::array<int, 20> kSkipSize = {1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
+                                           3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr std::array<int, 20> kSkipPhase = {0, 1, 0, 1, 2, 3, 0, 1, 2, 3,
+                                            4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+
+bool Skips(int helper, int depth) {
+    if (helper == 0) return false;
+    const auto n = static_cast<std::size_t>(helper - 1) % kSkipSize.size();
+    return (depth + kSkipPhase[n]) / kSkipSize[n] % 2 != 0;
+}
+
 }  // namespace
+
+// What the threads of one search share besides the table: the deepest iteration any of them
+// completed and its result. A thread still busy with a depth another has completed drops it
+// for the next, so every thread works on what is not yet known.
+struct Searcher::Shared {
+    std::atomic<int> depth{0};
+    std::mutex mutex;
+    Result best;  // guarded by `mutex`
+
+    void Publish(const Result& result) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (result.depth <= best.depth) return;
+        best = result;
+        depth.store(result.depth, std::memory_order_release);
+    }
+    Result Best() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return best;
+    }
+};
 
 std::string ScoreText(int score) {
     if (score >= kWinBound) return "win " + std::to_string(kWin - score);
@@ -109,7 +144,7 @@ struct Searcher::Worker {
     Worker(TranspositionTable& sharedTable, const Position& root,
            const std::vector<std::uint64_t>& game, const Limits& searchLimits,
            const std::atomic<bool>* stopRequest, std::atomic<bool>* helpersStopFlag,
-           Clock::time_point searchStart, bool isMain)
+           Clock::time_point searchStart, Shared& sharedResult, int helperNumber)
         : table(sharedTable),
           pos(root),
           rootSide(root.toMove()),
@@ -118,7 +153,9 @@ struct Searcher::Worker {
           userStop(stopRequest),
           helpersStop(helpersStopFlag),
           start(searchStart),
-          main(isMain),
+          shared(sharedResult),
+          helper(helperNumber),
+          main(helperNumber == 0),
           history(static_cast<std::size_t>(2 * kCompact * kCompact), 0) {}
 
     TranspositionTable& table;
@@ -129,7 +166,11 @@ struct Searcher::Worker {
     const std::atomic<bool>* userStop;
     std::atomic<bool>* helpersStop;
     Clock::time_point start;
+    Shared& shared;
+    int helper;  // 0 for the main thread
     bool main;
+    int iterationDepth = 0;
+    bool overtaken = false;  // another thread completed the iteration this one searches
 
     std::uint64_t nodes = 0;
     bool stopped = false;
@@ -159,6 +200,8 @@ struct Searcher::Worker {
             if (userStop && userStop->load(std::memory_order_relaxed)) return stopped = true;
             if (!main && helpersStop->load(std::memory_order_relaxed)) return stopped = true;
             if (limits.milliseconds > 0 && Elapsed() >= limits.milliseconds) return stopped = true;
+            if (shared.depth.load(std::memory_order_relaxed) >= iterationDepth)
+                return overtaken = stopped = true;
         }
         return false;
     }
@@ -576,7 +619,7 @@ struct Searcher::Worker {
         return alpha;
     }
 
-    Result Iterate(int depthOffset, const std::function<void(const Progress&)>& progress) {
+    Result Iterate(const std::function<void(const Progress&)>& progress) {
         Result result;
         MoveList moves;
         pos.GenerateMoves(moves);
@@ -597,11 +640,25 @@ struct Searcher::Worker {
         }
         result.best = moves.moves[0];
         const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxPly / 2) : kMaxPly / 2;
-        for (int depth = 1 + depthOffset; depth <= maxDepth; ++depth) {
+        for (int depth = 1; depth <= maxDepth; ++depth) {
             if (userStop && userStop->load()) break;
+            // What another thread completed meanwhile is this one's too.
+            if (shared.depth.load(std::memory_order_acquire) > result.depth) {
+                Adopt(moves, result, progress);
+                depth = std::max(depth, result.depth + 1);
+                if (depth > maxDepth || Proven(result)) break;
+            }
+            if (Skips(helper, depth)) continue;
+            iterationDepth = depth;
             Move best = kNoMove;
             bool completedOne = false;
             const int score = SearchRoot(depth, moves, best, completedOne);
+            if (overtaken) {
+                // Another thread completed this depth first: on to the next.
+                overtaken = stopped = false;
+                --depth;
+                continue;
+            }
             if (completedOne && best != kNoMove) {
                 result.best = best;
                 result.score = score;
@@ -610,13 +667,32 @@ struct Searcher::Worker {
             }
             if (stopped) break;
             result.depth = depth;
+            shared.Publish(result);
             if (progress) progress({depth, result.best, result.score, nodes, Elapsed()});
-            // A proven end needs no deeper look.
-            if (std::abs(result.score) >= kWinBound && kWin - std::abs(result.score) < depth) break;
+            if (Proven(result)) break;
             // The next iteration would not end in time.
             if (limits.milliseconds > 0 && Elapsed() * 2 > limits.milliseconds) break;
         }
         return result;
+    }
+
+    // A proven end needs no deeper look.
+    static bool Proven(const Result& result) {
+        return std::abs(result.score) >= kWinBound && kWin - std::abs(result.score) < result.depth;
+    }
+
+    // Takes the deepest result of all the threads, its move first at the root.
+    void Adopt(MoveList& moves, Result& result,
+               const std::function<void(const Progress&)>& progress) {
+        const Result best = shared.Best();
+        if (best.depth <= result.depth) return;
+        result = best;
+        for (int i = 0; i < moves.size; ++i) {
+            if (moves.moves[static_cast<std::size_t>(i)] != best.best) continue;
+            std::rotate(moves.moves.begin(), moves.moves.begin() + i, moves.moves.begin() + i + 1);
+            break;
+        }
+        if (progress) progress({result.depth, result.best, result.score, nodes, Elapsed()});
     }
 };
 
@@ -637,22 +713,26 @@ Result Searcher::Search(const Position& root, const std::vector<std::uint64_t>& 
     // Only a search bounded by time alone may use helpers: bounded otherwise it must repeat.
     const int threads =
         limits.depth > 0 || limits.nodes > 0 ? 1 : std::clamp(limits.threads, 1, 64);
+    Shared shared;
     std::vector<std::unique_ptr<Worker>> helpers;
     std::vector<std::thread> running;
     helpers.reserve(static_cast<std::size_t>(threads));
     running.reserve(static_cast<std::size_t>(threads));
     for (int i = 1; i < threads; ++i) {
         helpers.push_back(std::make_unique<Worker>(table_, root, history, limits, stop,
-                                                   &helpersStop_, start, false));
+                                                   &helpersStop_, start, shared, i));
     }
-    for (int i = 0; i < static_cast<int>(helpers.size()); ++i) {
-        running.emplace_back([&, i] { helpers[static_cast<std::size_t>(i)]->Iterate(i % 2, {}); });
+    for (const auto& helper : helpers) {
+        running.emplace_back([worker = helper.get()] { worker->Iterate({}); });
     }
-    auto main =
-        std::make_unique<Worker>(table_, root, history, limits, stop, &helpersStop_, start, true);
-    Result result = main->Iterate(0, progress);
+    auto main = std::make_unique<Worker>(table_, root, history, limits, stop, &helpersStop_, start,
+                                         shared, 0);
+    Result result = main->Iterate(progress);
     helpersStop_ = true;
     for (std::thread& t : running) t.join();
+    // A helper may have completed a deeper iteration while the main thread finished its own.
+    Result deepest = shared.Best();
+    if (deepest.depth > result.depth) result = std::move(deepest);
     result.nodes = main->nodes;
     for (const auto& h : helpers) result.nodes += h->nodes;
     result.milliseconds = main->Elapsed();

@@ -74,6 +74,7 @@ public:
 
 private:
     struct Worker;
+    struct Shared;
     TranspositionTable table_;
     std::atomic<bool> helpersStop_{false};
 };

@@ -118,6 +118,12 @@ TEST(SearchCliTest, RefusesBadArguments) {
         {"--level", "grandmaster", "autogame", "patf.txt"},
         {"play", "patf.txt", "A", "--attackers"},
         {"signature", "patf.txt"},
+        {"--threads", "0", "search", "patf.txt", "--time", "10"},
+        {"--threads", "65", "search", "patf.txt", "--time", "10"},
+        {"--threads", "two", "match", "patf.txt"},
+        {"search", "patf.txt", "--threads"},
+        // A search to a depth repeats exactly, which only one thread can.
+        {"search", "patf.txt", "--depth", "3", "--threads", "2"},
     };
     for (const auto& command : commands) {
         const CliRun run = Cli(command);
@@ -144,6 +150,22 @@ TEST(SearchCliTest, ClassicLevelLeavesEveryCommandUnchanged) {
             EXPECT_EQ(Cli(withLevel).out, plain.out) << command[2];
         }
     }
+}
+
+// --threads before the command or after it: a search bounded by time on two threads, and
+// Master held to one thread at the board.
+TEST(SearchCliTest, ThreadsServeSearchAndMaster) {
+    for (const auto& command : {
+             std::vector<std::string>{"--threads", "2", "search", "brandubh7.txt", "--time", "100"},
+             std::vector<std::string>{"search", "brandubh7.txt", "--time", "100", "--threads", "2"},
+         }) {
+        const CliRun run = Cli(command);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.rfind("[Best]\n", 0), 0u) << run.out;
+    }
+    const CliRun played =
+        Cli({"--level", "master", "--threads", "1", "play", "brandubh7.txt", "D"});
+    ASSERT_EQ(played.status, 0) << played.err;
 }
 
 TEST(SearchCliTest, SearchingLevelsPlayThroughTheGamesOperations) {

@@ -3,6 +3,8 @@
 // exactly under a depth or node limit, and the levels' names.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 #include <set>
 
@@ -96,6 +98,55 @@ INSTANTIATE_TEST_SUITE_P(SearchingLevels, LevelPuzzleTest,
                          [](const ::testing::TestParamInfo<Level>& level) {
                              return LevelName(level.param);
                          });
+
+// On helper threads (a search bounded by time, stopped once depth 4 is reported) the puzzles
+// are solved as on one, and what the threads share reaches the caller in order: every report
+// deeper than the last, the result the deepest of them, its line starting with its move.
+TEST(SearcherTest, HelperThreadsSolveThePuzzlesAndReportInOrder) {
+    for (const Puzzle& puzzle : Puzzles()) {
+        Searcher searcher(std::size_t{1} << 20);
+        std::atomic<bool> stop{false};
+        std::vector<int> depths;
+        const Result result =
+            searcher.Search(PositionOf(puzzle.rows, puzzle.side), {},
+                            {.milliseconds = 60000, .threads = 4}, &stop, [&](const Progress& p) {
+                                depths.push_back(p.depth);
+                                if (p.depth >= 4) stop = true;
+                            });
+        EXPECT_TRUE(puzzle.answers.count(MoveText(result.best)))
+            << puzzle.name << ": " << MoveText(result.best) << " " << ScoreText(result.score);
+        ASSERT_FALSE(depths.empty()) << puzzle.name;
+        EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end(), std::less_equal<>()))
+            << puzzle.name;
+        EXPECT_EQ(std::adjacent_find(depths.begin(), depths.end()), depths.end()) << puzzle.name;
+        EXPECT_GE(result.depth, depths.back()) << puzzle.name;
+        ASSERT_FALSE(result.pv.empty()) << puzzle.name;
+        EXPECT_EQ(result.pv.front(), result.best) << puzzle.name;
+    }
+}
+
+// Master takes the cores the process may run on, not those of the machine: pinned to one core
+// it searches on one thread unless told otherwise; the one-core levels stay on one.
+TEST(SearcherTest, MasterTakesTheCoresItMayRunOn) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &before)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int cores = UsableCores();
+    const int master = LimitsOf(Level::Master).threads;
+    const int asked = LimitsOf(Level::Master, 3).threads;
+    const int strong = LimitsOf(Level::Strong, 3).threads;
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(cores, 1);
+    EXPECT_EQ(master, 1);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(strong, 1);
+    EXPECT_EQ(LimitsOf(Level::Master).threads, CPU_COUNT(&before));
+}
 
 TEST(SearcherTest, RepetitionScoresAsADraw) {
     const Position start =
