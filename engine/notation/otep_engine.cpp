@@ -6,10 +6,13 @@ namespace corvantis::notation {
 
 namespace {
 
+// The longest answer line; a host's text quoted in one is cut to leave room for the rest.
+constexpr std::size_t kLongestLine = 400;
+
 // Text from the host goes back only as printable ASCII of a bounded length, so an answer is one
 // short line whatever was sent.
 std::string Printable(std::string_view text) {
-    constexpr std::size_t kLongest = 400;
+    constexpr std::size_t kLongest = 300;
     std::string clean;
     for (char ch : text.substr(0, kLongest)) clean += ch >= ' ' && ch <= '~' ? ch : '?';
     if (text.size() > kLongest) clean += "...";
@@ -24,8 +27,11 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// A reason may quote several pieces of the host's text, each cut alone: the line is cut whole.
 std::vector<std::string> NonCritical(const std::string& why) {
-    return {"error 0 " + why};
+    std::string line = "error 0 " + why;
+    if (line.size() > kLongestLine) line.replace(kLongestLine - 3, std::string::npos, "...");
+    return {line};
 }
 
 std::optional<int> SmallNumber(std::string_view text) {

@@ -57,22 +57,31 @@ HOME="$root/home" XDG_CONFIG_HOME="" QT_QPA_PLATFORM=offscreen "$root/usr/games/
 if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null; then
     wanted=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/org.corvantis.Corvantis.desktop")
     [[ -n $wanted ]] || { echo "the desktop entry names no StartupWMClass"; exit 1; }
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
-    xvfb=$!
-    for _ in $(seq 100); do [[ -s "$root/display" ]] && break; sleep 0.1; done
-    display=:$(cat "$root/display")
-    HOME="$root/home" XDG_CONFIG_HOME="" DISPLAY=$display QT_QPA_PLATFORM=xcb \
-        "$root/usr/games/corvantis" 2>/dev/null &
-    game=$!
+    # A server or game that fails to start on a loaded machine (a display number taken by
+    # another server at the same moment) is tried again; a wrong class fails at once.
     class=
-    for _ in $(seq 150); do
-        class=$(DISPLAY=$display xwininfo -root -children 2>/dev/null |
-                sed -n 's/.*("[^"]*" "\([^"]*\)").*/\1/p' | head -n 1)
+    for attempt in 1 2 3; do
+        rm -f "$root/display"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
+        xvfb=$!
+        for _ in $(seq 100); do [[ -s "$root/display" ]] && break; sleep 0.1; done
+        display=:$(cat "$root/display")
+        HOME="$root/home" XDG_CONFIG_HOME="" DISPLAY=$display QT_QPA_PLATFORM=xcb \
+            "$root/usr/games/corvantis" 2>"$root/game.err" &
+        game=$!
+        for _ in $(seq 150); do
+            class=$(DISPLAY=$display xwininfo -root -children 2>/dev/null |
+                    sed -n 's/.*("[^"]*" "\([^"]*\)").*/\1/p' | head -n 1)
+            [[ -n $class ]] && break
+            kill -0 "$game" 2>/dev/null || break
+            sleep 0.2
+        done
+        kill "$game" "$xvfb" 2>/dev/null || true
+        wait "$game" "$xvfb" 2>/dev/null || true
         [[ -n $class ]] && break
-        sleep 0.2
+        echo "attempt $attempt: no window on display '$display'; the game said:"
+        cat "$root/game.err"
     done
-    kill "$game" "$xvfb" 2>/dev/null || true
-    wait "$game" "$xvfb" 2>/dev/null || true
     [[ $class == "$wanted" ]] || { echo "the window's class is '$class', its entry wants '$wanted'"; exit 1; }
 fi
 echo "installed console and game work"

@@ -33,10 +33,10 @@ void ProgramFontsTest::facesAsked_data() {
     QTest::newRow("Arial") << QFont(QStringLiteral("Arial")) << sans << false;
     QTest::newRow("arial, as the coloured list writes it")
         << QFont(QStringLiteral("arial")) << sans << false;
-    QTest::newRow("Courier New") << QFont(QStringLiteral("Courier New"))
-                                 << QStringList{QString::fromLatin1(kMonoFamily),
-                                                QStringLiteral("Courier New")}
-                                 << true;
+    const QStringList mono{QString::fromLatin1(kMonoFamily), QStringLiteral("Courier New")};
+    QTest::newRow("Courier New") << QFont(QStringLiteral("Courier New")) << mono << true;
+    QTest::newRow("the window's sans, bold") << ProgramFont(9, true) << sans << false;
+    QTest::newRow("the window's monospace") << ProgramMonoFont(9) << mono << true;
 }
 
 void ProgramFontsTest::facesAsked() {

@@ -21,11 +21,19 @@ QString MenuSheet(const QString& background) {
         .arg(background);
 }
 
-void ColourMenu(QMenu* menu, const QString& background) {
-    menu->setStyleSheet(MenuSheet(background));
+bool Within(const QWidget* widget, const QWidget* ancestor) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (w == ancestor) return true;
+    }
+    return false;
+}
+
+// A menu made as the bar's child follows the bar's sheet; only one made elsewhere needs its own.
+void ColourMenu(QMenu* menu, const QString& background, const QMenuBar* bar) {
+    if (!Within(menu, bar)) menu->setStyleSheet(MenuSheet(background));
     for (QAction* action : menu->actions()) {
         if (QMenu* submenu = action->menu(); submenu != nullptr && submenu != menu) {
-            ColourMenu(submenu, background);
+            ColourMenu(submenu, background, bar);
         }
     }
 }
@@ -35,9 +43,12 @@ void ColourMenu(QMenu* menu, const QString& background) {
 void ColourMenuBar(QMenuBar* bar, const QColor& colour) {
     if (bar == nullptr) return;
     const QString background = colour.name();
-    bar->setStyleSheet(QStringLiteral("QMenuBar { background-color: %1; }").arg(background));
+    // One sheet for the bar and the menus under it: each sheet set is read and applied at once,
+    // and the window's menus are all the bar's children.
+    bar->setStyleSheet(QStringLiteral("QMenuBar { background-color: %1; }").arg(background) +
+                       MenuSheet(background));
     for (QAction* action : bar->actions()) {
-        if (QMenu* menu = action->menu(); menu != nullptr) ColourMenu(menu, background);
+        if (QMenu* menu = action->menu(); menu != nullptr) ColourMenu(menu, background, bar);
     }
 }
 

@@ -11,6 +11,20 @@ QFont ProgramFont() {
     return font;
 }
 
+QFont ProgramFont(int points, bool bold) {
+    QFont font = ProgramFont();
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ProgramMonoFont(int points) {
+    QFont font(QString::fromLatin1(kMonoFamily), points);
+    font.setFamilies({QString::fromLatin1(kMonoFamily), QStringLiteral("Courier New")});
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
 void UseProgramFonts() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(kSansFamily));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QString::fromLatin1(kMonoFamily));

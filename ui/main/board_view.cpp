@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/controls/program_fonts.h"
 #include "ui/controls/units.h"
 
 namespace corvantis::ui {
@@ -176,9 +177,7 @@ void BoardView::paintPiece(QPainter& painter, int row, int col, int symbol) cons
 void BoardView::paintGridLetters(QPainter& painter) const {
     const Board& board = game_.board();
     const BoardGeometry g = boardGeometry();
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8);
-    font.setBold(false);
+    const QFont font = ProgramFont(8);
     painter.setFont(font);
     painter.setPen(kGridLine);
     const QFontMetricsF metrics(font, this);

@@ -1,5 +1,6 @@
 #include "ui/main/game_over_banner.h"
 
+#include "ui/controls/program_fonts.h"
 #include "ui/main/board_view.h"
 
 namespace corvantis::ui {
@@ -18,10 +19,7 @@ GameOverBanner::GameOverBanner(BoardView* board) : QLabel(board) {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
     setMargin(3);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(kPointSize);
-    font.setBold(true);
-    setFont(font);
+    setFont(ProgramFont(kPointSize, true));
     // Clicks go through to the board, which takes none while the game is over anyway.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette colours = palette();

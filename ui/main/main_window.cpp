@@ -24,6 +24,7 @@
 #include "ui/controls/menu_colour.h"
 #include "ui/controls/msg_form.h"
 #include "ui/controls/pictures.h"
+#include "ui/controls/program_fonts.h"
 #include "ui/controls/units.h"
 #include "ui/main/analysis_panel.h"
 #include "ui/main/editor_surface.h"
@@ -289,8 +290,7 @@ void MainWindow::ApplyColourScheme() {
     eventLog_->SetFColor(log_colour::kWhite, Qt::white);
     eventLog_->SetBackColor(window);
     eventLog_->SetScrollCol(buttons);
-    eventLog_->SetFontName(QStringLiteral("Courier New"));
-    eventLog_->SetFontSize(9);
+    eventLog_->SetFont(ProgramMonoFont(9));
     eventLog_->SetPrintLine(6);
     EventLogChanged();
     eventLog_->UpdateList();

@@ -11,6 +11,7 @@
 
 #include "ui/controls/box_control.h"
 #include "ui/controls/colour_list.h"
+#include "ui/controls/program_fonts.h"
 #include "ui/controls/units.h"
 #include "ui/main/analysis_panel.h"
 #include "ui/main/editor_surface.h"
@@ -193,10 +194,7 @@ void MainWindow::BuildTopRow(QWidget* form) {
         ptot_[side]->setGeometry(PxRect(counterLeft[side], 45, 330, 330));
         ptot_[side]->setToolTip(counterTips[side]);
         ptot_[side]->setAlignment(Qt::AlignCenter);
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSize(10);
-        font.setBold(true);
-        ptot_[side]->setFont(font);
+        ptot_[side]->setFont(ProgramFont(10, true));
         if (side == 1) rightGroup_.emplace_back(ptot_[side], ptot_[side]->x());
     }
 
@@ -240,9 +238,7 @@ void MainWindow::BuildTopRow(QWidget* form) {
     layoutName_->setObjectName(QStringLiteral("LayoutName"));
     layoutName_->setGeometry(PxRect(design::kNameLeft, 45, design::kNameWidth, 330));
     layoutName_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    QFont nameFont(QStringLiteral("Arial"));
-    nameFont.setPointSize(9);
-    layoutName_->setFont(nameFont);
+    layoutName_->setFont(ProgramFont(9));
 }
 
 void MainWindow::BuildAnalysisPanel(QWidget* form) {

@@ -162,7 +162,8 @@ TEST(OtepEngine, LinesItCannotActOnGetAnErrorAndNothingElseChanges) {
          {"error 0 a position before rules: no rules have been given"}},
         {{}, "fly away", {"error 0 unknown command 'fly'"}},
         {{}, "bad\x01line", {"error 0 unknown command 'bad?line'"}},
-        {{}, std::string(500, 'x'), {"error 0 unknown command '" + std::string(400, 'x') + "...'"}},
+        // Quoted text is cut so that the whole answer stays within 400 characters.
+        {{}, std::string(500, 'x'), {"error 0 unknown command '" + std::string(300, 'x') + "...'"}},
         {{}, "side up", {"error 0 side is attackers or defenders"}},
         {{}, "play", {"error 0 play is for the attackers or the defenders"}},
         {{},

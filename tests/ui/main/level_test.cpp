@@ -159,8 +159,12 @@ private slots:
             const auto before = RowsOf(f.game());
             f.Drag(6, 5, 3, 5);
             QCOMPARE(RowsOf(f.game()), before);
-            f.Drag(1, 4, 3, 4);
-            QCOMPARE(f.game().board().at(3, 4), CellAttacker);
+            // The Classic defender's first move is seeded from the clock and may block the usual
+            // opening, so the person's move is the first one it left open.
+            const auto [r, c, tr, tc] = APersonMove(f);
+            // Classic answers within the drag and may step into the cell just left, so the
+            // history, not the board, shows that the move was taken and answered.
+            f.Drag(r, c, tr, tc);
             QTRY_COMPARE(f.game().Undo().size(), 3u);
             QTRY_VERIFY(!f.window().thinker().thinking());
             QCOMPARE(f.game().SideToMove(), CellAttacker);
