@@ -53,43 +53,40 @@ constexpr PressureTable MakePressureTable(int reach) {
 }
 constexpr PressureTable kPressure = MakePressureTable(kWeights.pressureReach);
 
-// The cells of `open` that a piece in `from` reaches along its row, four rows at once: towards
-// higher columns by the carry of adding each run's first cell to the run, towards lower columns
-// by a doubling flood (each step lets the reach jump twice as far). Column 0 and the columns past
-// the board are never open, so nothing flows from one row into the next.
-std::uint64_t ReachUp(std::uint64_t from, std::uint64_t open) {
-    const std::uint64_t starts = (from << 1) & open;
-    return ((open + starts) ^ open) & open;
-}
-std::uint64_t FillDown(std::uint64_t from, std::uint64_t open) {
-    from |= open & (from >> 1);
-    open &= open >> 1;
-    from |= open & (from >> 2);
-    open &= open >> 2;
-    from |= open & (from >> 4);
-    open &= open >> 4;
-    return from | (open & (from >> 8));
-}
-
-// Each empty cell counts once for every way its nearest piece is a defender. Where the processor
-// counts a word's bits in one instruction, the counts are taken so.
+// Each empty cell counts once for every way its nearest piece is a defender. The four words of
+// rows (sixteen rows, more than the largest board has; the rows past the board hold none) and
+// the four of columns are taken as vectors of four lanes, so that where the processor has wide
+// registers each step works on four words at once; the counts are taken word by word, in one
+// instruction where the processor has it.
+using FourWords = std::uint64_t __attribute__((vector_size(32)));
 #if defined(__x86_64__)
-[[gnu::target_clones("popcnt", "default")]]
+[[gnu::target_clones("avx2", "popcnt", "default")]]
 #endif
 int RoomOf(const Position& p) {
-    int room = 0;
-    // Along the rows, four at a time, then along the columns.
-    for (int r = 1; r <= p.rows(); r += 4) {
-        const std::uint64_t open = p.kindRows4(kEmpty, r);
-        const std::uint64_t defenders = p.kindRows4(kDefender, r) | p.kindRows4(kKing, r);
-        room += std::popcount(ReachUp(defenders, open)) +
-                std::popcount(FillDown(defenders, open) & open);
+    FourWords open[2], from[2];  // the rows, then the columns
+    for (int k = 0; k < 4; ++k) {
+        const int line = 4 * k + 1;
+        open[0][k] = p.kindRows4(kEmpty, line);
+        from[0][k] = p.kindRows4(kDefender, line) | p.kindRows4(kKing, line);
+        open[1][k] = p.kindCols4(kEmpty, line);
+        from[1][k] = p.kindCols4(kDefender, line) | p.kindCols4(kKing, line);
     }
-    for (int c = 1; c <= p.cols(); c += 4) {
-        const std::uint64_t open = p.kindCols4(kEmpty, c);
-        const std::uint64_t defenders = p.kindCols4(kDefender, c) | p.kindCols4(kKing, c);
-        room += std::popcount(ReachUp(defenders, open)) +
-                std::popcount(FillDown(defenders, open) & open);
+    int room = 0;
+    for (int d = 0; d < 2; ++d) {
+        // Towards higher columns by the carry of adding each run's first cell to the run, towards
+        // lower columns by a doubling flood (each step lets the reach jump twice as far). Column
+        // 0 and the columns past the board are never open, so nothing flows between rows.
+        const FourWords starts = (from[d] << 1) & open[d];
+        const FourWords up = ((open[d] + starts) ^ open[d]) & open[d];
+        FourWords down = from[d], downOpen = open[d];
+        down |= downOpen & (down >> 1);
+        downOpen &= downOpen >> 1;
+        down |= downOpen & (down >> 2);
+        downOpen &= downOpen >> 2;
+        down |= downOpen & (down >> 4);
+        downOpen &= downOpen >> 4;
+        down = (down | (downOpen & (down >> 8))) & open[d];
+        for (int k = 0; k < 4; ++k) room += std::popcount(up[k]) + std::popcount(down[k]);
     }
     return room;
 }
@@ -114,36 +111,6 @@ int RoomOf(const Position& p) {
     return pressure;
 }
 
-// Four rows of sixteen columns to a word, row 4k + 1 in the low bits of word k. Column 0 and the
-// columns past the board are never open, so a flood along a row stops at the row's ends.
-using RowWords = std::array<std::uint64_t, (kMaxBoardSize + 3) / 4>;
-
-// The runs of open cells of each row that hold a cell of `from` (a subset of `open`), whole:
-// towards higher columns by the carry of adding the cells to the runs (for a run that holds
-// cells, the sum clears its bits from the lowest of them up and carries past its end), towards
-// lower columns by a doubling flood.
-std::uint64_t FillRuns(std::uint64_t from, std::uint64_t open) {
-    const std::uint64_t up = (((open + from) ^ open) & open) | from;
-    std::uint64_t down = from, downOpen = open;
-    for (int shift = 1; shift < 16; shift *= 2) {
-        down |= downOpen & (down >> shift);
-        downOpen &= downOpen >> shift;
-    }
-    return up | down;
-}
-// The open cells of a word's four rows that `from` reaches along the columns, both ways.
-std::uint64_t FillColumns(std::uint64_t from, std::uint64_t open) {
-    std::uint64_t down = from | (open & (from << 16)), up = from | (open & (from >> 16));
-    const std::uint64_t downOpen = open & (open << 16), upOpen = open & (open >> 16);
-    down |= downOpen & (down << 32);
-    up |= upOpen & (up >> 32);
-    return up | down;
-}
-
-bool InWords(const RowWords& words, int row, int col) {
-    return (words[static_cast<std::size_t>((row - 1) / 4)] >> ((row - 1) % 4 * 16 + col) & 1) != 0;
-}
-
 }  // namespace
 
 int DefendersRoom(const Position& p) {
@@ -151,111 +118,6 @@ int DefendersRoom(const Position& p) {
 }
 int KingPressure(const Position& p, int kr, int kc, int reach) {
     return PressureOf(p, kr, kc, reach);
-}
-
-namespace {
-
-KingRegion FloodKingRegion(const Position& p, const RowWords& open, RowWords& region) {
-    const int rows = p.rows(), cols = p.cols();
-    const auto words = static_cast<std::size_t>((rows + 3) / 4);
-    RowWords homes{};
-    region = {};
-    const bool house = p.rules().house;
-    const bool edgeWins = !house && p.rules().kingHome == KingHome::EdgeCell;
-    if (!house && !edgeWins) {
-        for (std::size_t k = 0; k < words; ++k)
-            homes[k] = p.kindRows4(kCorner, 4 * static_cast<int>(k) + 1);
-    }
-    if (house) {
-        for (int r = 1; r <= rows; ++r) {
-            homes[static_cast<std::size_t>((r - 1) / 4)] |= std::uint64_t{p.nextToHomeRow(r)}
-                                                            << ((r - 1) % 4 * 16);
-        }
-    } else if (edgeWins) {
-        const std::uint64_t across = (2ULL << cols) - 2, ends = 2ULL | 1ULL << cols;
-        for (int r = 1; r <= rows; ++r) {
-            const std::uint64_t cells = r == 1 || r == rows ? across : ends;
-            homes[static_cast<std::size_t>((r - 1) / 4)] |= cells << ((r - 1) % 4 * 16);
-        }
-    }
-    const int kr = RowOf(p.king()), kc = ColOf(p.king());
-    region[static_cast<std::size_t>((kr - 1) / 4)] = std::uint64_t{1} << ((kr - 1) % 4 * 16 + kc);
-    // Each word flooded along its columns, a step into the words beside it, then along its rows,
-    // until a round adds nothing.
-    for (bool grew = true; grew;) {
-        grew = false;
-        std::uint64_t fromAbove = 0;
-        for (std::size_t k = 0; k < words; ++k) {
-            const std::uint64_t fromBelow = k + 1 < words ? region[k + 1] << 48 : 0;
-            const std::uint64_t next = region[k];
-            std::uint64_t x = next | (open[k] & (fromAbove | fromBelow));
-            if (x != 0) x = FillRuns(FillColumns(x, open[k]), open[k]);  // else not reached yet
-            grew |= x != next;
-            fromAbove = x >> 48;
-            region[k] = x;
-        }
-    }
-    KingRegion result;
-    for (std::size_t k = 0; k < words; ++k) {
-        result.cells += std::popcount(region[k]);
-        result.homes += std::popcount(region[k] & homes[k]);
-    }
-    if (edgeWins || rows < 2 || cols < 2) return result;
-    const int cornerRows[4] = {1, 1, rows, rows}, cornerCols[4] = {1, cols, 1, cols};
-    for (std::size_t corner = 0; corner < 4; ++corner) {
-        const int r = cornerRows[corner], c = cornerCols[corner];
-        if (house) {
-            const int inward = r == 1 ? 1 : -1, across = c == 1 ? 1 : -1;
-            result.corners[corner] =
-                InWords(region, r, c + across) || InWords(region, r + inward, c);
-        } else {
-            result.corners[corner] = InWords(region, r, c);
-        }
-    }
-    return result;
-}
-
-}  // namespace
-
-// The region stays the same while the attackers stand still and the King moves within it, as
-// along many of a search's lines: the last regions found on each thread are kept, by the board's
-// size, the kind of rules (where the King wins), the attackers' cells and the Home cells.
-KingRegion FindKingRegion(const Position& p) {
-    struct Kept {
-        RowWords attackers{}, fixed{}, region{};
-        int shape = -1;
-        KingRegion found;
-    };
-    constexpr std::size_t kKept = 1024;
-    thread_local std::array<Kept, kKept> kept;
-    const auto words = static_cast<std::size_t>((p.rows() + 3) / 4);
-    RowWords attackers{}, fixed{};
-    const int shape = (p.rows() * 32 + p.cols()) * 4 + (p.rules().house ? 2 : 0) +
-                      (p.rules().kingHome == KingHome::EdgeCell ? 1 : 0);
-    auto key = static_cast<std::uint64_t>(shape);
-    for (std::size_t k = 0; k < words; ++k) {
-        const int r = 4 * static_cast<int>(k) + 1;
-        attackers[k] = p.kindRows4(kAttacker, r);
-        fixed[k] = p.kindRows4(kCorner, r) | p.kindRows4(kHome, r);
-        key = (key ^ attackers[k]) * 0x9e3779b97f4a7c15ULL;
-    }
-    Kept& slot = kept[static_cast<std::size_t>(key >> 54) % kKept];
-    const int kr = RowOf(p.king()), kc = ColOf(p.king());
-    if (slot.shape == shape && slot.attackers == attackers && slot.fixed == fixed &&
-        InWords(slot.region, kr, kc)) {
-        return slot.found;
-    }
-    RowWords open{};
-    for (std::size_t k = 0; k < words; ++k) {
-        const int r = 4 * static_cast<int>(k) + 1;
-        open[k] =
-            p.kindRows4(kEmpty, r) | p.kindRows4(kDefender, r) | p.kindRows4(kKing, r) | fixed[k];
-    }
-    slot.found = FloodKingRegion(p, open, slot.region);
-    slot.attackers = attackers;
-    slot.fixed = fixed;
-    slot.shape = shape;
-    return slot.found;
 }
 
 namespace {
@@ -281,6 +143,7 @@ int CountOfFew(unsigned bits) {
     Run(p.emptyRow(kr), kc, left, right);
     Run(p.emptyCol(kc), kr, up, down);
     e.mobility = (right - left) + (down - up);
+    e.blockedLines = LinesEndingOnAttackers(p, kr, kc, left, right, up, down);
     const unsigned alongRow = Span(left, right, kc), alongCol = Span(up, down, kr);
     // The cells next to a corner in a row (columns 2 and cols-1 on the top and bottom rows,
     // columns 1 and cols on the second and last but one rows), and in a column likewise.
@@ -318,6 +181,7 @@ KingEscapes CountKingEscapes(const Position& p) {
     Run(p.emptyRow(kr), kc, left, right);
     Run(p.emptyCol(kc), kr, up, down);
     e.mobility = (right - left) + (down - up);
+    e.blockedLines = LinesEndingOnAttackers(p, kr, kc, left, right, up, down);
 
     // Cells next to a corner in a row: columns 2 and cols-1 on the top and bottom rows, columns 1
     // and cols on the second and last but one rows; the same for the columns.
@@ -373,7 +237,11 @@ KingEscapes CountKingEscapes(const Position& p) {
 }
 
 int Evaluate(const Position& p, const Weights& w) {
-    if (!p.rules().house) return EvaluateStandard(p, w);
+    return Evaluate(p, w, FindKingRegion(p));
+}
+
+int Evaluate(const Position& p, const Weights& w, const KingRegion& region) {
+    if (!p.rules().house) return EvaluateStandard(p, w, region);
     const int rows = p.rows(), cols = p.cols();
     int score =
         w.attacker * p.pieces(Side::Attackers) - w.defender * (p.pieces(Side::Defenders) - 1);
@@ -385,7 +253,6 @@ int Evaluate(const Position& p, const Weights& w) {
     const int k = p.king();
     const int kr = RowOf(k), kc = ColOf(k);
     // The King's region and its ways out: the smaller, the nearer the siege is to its end.
-    const KingRegion region = FindKingRegion(p);
     score -= w.regionCell * region.cells;
     if (region.homes == 0) score += w.enclosed;
     // Three attackers on a corner's guard cells close both of its approaches for good: no
@@ -452,20 +319,9 @@ int Evaluate(const Position& p, const Weights& w) {
                  kHolds[p.at(k + 1)];
     if (kr == 1 || kr == rows || kc == 1 || kc == cols) ++hemmed;
     score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
-    score += w.lineBlock * BlockedLines(p);
+    score += w.lineBlock * e.blockedLines;
     const int view = p.toMove() == Side::Attackers ? score : -score;
     return view + w.tempo;
-}
-
-int BlockedLines(const Position& p) {
-    const int k = p.king();
-    const int kr = RowOf(k), kc = ColOf(k);
-    int left = 0, right = 0, up = 0, down = 0;
-    Run(p.emptyRow(kr), kc, left, right);
-    Run(p.emptyCol(kc), kr, up, down);
-    const unsigned alongRow = p.kindRow(kAttacker, kr), alongCol = p.kindCol(kAttacker, kc);
-    return static_cast<int>((alongRow >> (left - 1) & 1) + (alongRow >> (right + 1) & 1) +
-                            (alongCol >> (up - 1) & 1) + (alongCol >> (down + 1) & 1));
 }
 
 }  // namespace corvantis::search

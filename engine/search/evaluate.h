@@ -6,11 +6,14 @@
 #include <array>
 
 #include "engine/rules/position.h"
+#include "engine/search/king_region.h"
 #include "engine/search/weights.h"
 
 namespace corvantis::search {
 
-// From the side to move's point of view.
+// From the side to move's point of view. `region` is the King's region of `p`; without it the
+// region is found.
+int Evaluate(const rules::Position& p, const Weights& w, const KingRegion& region);
 int Evaluate(const rules::Position& p, const Weights& w = kWeights);
 
 // How many cells next to a corner the King can reach in one move, and how many of its targets
@@ -19,22 +22,18 @@ struct KingEscapes {
     int mobility = 0;
     int now = 0;
     int twoMoves = 0;
+    int blockedLines = 0;  // the King's four lines that end on an attacker: held shut
 };
+// Of the King on (kr, kc), whose empty runs reach from `left` to `right` and `up` to `down`.
+inline int LinesEndingOnAttackers(const rules::Position& p, int kr, int kc, int left, int right,
+                                  int up, int down) {
+    const unsigned alongRow = p.kindRow(rules::kAttacker, kr);
+    const unsigned alongCol = p.kindCol(rules::kAttacker, kc);
+    return static_cast<int>((alongRow >> (left - 1) & 1) + (alongRow >> (right + 1) & 1) +
+                            (alongCol >> (up - 1) & 1) + (alongCol >> (down + 1) & 1));
+}
 KingEscapes CountKingEscapes(const rules::Position& p);
 
-// The King's region: the cells he could reach by repeated moves if the defenders stood out of his
-// way, every cell but the attackers' (so a wall or a diagonal chain of attackers cuts it), and
-// what of it matters to the siege.
-struct KingRegion {
-    int cells = 0;  // his own among them
-    int homes = 0;  // the cells in it on which he wins
-    // Whether each corner's ways in (the cells next to it where the King wins there, else the
-    // corner itself) lie in the region: top left, top right, bottom left, bottom right.
-    std::array<bool, 4> corners{};
-};
-KingRegion FindKingRegion(const rules::Position& p);
-// How many of the King's four lines end on an attacker: lines held shut, not merely nearness.
-int BlockedLines(const rules::Position& p);
 // Read by both evaluations. The defenders' room, the King's included: how many moves they have,
 // without the centre's rule. The pressure: reach - steps summed over the attackers fewer than
 // `reach` steps from the King on (kr, kc).
@@ -43,7 +42,7 @@ int KingPressure(const rules::Position& p, int kr, int kc, int reach);
 
 // Under the standard rule sets (evaluate_standard.cpp): the ways out are into the corners, or
 // onto any edge cell where those win.
-int EvaluateStandard(const rules::Position& p, const Weights& w = kWeights);
+int EvaluateStandard(const rules::Position& p, const Weights& w, const KingRegion& region);
 KingEscapes CountStandardKingEscapes(const rules::Position& p);
 
 }  // namespace corvantis::search

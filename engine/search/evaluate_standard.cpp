@@ -54,6 +54,8 @@ KingEscapes CountStandardKingEscapes(const Position& p) {
     const int kr = RowOf(k), kc = ColOf(k);
     const Span across = SpanAt(p.emptyRow(kr), kc), down = SpanAt(p.emptyCol(kc), kr);
     e.mobility = (across.high - across.low) + (down.high - down.low);
+    e.blockedLines =
+        LinesEndingOnAttackers(p, kr, kc, across.low, across.high, down.low, down.high);
     e.now = WaysOut(p, edgeWins, true, kr, across) + WaysOut(p, edgeWins, false, kc, down);
     // Each cell the King moves to from which a way out opens along the other line: where the
     // corners win, only the edge columns and rows can open one.
@@ -75,7 +77,7 @@ KingEscapes CountStandardKingEscapes(const Position& p) {
     return e;
 }
 
-int EvaluateStandard(const Position& p, const Weights& w) {
+int EvaluateStandard(const Position& p, const Weights& w, const KingRegion& region) {
     const int rows = p.rows(), cols = p.cols();
     const bool edgeWins = EdgeWins(p);
     int score =
@@ -87,7 +89,6 @@ int EvaluateStandard(const Position& p, const Weights& w) {
     const int k = p.king();
     const int kr = RowOf(k), kc = ColOf(k);
     // The King's region and its ways out, as under the game's own rules.
-    const KingRegion region = FindKingRegion(p);
     score -= w.regionCell * region.cells;
     if (region.homes == 0) score += w.enclosed;
     int guarding = 0;
@@ -140,7 +141,7 @@ int EvaluateStandard(const Position& p, const Weights& w) {
     } else {
         score += w.kingHemmed[static_cast<std::size_t>(std::min(hemmed, 4))];
     }
-    score += w.lineBlock * BlockedLines(p);
+    score += w.lineBlock * e.blockedLines;
     const int view = p.toMove() == Side::Attackers ? score : -score;
     return view + w.tempo;
 }

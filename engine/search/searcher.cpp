@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <mutex>
 #include <thread>
 
@@ -179,6 +180,10 @@ struct Searcher::Worker {
     bool stopped = false;
     std::array<std::uint64_t, kMaxPly + 2> pathHash{};
     std::array<int, kMaxPly + 2> irreversible{};  // the ply of the last capture on the line
+    // The King's region on the line, kept up to date move by move: regions[regionAt[ply]] is the
+    // region at `ply`, shared with the plies above it whose moves left it alone.
+    std::array<KingRegion, kMaxPly + 2> regions{};
+    std::array<int, kMaxPly + 2> regionAt{};
     std::array<std::array<Move, 2>, kMaxPly + 2> killers{};
     std::vector<int> history;
     struct HistoryChange {
@@ -308,6 +313,23 @@ struct Searcher::Worker {
         pathHash[static_cast<std::size_t>(ply) + 1] = pos.hash();
         irreversible[static_cast<std::size_t>(ply) + 1] =
             undo.captured > 0 ? ply + 1 : irreversible[static_cast<std::size_t>(ply)];
+        FollowRegion(ply, undo);
+    }
+
+    void FollowRegion(int ply, const Undo& undo) {
+        const auto p = static_cast<std::size_t>(ply);
+        if (MayChangeRegion(pos, undo) &&
+            UpdateKingRegion(pos, undo, regions[static_cast<std::size_t>(regionAt[p])],
+                             regions[p + 1])) {
+            regionAt[p + 1] = ply + 1;
+        } else {
+            regionAt[p + 1] = regionAt[p];
+        }
+    }
+
+    int Evaluated(int ply) const {
+        return Evaluate(pos, weights,
+                        regions[static_cast<std::size_t>(regionAt[static_cast<std::size_t>(ply)])]);
     }
 
     void UpdatePv(int ply, Move m) {
@@ -326,7 +348,7 @@ struct Searcher::Worker {
         if (pos.outcome() != Outcome::None) return -kWin + ply;
         if (ShouldStop()) return 0;
         if (WinsNow()) return kWin - ply - 1;
-        if (ply >= kMaxPly) return Evaluate(pos, weights);
+        if (ply >= kMaxPly) return Evaluated(ply);
 
         CellSet threat{};
         bool anyCell = false;
@@ -336,7 +358,7 @@ struct Searcher::Worker {
         if (threatened) {
             best = -kWin + ply + 2;  // unless a move stops the King, it is Home next move
         } else {
-            best = Evaluate(pos, weights);
+            best = Evaluated(ply);
             if (best >= beta) return best;
             alpha = std::max(alpha, best);
         }
@@ -380,6 +402,7 @@ struct Searcher::Worker {
             Undo undo;
             pos.Make(m, undo);
             nodes++;
+            FollowRegion(ply, undo);
             const int score = -QSearch(-beta, -alpha, ply + 1, qply + 1);
             pos.Unmake(undo);
             if (stopped) return 0;
@@ -412,7 +435,7 @@ struct Searcher::Worker {
         if (ply > 0 && IsRepetition(ply)) return RepetitionScore();
         if (depth <= 0) return QSearch(alpha, beta, ply, 0);
         if (ShouldStop()) return 0;
-        if (ply >= kMaxPly) return Evaluate(pos, weights);
+        if (ply >= kMaxPly) return Evaluated(ply);
         if (ply > 0 && WinsNow()) return kWin - ply - 1;
 
         const std::uint64_t key = pos.hash();
@@ -436,11 +459,12 @@ struct Searcher::Worker {
         if (threatened && ply < 2 * depth + 8) ++depth;
 
         if (allowNull && !pvNode && !threatened && depth >= 3 && pos.pieces(pos.toMove()) > 2 &&
-            Evaluate(pos, weights) >= beta) {
+            Evaluated(ply) >= beta) {
             Undo undo;
             pos.MakeNull(undo);
             pathHash[p + 1] = pos.hash();
             irreversible[p + 1] = ply + 1;  // a pass repeats nothing
+            regionAt[p + 1] = regionAt[p];
             const int reduction = depth >= 6 ? 3 : 2;
             const int score =
                 -Child(depth - 1 - reduction, -beta, -beta + 1, ply + 1, false, false);
@@ -636,6 +660,8 @@ struct Searcher::Worker {
         pos.GenerateMoves(moves);
         pathHash[0] = pos.hash();
         irreversible[0] = 0;
+        regions[0] = FindKingRegion(pos);
+        regionAt[0] = 0;
         if (moves.size == 0) {
             result.score = NoMoveScore(0);
             return result;

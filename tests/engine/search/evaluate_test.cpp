@@ -43,9 +43,6 @@ using rules::Side;
         const auto region = SameRegion(Position::FromBoard(board, side), layout);
         if (!region) return region;
         const Position p = Position::FromBoard(board, side);
-        // The region again, now kept from the first look: the same.
-        if (FindKingRegion(p).cells != literal::LiteralKingRegion(p).cells)
-            return ::testing::AssertionFailure() << layout << ": the region kept differs";
         const KingEscapes e = CountKingEscapes(p), literal = literal::LiteralKingEscapes(p);
         if (e.mobility != literal.mobility || e.now != literal.now ||
             e.twoMoves != literal.twoMoves) {
