@@ -192,6 +192,12 @@ public:
         std::memcpy(&cols, kindCol_[kind].data() + RowSlot(col), sizeof cols);
         return cols;
     }
+    // The cells next to Home of rows `row` to `row` + 3, likewise.
+    std::uint64_t nextToHomeRows4(int row) const {
+        std::uint64_t rows = 0;
+        std::memcpy(&rows, nextToHomeRow_.data() + RowSlot(row), sizeof rows);
+        return rows;
+    }
 
     // The movement rule alone: the cells a piece on `from` slides to over empty cells, up, down,
     // left, right, each way from the nearest cell outwards. A Home cell's walk is its own.

@@ -1,6 +1,7 @@
 #include "engine/search/king_region.h"
 
 #include <bit>
+#include <cstring>
 
 namespace corvantis::search {
 
@@ -45,26 +46,31 @@ void SetInRegion(RegionWords& in, int index, bool on) {
     in[kCellBits.word[i]] = on ? in[kCellBits.word[i]] | bit : in[kCellBits.word[i]] & ~bit;
 }
 
+// The four words of a region as one vector of four lanes: where the processor has wide registers
+// each step of a flood works on all of them at once.
+using FourWords = std::uint64_t __attribute__((vector_size(32)));
+static_assert(sizeof(RegionWords) >= sizeof(FourWords), "a region's rows fill four words");
+
 // The runs of open cells of each row that hold a cell of `from` (a subset of `open`), whole:
 // towards higher columns by the carry of adding the cells to the runs (for a run that holds
 // cells, the sum clears its bits from the lowest of them up and carries past its end), towards
 // lower columns by a doubling flood.
-std::uint64_t FillRuns(std::uint64_t from, std::uint64_t open) {
-    const std::uint64_t up = (((open + from) ^ open) & open) | from;
-    std::uint64_t down = from, downOpen = open;
+[[gnu::always_inline]] inline void FillRuns(FourWords& from, const FourWords& open) {
+    const FourWords up = (((open + from) ^ open) & open) | from;
+    FourWords downOpen = open;
     for (int shift = 1; shift < 16; shift *= 2) {
-        down |= downOpen & (down >> shift);
+        from |= downOpen & (from >> shift);
         downOpen &= downOpen >> shift;
     }
-    return up | down;
+    from |= up;
 }
 // The open cells of a word's four rows that `from` reaches along the columns, both ways.
-std::uint64_t FillColumns(std::uint64_t from, std::uint64_t open) {
-    std::uint64_t down = from | (open & (from << 16)), up = from | (open & (from >> 16));
-    const std::uint64_t downOpen = open & (open << 16), upOpen = open & (open >> 16);
+[[gnu::always_inline]] inline void FillColumns(FourWords& from, const FourWords& open) {
+    FourWords down = from | (open & (from << 16)), up = from | (open & (from >> 16));
+    const FourWords downOpen = open & (open << 16), upOpen = open & (open >> 16);
     down |= downOpen & (down << 32);
     up |= upOpen & (up >> 32);
-    return up | down;
+    from = up | down;
 }
 
 // Every cell but the attackers', on the board.
@@ -87,8 +93,8 @@ RegionWords HomeWords(const Position& p) {
     RegionWords homes{};
     const int rows = p.rows(), cols = p.cols();
     if (p.rules().house) {
-        for (int r = 1; r <= rows; ++r)
-            homes[WordOf(r)] |= std::uint64_t{p.nextToHomeRow(r)} << ShiftOf(r, 0);
+        for (std::size_t k = 0; k < WordsOf(p); ++k)
+            homes[k] = p.nextToHomeRows4(4 * static_cast<int>(k) + 1);
     } else if (EdgeWins(p)) {
         const std::uint64_t across = (2ULL << cols) - 2, ends = 2ULL | 1ULL << cols;
         for (int r = 1; r <= rows; ++r)
@@ -101,30 +107,33 @@ RegionWords HomeWords(const Position& p) {
 }
 // For a cell an attacker stands on or has left, so never a corner.
 bool IsHome(const Position& p, int index) {
-    const int row = RowOf(index), col = ColOf(index);
-    if (p.rules().house) return (p.nextToHomeRow(row) >> col & 1) != 0;
-    if (EdgeWins(p)) return row == 1 || row == p.rows() || col == 1 || col == p.cols();
-    return false;
+    if (p.rules().house) return p.IsNextToHome(index);
+    return EdgeWins(p) && p.IsEdge(index);
 }
 
-// `region` grown through `open` until it holds every open cell it reaches.
-void Flood(const Position& p, const RegionWords& open, RegionWords& region) {
-    const std::size_t words = WordsOf(p);
-    // Each word flooded along its columns, a step into the words beside it, then along its rows,
-    // until a round adds nothing.
-    for (bool grew = true; grew;) {
-        grew = false;
-        std::uint64_t fromAbove = 0;
-        for (std::size_t k = 0; k < words; ++k) {
-            const std::uint64_t fromBelow = k + 1 < words ? region[k + 1] << 48 : 0;
-            const std::uint64_t next = region[k];
-            std::uint64_t x = next | (open[k] & (fromAbove | fromBelow));
-            if (x != 0) x = FillRuns(FillColumns(x, open[k]), open[k]);  // else not reached yet
-            grew |= x != next;
-            fromAbove = x >> 48;
-            region[k] = x;
-        }
+// `region` grown through `open` until it holds every open cell it reaches: each round floods each
+// word along its columns and its rows after a step into the words beside it.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void Flood(const RegionWords& openWords, RegionWords& region) {
+    FourWords open, x;
+    std::memcpy(&open, openWords.data(), sizeof open);
+    std::memcpy(&x, region.data(), sizeof x);
+    const FourWords none{};
+    for (;;) {
+        // The first row of the word after, under the last row of each word; the last row of the
+        // word before, over its first.
+        const FourWords fromBelow = __builtin_shuffle(x, none, FourWords{1, 2, 3, 4}) << 48;
+        const FourWords fromAbove = __builtin_shuffle(x, none, FourWords{4, 0, 1, 2}) >> 48;
+        FourWords next = x | (open & (fromAbove | fromBelow));
+        FillColumns(next, open);
+        FillRuns(next, open);
+        const FourWords grown = next ^ x;
+        x = next;
+        if ((grown[0] | grown[1] | grown[2] | grown[3]) == 0) break;
     }
+    std::memcpy(region.data(), &x, sizeof x);
 }
 
 void FindCorners(const Position& p, KingRegion& region) {
@@ -136,9 +145,10 @@ void FindCorners(const Position& p, KingRegion& region) {
         const int r = cornerRows[corner], c = cornerCols[corner];
         if (house) {
             const int inward = r == 1 ? 1 : -1, across = c == 1 ? 1 : -1;
-            region.corners[corner] = region.Has(r, c + across) || region.Has(r + inward, c);
+            region.corners[corner] = InRegion(region.in, IndexOf(r, c + across)) ||
+                                     InRegion(region.in, IndexOf(r + inward, c));
         } else {
-            region.corners[corner] = region.Has(r, c);
+            region.corners[corner] = InRegion(region.in, IndexOf(r, c));
         }
     }
 }
@@ -224,7 +234,7 @@ Growth Open(const Position& p, KingRegion& region, int index, bool& homesMoved) 
 
 // The region grown through every open cell it reaches.
 [[gnu::noinline]] void Regrow(const Position& p, KingRegion& region) {
-    Flood(p, OpenWords(p), region.in);
+    Flood(OpenWords(p), region.in);
     Count(p, region);
 }
 
@@ -235,7 +245,7 @@ Growth Open(const Position& p, KingRegion& region, int index, bool& homesMoved) 
     KingRegion region;
     const int kr = RowOf(p.king()), kc = ColOf(p.king());
     region.in[WordOf(kr)] = std::uint64_t{1} << ShiftOf(kr, kc);
-    Flood(p, OpenWords(p), region.in);
+    Flood(OpenWords(p), region.in);
     Count(p, region);
     return region;
 }
