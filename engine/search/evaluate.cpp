@@ -132,6 +132,21 @@ int CountOfFew(unsigned bits) {
     return (bits != 0) + ((bits & (bits - 1)) != 0);
 }
 
+// The King's empty runs along his row (`left` to `right`) and his column (`up` to `down`), and
+// what they alone tell of his escapes: his mobility and his lines that end on an attacker.
+struct KingRuns {
+    int left = 0, right = 0, up = 0, down = 0;
+};
+[[gnu::always_inline]] inline KingRuns KingRunsOf(const Position& p, int kr, int kc,
+                                                  KingEscapes& e) {
+    KingRuns runs;
+    Run(p.emptyRow(kr), kc, runs.left, runs.right);
+    Run(p.emptyCol(kc), kr, runs.up, runs.down);
+    e.mobility = (runs.right - runs.left) + (runs.down - runs.up);
+    e.blockedLines = LinesEndingOnAttackers(p, kr, kc, runs.left, runs.right, runs.up, runs.down);
+    return runs;
+}
+
 // On a board of five rows and columns or more the rows (and the columns) next to the corners and
 // the edges are all different, so the King's lines may be read as sets of cells at once.
 [[gnu::always_inline]] inline KingEscapes CountKingEscapesOnLargeBoard(const Position& p) {
@@ -139,11 +154,7 @@ int CountOfFew(unsigned bits) {
     const int k = p.king();
     const int kr = RowOf(k), kc = ColOf(k);
     const int rows = p.rows(), cols = p.cols();
-    int left = 0, right = 0, up = 0, down = 0;
-    Run(p.emptyRow(kr), kc, left, right);
-    Run(p.emptyCol(kc), kr, up, down);
-    e.mobility = (right - left) + (down - up);
-    e.blockedLines = LinesEndingOnAttackers(p, kr, kc, left, right, up, down);
+    const auto [left, right, up, down] = KingRunsOf(p, kr, kc, e);
     const unsigned alongRow = Span(left, right, kc), alongCol = Span(up, down, kr);
     // The cells next to a corner in a row (columns 2 and cols-1 on the top and bottom rows,
     // columns 1 and cols on the second and last but one rows), and in a column likewise.
@@ -177,11 +188,7 @@ KingEscapes CountKingEscapes(const Position& p) {
     const int k = p.king();
     const int kr = RowOf(k), kc = ColOf(k);
     const int rows = p.rows(), cols = p.cols();
-    int left = 0, right = 0, up = 0, down = 0;
-    Run(p.emptyRow(kr), kc, left, right);
-    Run(p.emptyCol(kc), kr, up, down);
-    e.mobility = (right - left) + (down - up);
-    e.blockedLines = LinesEndingOnAttackers(p, kr, kc, left, right, up, down);
+    const auto [left, right, up, down] = KingRunsOf(p, kr, kc, e);
 
     // Cells next to a corner in a row: columns 2 and cols-1 on the top and bottom rows, columns 1
     // and cols on the second and last but one rows; the same for the columns.
