@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <ostream>
 #include <random>
 #include <stdexcept>
 
 #include "cli/rules_commands.h"
+#include "engine/notation/game_record.h"
 #include "engine/notation/played_moves.h"
 #include "engine/notation/recorded_game.h"
 #include "engine/search/match.h"
@@ -18,18 +18,6 @@ namespace corvantis::cli {
 namespace {
 
 using notation::GameTag;
-
-// No game record comes near this many lines.
-constexpr std::size_t kMostRecordLines = 100'000;
-
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y.%m.%d", &local);
-    return text;
-}
 
 // "event:Open 2025": a tag as written on the command line.
 GameTag TagArgument(const std::string& text) {
@@ -103,7 +91,7 @@ void CommandExport(Game& game, const SideLevels& levels, std::optional<std::uint
 
     const rules::RuleSet& rules = game.rules();
     const std::string start = game.LayoutLine();
-    std::vector<GameTag> tags = {{"variant", rules.name}, {"date", Today()}};
+    std::vector<GameTag> tags = {{"variant", rules.name}, {"date", notation::TodayTagValue()}};
     std::vector<rules::Move> played;
     if (match) {
         if (!rules.house && (levels.attackers == search::Level::Classic ||
@@ -157,10 +145,11 @@ void CommandExport(Game& game, const SideLevels& levels, std::optional<std::uint
 void CommandImport(const std::string& path, const std::string& resolved, std::ostream& out) {
     if (const std::string problem = files::FileProblem(resolved); !problem.empty())
         throw std::runtime_error("cannot read game record: " + path + ": " + problem);
-    const auto lines = files::ReadLines(resolved, kMostRecordLines + 1);
+    const auto lines = files::ReadLines(resolved, notation::kMostGameRecordLines + 1);
     if (!lines) throw std::runtime_error("cannot read game record: " + path);
-    if (lines->size() > kMostRecordLines) {
-        throw std::runtime_error("game record holds more than " + std::to_string(kMostRecordLines) +
+    if (lines->size() > notation::kMostGameRecordLines) {
+        throw std::runtime_error("game record holds more than " +
+                                 std::to_string(notation::kMostGameRecordLines) +
                                  " lines: " + path);
     }
     std::string text;

@@ -1,6 +1,7 @@
 #include "engine/notation/game_record.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace corvantis::notation {
 
@@ -283,6 +284,15 @@ GameRecord MakeGameRecord(std::vector<GameTag> tags, const RulesRecord& rules,
         record.turns.back().moves.push_back(WriteMoveRecord(moves[i], size, form));
     }
     return record;
+}
+
+std::string TodayTagValue() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y.%m.%d", &local);
+    return text;
 }
 
 }  // namespace corvantis::notation

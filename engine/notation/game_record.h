@@ -4,6 +4,7 @@
 // are not part of the game's own line.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,11 @@ bool IsMainTurn(const GameTurn& turn);
 // The moves of the game's line in the order played; a resignation ("---"), the last of them if
 // there is one, has `resigns` set and names no cell.
 std::vector<MoveRecord> MainLine(const GameRecord& record);
+
+// No game record comes near this many lines: a file longer is refused before it is read whole.
+inline constexpr std::size_t kMostGameRecordLines = 100'000;
+// Today's date, local, as a record's date tag gives it: "2026.12.19".
+std::string TodayTagValue();
 
 // A record of a game: the tags, the rules tag, the moves numbered by turn from the first mover.
 GameRecord MakeGameRecord(std::vector<GameTag> tags, const RulesRecord& rules,

@@ -2,8 +2,8 @@
 // played onto the board. A record is read whole and checked move by move before the board is
 // touched, so a damaged one leaves the game as it was.
 #include <QLabel>
-#include <ctime>
 
+#include "engine/notation/game_record.h"
 #include "engine/notation/recorded_game.h"
 #include "files/layout_file.h"
 #include "files/play_choices.h"
@@ -14,20 +14,8 @@ namespace corvantis::ui {
 
 namespace {
 
-// No game record comes near this many lines.
-constexpr std::size_t kMostRecordLines = 100'000;
-
 const QString kRecordTypes = QStringLiteral("*.otg");
 const QString kRecordTypesName = QStringLiteral("Game Records");
-
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y.%m.%d", &local);
-    return text;
-}
 
 // The tags a record carries from one program to the next; the rest the game writes anew.
 bool Kept(const std::string& key) {
@@ -40,10 +28,11 @@ notation::Result<notation::RecordedGame> ReadRecord(const std::string& path,
                                                     std::vector<notation::GameTag>& tags) {
     using R = notation::Result<notation::RecordedGame>;
     if (std::string problem = files::FileProblem(path); !problem.empty()) return R::Fail(problem);
-    const auto lines = files::ReadLines(path, kMostRecordLines + 1);
+    const auto lines = files::ReadLines(path, notation::kMostGameRecordLines + 1);
     if (!lines) return R::Fail("the file cannot be read");
-    if (lines->size() > kMostRecordLines) {
-        return R::Fail("the file holds more than " + std::to_string(kMostRecordLines) + " lines");
+    if (lines->size() > notation::kMostGameRecordLines) {
+        return R::Fail("the file holds more than " +
+                       std::to_string(notation::kMostGameRecordLines) + " lines");
     }
     std::string text;
     for (const std::string& line : *lines) text.append(line).append("\n");
@@ -116,7 +105,8 @@ void MainWindow::SaveGameRecord() {
     if (!files::ConfirmOverwrite(game_, path)) return;
 
     const Game::PlayedLine line = game_.LineToHere();
-    std::vector<notation::GameTag> tags = {{"variant", game_.ruleSet().name}, {"date", Today()}};
+    std::vector<notation::GameTag> tags = {{"variant", game_.ruleSet().name},
+                                           {"date", notation::TodayTagValue()}};
     // A game opened from a record keeps what the record said of it while it is the same game.
     if (line.layout == openedRecord_.layout) {
         for (const notation::GameTag& tag : openedRecord_.tags) tags.push_back(tag);
