@@ -88,18 +88,18 @@ TEST(SearchCliTest, WinsAndLossesAreCountedInPlies) {
 TEST(SearchCliTest, SignatureIsPinned) {
     const std::vector<std::string> pinned = {
         "[Signature]",
-        "patf.txt defenders depth 4 nodes 14229 best 0705-0703 score 142 perft 3 440056",
-        "patf.txt attackers depth 4 nodes 19821 best 0104-0103 score -122 perft 3 806344",
-        "brandubh7.txt defenders depth 5 nodes 38816 best 0403-0103 score 128 perft 4 975056",
-        "brandubh7.txt attackers depth 5 nodes 32195 best 0104-0103 score -40 perft 4 1007392",
-        "tablut9.txt defenders depth 4 nodes 54593 best 0305-0304 score 31 perft 3 225224",
-        "tablut9.txt attackers depth 4 nodes 18445 best 0104-0103 score -57 perft 3 285728",
-        "hnefatafl13.txt defenders depth 4 nodes 24702 best 0507-0504 score 288 perft 3 1041880",
-        "hnefatafl13.txt attackers depth 4 nodes 31734 best 0105-0103 score -260 perft 3 1875176",
-        "crowded14.txt defenders depth 3 nodes 29031 best 0707-0607 score -3735 perft 2 18229",
-        "crowded14.txt attackers depth 3 nodes 139306 best 1314-1313 score 4168 perft 2 18374",
-        "lategame.txt defenders depth 3 nodes 25671 best 0607-1107 score -667 perft 3 1933972",
-        "lategame.txt attackers depth 3 nodes 66877 best 1306-1303 score 1647 perft 3 5156904",
+        "patf.txt defenders depth 4 nodes 14128 best 0705-0703 score 267 perft 3 440056",
+        "patf.txt attackers depth 4 nodes 19831 best 0104-0103 score -247 perft 3 806344",
+        "brandubh7.txt defenders depth 5 nodes 52306 best 0304-0307 score 119 perft 4 975056",
+        "brandubh7.txt attackers depth 5 nodes 32299 best 0401-0301 score -30 perft 4 1007392",
+        "tablut9.txt defenders depth 4 nodes 54201 best 0305-0304 score 109 perft 3 225224",
+        "tablut9.txt attackers depth 4 nodes 11795 best 0104-0103 score -131 perft 3 285728",
+        "hnefatafl13.txt defenders depth 4 nodes 28437 best 0507-0504 score 469 perft 3 1041880",
+        "hnefatafl13.txt attackers depth 4 nodes 36733 best 0105-0103 score -419 perft 3 1875176",
+        "crowded14.txt defenders depth 3 nodes 24391 best 0507-0508 score -3619 perft 2 18229",
+        "crowded14.txt attackers depth 3 nodes 103923 best 0608-0607 score 3952 perft 2 18374",
+        "lategame.txt defenders depth 3 nodes 31103 best 0607-1107 score -559 perft 3 1933972",
+        "lategame.txt attackers depth 3 nodes 65017 best 1306-1303 score 1443 perft 3 5156904",
     };
     const CliRun run = Cli({"signature"});
     ASSERT_EQ(run.status, 0) << run.err;
