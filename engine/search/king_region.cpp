@@ -120,12 +120,11 @@ void Flood(const RegionWords& openWords, RegionWords& region) {
     FourWords open, x;
     std::memcpy(&open, openWords.data(), sizeof open);
     std::memcpy(&x, region.data(), sizeof x);
-    const FourWords none{};
     for (;;) {
         // The first row of the word after, under the last row of each word; the last row of the
         // word before, over its first.
-        const FourWords fromBelow = __builtin_shuffle(x, none, FourWords{1, 2, 3, 4}) << 48;
-        const FourWords fromAbove = __builtin_shuffle(x, none, FourWords{4, 0, 1, 2}) >> 48;
+        const FourWords fromBelow = FourWords{x[1], x[2], x[3], 0} << 48;
+        const FourWords fromAbove = FourWords{0, x[0], x[1], x[2]} >> 48;
         FourWords next = x | (open & (fromAbove | fromBelow));
         FillColumns(next, open);
         FillRuns(next, open);
