@@ -24,9 +24,6 @@ struct KingRegion {
     // corner itself) lie in the region: top left, top right, bottom left, bottom right.
     std::array<bool, 4> corners{};
 
-    bool Has(int row, int col) const {
-        return (in[static_cast<std::size_t>((row - 1) / 4)] >> ((row - 1) % 4 * 16 + col) & 1) != 0;
-    }
     bool operator==(const KingRegion&) const = default;
 };
 
